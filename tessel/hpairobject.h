@@ -1,0 +1,24 @@
+#ifndef TESSEL_HPAIROBJECT_H
+#define TESSEL_HPAIROBJECT_H
+
+#include "tessel/compositeobject.h"
+
+namespace tessel {
+
+// Two parts side by side on one line.
+class HPairObject : public CompositeObject
+{
+public:
+    HPairObject(const Weights &w, const Region *objectRegion, const ParseObject &a, const ParseObject &b, double g, CostCallback callback);
+
+    // The height of the one part that has its height flagged, else the weighted mean.
+    static double combinedHeight(const ParseObject &a, const ParseObject *b);
+
+    ParseObject *clone() const override { return new HPairObject(*this); }
+    void appendLabel(std::string &text) const override;
+    const char *typeName() const override { return "HPair"; }
+};
+
+}
+
+#endif
