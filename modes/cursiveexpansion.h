@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/recognitionresult.h"
+
+#include <QLocale>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+// The layout's line positions pushed apart to at least 2.2 reference heights.
+RecognitionResult spaceLayoutLines(const RecognitionResult &result);
+
+// Words kept in reserve when the panel grows: 3 for Chinese and Korean, else 8.
+int expansionWordPlaces(QLocale::Language language);
+
+// What the panel's growth is judged on, all in scene coordinates.
+struct ExpansionRequest
+{
+    double position = 0.0;        // where writing goes on
+    double referenceHeight = 0.0; // the layout's, not clamped
+    double lineHeight = 0.0;      // one typeset line of the layout
+    int places = 8;
+    int alignment = Qt::AlignLeft; // 2: the text grows leftwards
+    QRectF visible;                // the pad's visible scene rectangle
+    QRectF written;                // the united words and strokes
+    double screenEdgeX = 0.0;      // the screen corner the text grows towards
+};
+
+// The fractions of the visible size by which the panel should grow, or none
+// while the next word still fits.
+std::optional<QPointF> expansionFractions(const ExpansionRequest &request);
