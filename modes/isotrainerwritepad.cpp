@@ -39,7 +39,8 @@ void connectWhileBound(const int *current, Sender *sender, Signal signal, Receiv
 
 } // namespace
 
-const QString IsoTrainerWritepad::Title = QStringLiteral("Inkora Scrivel");
+const char *const IsoTrainerWritepad::Title =
+    QT_TRANSLATE_NOOP("IsoTrainerWritepad", "Inkora Scrivel");
 
 IsoTrainerWritepad::IsoTrainerWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                                        WritingDirection direction, QAction *trainingAction,
@@ -88,11 +89,16 @@ QWidget *IsoTrainerWritepad::panelWindow() const
     return window();
 }
 
+QString IsoTrainerWritepad::messageTitle()
+{
+    return tr(Title);
+}
+
 QLayout *IsoTrainerWritepad::buildButtonBar()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("You can see a character at the top of each box: "
-                                             "write that character in that box."),
+    row->addWidget(new QLabel(tr("You can see a character at the top of each box: "
+                                 "write that character in that box."),
                               this));
     m_sessionLabel = new QLabel(this);
     row->addWidget(m_sessionLabel);
@@ -126,8 +132,7 @@ void IsoTrainerWritepad::createPadButtons(QLayout *bar, QWidget *)
     else
         bar->addItem(row);
     if (!m_cancelButton) {
-        m_cancelButton = makeTextButton(QStringLiteral("Cancel"),
-                                        QStringLiteral("Cancel training"), row);
+        m_cancelButton = makeTextButton(tr("Cancel"), tr("Cancel training"), row);
         if (m_trainingAction)
             connect(m_cancelButton, &QAbstractButton::clicked, m_trainingAction,
                     &QAction::trigger);
@@ -135,14 +140,13 @@ void IsoTrainerWritepad::createPadButtons(QLayout *bar, QWidget *)
             m_cancelButton->setEnabled(false);
     }
     if (!m_suspendButton) {
-        m_suspendButton = makeTextButton(QStringLiteral("Suspend"),
-                                         QStringLiteral("Suspend training"), row);
+        m_suspendButton = makeTextButton(tr("Suspend"), tr("Suspend training"), row);
         connect(m_suspendButton, &QAbstractButton::clicked, this,
                 &IsoTrainerWritepad::suspendTraining);
     }
     if (!m_nextSessionButton) {
-        m_nextSessionButton = makeTextButton(QStringLiteral("Next"),
-                                             QStringLiteral("Next training character set"), row);
+        //: Button that moves on to the next set of training characters
+        m_nextSessionButton = makeTextButton(tr("Next"), tr("Next training character set"), row);
         // A second click before the next session arrives would skip it.
         connect(m_nextSessionButton, &QAbstractButton::clicked, m_nextSessionButton,
                 [button = m_nextSessionButton.data()] { button->setEnabled(false); });
@@ -235,10 +239,11 @@ void IsoTrainerWritepad::readyToWrite(int session, int count, const RecognitionR
     // The handler counts sessions from 0.
     const int number = session + 1;
     emit exportTrainingModel(r);
-    m_sessionLabel->setText(QStringLiteral("(Session %1/%2)").arg(number).arg(count));
+    //: %1 is the number of the session being written, %2 the number of sessions
+    m_sessionLabel->setText(tr("(Session %1/%2)").arg(number).arg(count));
     if (number == count && m_nextSessionButton) {
-        m_nextSessionButton->setText(QStringLiteral("Launch training..."));
-        m_nextSessionButton->setToolTip(QStringLiteral("Launch the training process"));
+        m_nextSessionButton->setText(tr("Launch training..."));
+        m_nextSessionButton->setToolTip(tr("Launch the training process"));
         m_nextSessionButton->updateSkinElement(m_nextSessionButton->text());
     }
     view()->setOrigin(0, 0);
@@ -261,15 +266,16 @@ void IsoTrainerWritepad::enableTrainerPadButtons(int missing, int written)
 
 void IsoTrainerWritepad::inform(const QString &text)
 {
-    Prompt::message(QMessageBox::Information, panelWindow(), Title, text, QMessageBox::Ok,
-                    QMessageBox::NoButton);
+    Prompt::message(QMessageBox::Information, panelWindow(), messageTitle(), text,
+                    QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void IsoTrainerWritepad::proceedTraining()
 {
-    inform(QStringLiteral("You have written all the text! The training process will now start. "
-                          "Once it is done, %1 will find it easier to read your writing.")
-               .arg(Title));
+    //: %1 is the product name
+    inform(tr("You have written all the text! The training process will now start. "
+              "Once it is done, %1 will find it easier to read your writing.")
+               .arg(messageTitle()));
     auto *dialog = new TrainingDialog(m_trainingRecognizer, panelWindow());
     dialog->show();
     emit doTraining();
@@ -278,20 +284,20 @@ void IsoTrainerWritepad::proceedTraining()
 void IsoTrainerWritepad::endTraining(const QString &trainedName)
 {
     if (trainedName.isEmpty())
-        inform(QStringLiteral("The training is not complete due to an error."));
+        inform(tr("The training is not complete due to an error."));
     else
-        inform(QStringLiteral("Your training session was a success! To use your special "
-                              "profile, go to the language selection and choose the language "
-                              "named \"Customized\""));
+        inform(tr("Your training session was a success! To use your special "
+                  "profile, go to the language selection and choose the language "
+                  "named \"Customized\""));
     emit trainingDone(trainedName);
 }
 
 void IsoTrainerWritepad::suspendTraining()
 {
     const QMessageBox::StandardButton answer = Prompt::message(
-        QMessageBox::Question, panelWindow(), Title,
-        QStringLiteral("Your current training session will be suspended.\n"
-                       "Restart the training to go on with it."),
+        QMessageBox::Question, panelWindow(), messageTitle(),
+        tr("Your current training session will be suspended.\n"
+           "Restart the training to go on with it."),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer == QMessageBox::Ok)
         emit requestSuspendTraining();
@@ -300,8 +306,8 @@ void IsoTrainerWritepad::suspendTraining()
 void IsoTrainerWritepad::suspendTrainingDone(bool stored)
 {
     if (!stored) {
-        inform(QStringLiteral("Your training session could not be saved. "
-                              "Your writing is kept: suspend again or go on with the training."));
+        inform(tr("Your training session could not be saved. "
+                  "Your writing is kept: suspend again or go on with the training."));
         return;
     }
     emit trainingDone(QString());
@@ -327,8 +333,9 @@ void IsoTrainerWritepad::buildEditDialog()
     m_trainingLanguage = trainingfile::localeName(locale);
     delete m_editDialog.data();
     m_editDialog = new QDialog(panelWindow());
-    m_editDialog->setWindowTitle(QStringLiteral("Edit your training file"));
-    auto *label = new QLabel(QStringLiteral("Please edit your training characters for %1:")
+    m_editDialog->setWindowTitle(tr("Edit your training file"));
+    //: %1 is the name of the language being trained
+    auto *label = new QLabel(tr("Please edit your training characters for %1:")
                                  .arg(trainingfile::languageLabel(locale)),
                              m_editDialog);
     m_editText = new QTextEdit(m_editDialog);

@@ -21,7 +21,8 @@ class IsoTrainerWritepad : public Writepad
 {
     Q_OBJECT
 public:
-    static const QString Title;
+    // The title of the pad's message boxes, untranslated.
+    static const char *const Title;
 
     // The training action belongs to the panel; it may be null.
     IsoTrainerWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
@@ -76,6 +77,7 @@ private:
     SvgUITextButton *makeTextButton(const QString &text, const QString &toolTip, QLayout *row);
     void inform(const QString &text);
     QWidget *panelWindow() const;
+    static QString messageTitle();
 
     TrainingRecognizer *m_trainingRecognizer = nullptr;
     bool m_trainerBound = false;

@@ -70,7 +70,7 @@ void IsoWritepad::createPadButtons(QLayout *bar, QWidget *panel)
         if (!m_boxSizeAction) {
             m_boxSizeAction = new QAction(this);
             m_boxSizeAction->setCheckable(true);
-            m_boxSizeAction->setToolTip(QStringLiteral("Big/Small Size Box"));
+            m_boxSizeAction->setToolTip(tr("Big/Small Size Box"));
             connect(m_boxSizeAction, &QAction::toggled, isoUpdater(),
                     &IsoUpdater::changeBoxesSize);
         }

@@ -12,7 +12,7 @@ TrainingDialog::TrainingDialog(TrainingRecognizer *recognizer, QWidget *parent)
 {
     auto *form = new QFormLayout(this);
     m_bar->setMinimum(0);
-    form->addRow(new QLabel(QStringLiteral("Please wait during the training process"), this));
+    form->addRow(new QLabel(tr("Please wait during the training process"), this));
     form->addRow(m_bar);
     if (auto *handler = recognizer
                             ? qobject_cast<TrainingRecoEventHandler *>(recognizer->handler())
@@ -29,6 +29,6 @@ TrainingDialog::TrainingDialog(TrainingRecognizer *recognizer, QWidget *parent)
                     | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint
                        | Qt::WindowSystemMenuHint));
-    setWindowTitle(QStringLiteral("Training in progress..."));
+    setWindowTitle(tr("Training in progress..."));
     setModal(true);
 }

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The labels of the built-in configuration documents, without their "_tr_" marker: listed
+// for extraction only, since the reader translates the labels it reads at run time.
+[[maybe_unused]] constexpr const char *BuiltInLabels[] = {
+    QT_TRANSLATE_NOOP("Config", "Cursive"),  QT_TRANSLATE_NOOP("Config", "Isolated"),
+    QT_TRANSLATE_NOOP("Config", "Trainer"),  QT_TRANSLATE_NOOP("Config", "Calculator"),
+    QT_TRANSLATE_NOOP("Config", "Keyboard"),
+};
+
 // The attributes of one "config" element; absent ones read as empty.
 struct ConfigAttributes
 {

@@ -363,10 +363,12 @@ void updateLanguageActionTexts(QActionGroup *group)
     for (QAction *action : actions) {
         const QString data = action->data().toString();
         const QLocale locale(labelTail(data));
-        const QString suffix = hasUnderscorePrefix(labelHead(data))
-                                   ? QLatin1Char(' ') + translateRepository("Customized")
-                                         + QLatin1Char(' ')
-                                   : QString();
+        const QString suffix =
+            hasUnderscorePrefix(labelHead(data))
+                ? QLatin1Char(' ')
+                      + translateRepository(QT_TRANSLATE_NOOP("ConfigRepository", "Customized"))
+                      + QLatin1Char(' ')
+                : QString();
         if (counts.value(locale.language()) == 1) {
             action->setText(languageName(locale.language()) + suffix);
             continue;
