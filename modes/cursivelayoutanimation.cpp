@@ -88,7 +88,7 @@ Segment replaceWordInk(const Segment &word, const QTransform &placement)
     if (word.ink().isAllOfKind(Stroke::Box) && glyphs == word.ink().boundingRect())
         return word;
     boxes.values = glyphCells(word, placement);
-    return mapChildSegments(word, replaceLeafInkWithBoxes, &boxes);
+    return visitSegments(word, 0, replaceLeafInkWithBoxes, &boxes);
 }
 
 RecognitionResult layoutStartModel(const RecognitionResult &model)

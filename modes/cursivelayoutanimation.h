@@ -44,8 +44,8 @@ private:
 };
 
 // The word re-placement: the word's ink becomes one box stroke per glyph of
-// its label under the placement. Box ink that already covers the glyphs is
-// kept.
+// its label under the placement, and its other readings follow on that ink.
+// Box ink that already covers the glyphs is kept.
 Segment replaceWordInk(const Segment &word, const QTransform &placement);
 
 // The model a layout starts from: lines spread apart, all ink typeset and settled.

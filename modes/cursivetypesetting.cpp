@@ -99,11 +99,12 @@ RecognitionResult freezeSettledWords(const RecognitionResult &result)
     const ResultNode rootNode = result.root().selectedCandidate();
     QList<Segment> words = rootNode.children();
     bool changed = false;
-    for (Segment &word : words) {
+    for (int i = 0; i < words.size(); ++i) {
+        const Segment &word = words.at(i);
         if (word.selectedCandidate().type() != ResultNode::Word || word.ink().isEmpty()
             || !word.ink().isAllOfKind(Stroke::Pen) || !settled.contains(word.ink()))
             continue;
-        word = mapChildSegments(word, replaceLeafInkWithFittedBoxes, nullptr);
+        words[i] = visitSegments(word, i, replaceLeafInkWithFittedBoxes, nullptr);
         changed = true;
     }
     if (!changed)

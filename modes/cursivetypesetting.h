@@ -32,7 +32,8 @@ struct TypesetMarks
 TypesetMarks markTypesetInk(const RecognitionResult &result, const QList<QRectF> &keepOut,
                             const StrokeStamp &now);
 
-// Settled words written in pen ink get one fitted box stroke per character.
+// Settled words written in pen ink get one fitted box stroke per character; their other
+// readings follow on the new ink.
 RecognitionResult freezeSettledWords(const RecognitionResult &result);
 
 // Characters whose first character is neither Arabic nor a digit nor one of

@@ -157,7 +157,8 @@ void TestCursiveTypesetting::completeTextStopsTheLayout()
 
 void TestCursiveTypesetting::settledPenWordsFreezeIntoBoxes()
 {
-    const Segment settled = word("abc", QRectF(0, 0, 90, 40));
+    Segment settled = word("abc", QRectF(0, 0, 90, 40));
+    settled.appendCandidate(word("abd", QRectF(0, 0, 90, 40)).selectedCandidate());
     const Segment pending = word("de", QRectF(200, 0, 60, 40));
     RecognitionResult r = result({settled, space(), pending});
     r.storeInkOfType(SettledInk, settled.ink());
@@ -169,6 +170,13 @@ void TestCursiveTypesetting::settledPenWordsFreezeIntoBoxes()
     QVERIFY(words.at(0).ink().isAllOfKind(Stroke::Box));
     QCOMPARE(words.at(0).ink().strokes().size(), 3);
     QCOMPARE(words.at(0).selectedCandidate().label(), QStringLiteral("abc"));
+    // The other reading stays on offer, its letters on the new boxes.
+    QCOMPARE(words.at(0).candidates().size(), 2);
+    const ResultNode other = words.at(0).candidates().at(1);
+    QCOMPARE(other.label(), QStringLiteral("abd"));
+    QCOMPARE(other.children().size(), 3);
+    for (const Segment &letter : other.children())
+        QVERIFY(letter.ink().isAllOfKind(Stroke::Box) && words.at(0).ink().contains(letter.ink()));
     QCOMPARE(words.at(2).ink(), pending.ink());
     QCOMPARE(frozen.cachedInk(SettledInk), words.at(0).ink());
     QCOMPARE(frozen.cachedInk(TypesetInk), frozen.root().ink());

@@ -14,6 +14,7 @@
 #include "pad/scrivelview.h"
 #include "pad/typesetitem.h"
 #include "skin/svguibutton.h"
+#include "engine/tools/inkcorpus.h"
 
 #include <QGraphicsItemGroup>
 #include "recognition/enginebinding.h"
@@ -40,6 +41,48 @@ QList<QPointF> line(const QPointF &a, const QPointF &b, int n = 20)
 const QString Backspace = QString::fromUcs4(U"\U000F0002");
 const QString Space = QString::fromUcs4(U"\U000F0003");
 const QString Return = QString::fromUcs4(U"\U000F0004");
+
+// The letters of one writer of real pen ink, each its first sample.
+QHash<QChar, QList<Stroke>> penLetters(const char *file)
+{
+    QHash<QChar, QList<Stroke>> letters;
+    zk::InkCorpus corpus;
+    corpus.read(std::string(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/") + file);
+    for (const zk::InkCorpus::Sample &sample : corpus.samples()) {
+        const QChar c = QString::fromStdString(sample.label).at(0);
+        if (letters.contains(c))
+            continue;
+        for (const zk::InkStroke &points : sample.ink) {
+            QPainterPath path(QPointF(points.front().x, points.front().y));
+            for (const zk::InkPoint &point : points)
+                path.lineTo(point.x, point.y);
+            letters[c] << makePathStroke(path);
+        }
+    }
+    return letters;
+}
+
+// The word in those letters from left to right, x-height letters h / 2 high, the others h.
+QList<Stroke> penWord(const QHash<QChar, QList<Stroke>> &letters, const QString &word,
+                      QPointF at, double h)
+{
+    QList<Stroke> strokes;
+    for (const QChar c : word) {
+        QRectF box;
+        for (const Stroke &s : letters.value(c))
+            box |= s.boundingRect();
+        const bool small = QStringLiteral("acemnorsuvwxz").contains(c);
+        const double scale = (small ? h / 2 : h) / qMax(1.0, box.height());
+        QTransform place;
+        place.translate(at.x(), at.y() + h - box.height() * scale);
+        place.scale(scale, scale);
+        place.translate(-box.left(), -box.top());
+        for (const Stroke &s : letters.value(c))
+            strokes << makePathStroke(place.map(s.path()));
+        at.rx() += box.width() * scale + h / 6;
+    }
+    return strokes;
+}
 
 // Ink of the fixtures is drawn twice its size, its top left at the origin.
 constexpr double InkScale = 2.0;
@@ -144,6 +187,8 @@ private slots:
     void tapsOnAWord();
     void typesetWordsAndTheirCandidates();
     void layoutGlidesTheWords();
+    void laidOutWordOffersItsAlternatives_data();
+    void laidOutWordOffersItsAlternatives();
     void padButtonsAndMagicMode();
     void padButtonsDeletedElsewhere_data();
     void padButtonsDeletedElsewhere();
@@ -514,6 +559,58 @@ void TestCursiveWritepad::layoutGlidesTheWords()
         QVERIFY(qAbs(at.m11() - ends.at(i).m11()) < 1e-6);
         QVERIFY(qAbs(at.m22() - ends.at(i).m22()) < 1e-6);
     }
+}
+
+void TestCursiveWritepad::laidOutWordOffersItsAlternatives_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("two letters") << QStringLiteral("lo");
+    QTest::newRow("a longer word") << QStringLiteral("hello");
+}
+
+// A word of real pen ink, typeset and laid out, still offers the recognizer's other readings
+// when tapped; a chosen one replaces the word.
+void TestCursiveWritepad::laidOutWordOffersItsAlternatives()
+{
+    QFETCH(QString, word);
+    Pad p;
+    QVERIFY(p.configure("en_US"));
+    FrozenPadClock clock;
+    const QHash<QChar, QList<Stroke>> letters = penLetters("UJIpenchars-w01.txt");
+    for (const Stroke &s : penWord(letters, word, QPointF(200, 300), 120))
+        p.mouseStroke(pointsOf(s));
+    const RecognitionResult written = p.settledExport();
+    QVERIFY(!textOf(written).trimmed().isEmpty());
+    auto *controller = p.pad.cursiveUpdater();
+    clock.advance(1600);
+    clock.advance(1000);
+    QVERIFY(controller->layoutAnimation()->timeLine());
+    controller->layoutAnimation()->finish();
+    QCoreApplication::processEvents();
+
+    const QList<CursiveTypeSetItem *> words = typesetWords(p.pad.scene());
+    QCOMPARE(words.size(), 1);
+    const QString read = words.first()->label();
+    const QPointF centre = words.first()->sceneBoundingRect().center();
+    QTest::mouseMove(p.pad.view()->viewport(), p.pixel(centre));
+    p.mouseStroke({centre, centre + QPointF(5, 5), centre + QPointF(10, 0)});
+    QCoreApplication::processEvents();
+    QVERIFY(openList(p.pad.scene()));
+    const QList<HoverLabelItem *> choices = openList(p.pad.scene())->labels();
+    QVERIFY2(choices.size() >= 2, qPrintable(read));
+
+    const QString chosen = choices.last()->text();
+    QVERIFY(chosen != read);
+    p.exports.clear();
+    const QPointF at = choices.last()->sceneBoundingRect().center();
+    QTest::mouseMove(p.pad.view()->viewport(), p.pixel(at));
+    QTest::mouseClick(p.pad.view()->viewport(), Qt::LeftButton, Qt::NoModifier, p.pixel(at));
+    const RecognitionResult r = p.settledExport();
+    QCOMPARE(textOf(r).trimmed(), chosen);
+    const Segment first = r.root().segmentsOfType(ResultNode::Word).value(0);
+    QCOMPARE(first.selectedCandidate().label(), chosen);
+    // The other readings, the first one among them, stay on offer.
+    QVERIFY(first.candidates().size() > 2);
 }
 
 void TestCursiveWritepad::padButtonsAndMagicMode()
