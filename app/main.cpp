@@ -1,8 +1,8 @@
 #include "app/commandline.h"
+#include "app/interfacetranslation.h"
 #include "app/runninginstance.h"
 #include "app/scrivelapp.h"
 #include "app/terminationsignals.h"
-#include "lang/localenames.h"
 #include "recognition/enginebinding.h"
 #include "windows/winutils.h"
 
@@ -66,18 +66,15 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Inkora Scrivel"));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.2.60.140 zk"));
 
+    // A missing translation leaves the interface in English.
     const QLocale interfaceLocale = uiLocale();
-    const QString fileName = QStringLiteral("scrivel_") + normalizedLocaleName(interfaceLocale);
     auto *builtIn = new QTranslator;
-    (void)builtIn->load(QStringLiteral(":/data/localisations/") + fileName);
+    (void)loadBuiltInTranslation(builtIn, interfaceLocale);
     QCoreApplication::installTranslator(builtIn);
     auto *installed = new QTranslator;
-    (void)installed->load(applicationPath(CommonDataFolder) + QStringLiteral("/localisations/")
-                          + fileName);
+    (void)loadInstalledTranslation(installed, interfaceLocale);
     QCoreApplication::installTranslator(installed);
-    QGuiApplication::setLayoutDirection(writingDirection(interfaceLocale) == WritingDirection::RightToLeft
-                                            ? Qt::RightToLeft
-                                            : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(interfaceLayoutDirection(interfaceLocale));
 
     startEngine();
     QStateMachine *machine = app->buildStateMachine(arguments.options);
