@@ -82,10 +82,37 @@
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>Cursive</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Isolated</source>
+        <translation>Isolated</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRepository</name>
     <message>
         <source>The file is not an Scrivel Config version %1 file.</source>
         <translation>The file is not an Scrivel Config version %1 file.</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>Customized</translation>
     </message>
 </context>
 <context>
@@ -385,6 +412,94 @@ Please save your file as UTF-8 in a text editor and import it again.</translatio
     <message>
         <source>Show sample ink for &amp;gestures</source>
         <translation>Show sample ink for &amp;gestures</translation>
+    </message>
+</context>
+<context>
+    <name>IsoTrainerWritepad</name>
+    <message>
+        <source>Inkora Scrivel</source>
+        <translation>Inkora Scrivel</translation>
+    </message>
+    <message>
+        <source>You can see a character at the top of each box: write that character in that box.</source>
+        <translation>You can see a character at the top of each box: write that character in that box.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel training</source>
+        <translation>Cancel training</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>Suspend training</source>
+        <translation>Suspend training</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Button that moves on to the next set of training characters</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Next training character set</source>
+        <translation>Next training character set</translation>
+    </message>
+    <message>
+        <source>(Session %1/%2)</source>
+        <extracomment>%1 is the number of the session being written, %2 the number of sessions</extracomment>
+        <translation>(Session %1/%2)</translation>
+    </message>
+    <message>
+        <source>Launch training...</source>
+        <translation>Launch training...</translation>
+    </message>
+    <message>
+        <source>Launch the training process</source>
+        <translation>Launch the training process</translation>
+    </message>
+    <message>
+        <source>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</source>
+        <extracomment>%1 is the product name</extracomment>
+        <translation>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</translation>
+    </message>
+    <message>
+        <source>The training is not complete due to an error.</source>
+        <translation>The training is not complete due to an error.</translation>
+    </message>
+    <message>
+        <source>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</source>
+        <translation>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</translation>
+    </message>
+    <message>
+        <source>Your current training session will be suspended.
+Restart the training to go on with it.</source>
+        <translation>Your current training session will be suspended.
+Restart the training to go on with it.</translation>
+    </message>
+    <message>
+        <source>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</source>
+        <translation>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</translation>
+    </message>
+    <message>
+        <source>Edit your training file</source>
+        <translation>Edit your training file</translation>
+    </message>
+    <message>
+        <source>Please edit your training characters for %1:</source>
+        <extracomment>%1 is the name of the language being trained</extracomment>
+        <translation>Please edit your training characters for %1:</translation>
+    </message>
+</context>
+<context>
+    <name>IsoWritepad</name>
+    <message>
+        <source>Big/Small Size Box</source>
+        <translation>Big/Small Size Box</translation>
     </message>
 </context>
 <context>
@@ -800,6 +915,17 @@ Reinstall %1 or your language packs may solve this problem.</translation>
     <message>
         <source>ScrivelSkin : Invalid number of widget for a grid layout cell</source>
         <translation>ScrivelSkin : Invalid number of widget for a grid layout cell</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingDialog</name>
+    <message>
+        <source>Please wait during the training process</source>
+        <translation>Choose your &amp;working languages</translation>
+    </message>
+    <message>
+        <source>Training in progress...</source>
+        <translation>Training in progress...</translation>
     </message>
 </context>
 <context>

@@ -82,9 +82,36 @@
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>Cursive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigRepository</name>
     <message>
         <source>The file is not an Scrivel Config version %1 file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customized</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -383,6 +410,93 @@ Please save your file as UTF-8 in a text editor and import it again.</source>
     </message>
     <message>
         <source>Show sample ink for &amp;gestures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IsoTrainerWritepad</name>
+    <message>
+        <source>Inkora Scrivel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can see a character at the top of each box: write that character in that box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel training</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend training</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Button that moves on to the next set of training characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next training character set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Session %1/%2)</source>
+        <extracomment>%1 is the number of the session being written, %2 the number of sessions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch training...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch the training process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</source>
+        <extracomment>%1 is the product name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The training is not complete due to an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current training session will be suspended.
+Restart the training to go on with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit your training file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please edit your training characters for %1:</source>
+        <extracomment>%1 is the name of the language being trained</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IsoWritepad</name>
+    <message>
+        <source>Big/Small Size Box</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -794,6 +908,17 @@ Reinstall %1 or your language packs may solve this problem.</source>
     </message>
     <message>
         <source>ScrivelSkin : Invalid number of widget for a grid layout cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrainingDialog</name>
+    <message>
+        <source>Please wait during the training process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training in progress...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
