@@ -163,6 +163,21 @@ bool AppPanelServices::isFullScreenState() const
     return m_app->isFullScreenState();
 }
 
+int AppPanelServices::applicationState() const
+{
+    return m_app->currentState();
+}
+
+bool AppPanelServices::isPanelHiddenState() const
+{
+    return m_app->isPanelHiddenState();
+}
+
+void AppPanelServices::startProcessEventsTimer()
+{
+    m_app->startProcessEventsTimer();
+}
+
 void AppPanelServices::showForFullScreenWriting()
 {
     m_app->showForFullScreenWriting();

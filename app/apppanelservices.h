@@ -42,6 +42,9 @@ public:
     void setShowKeypad(bool shown) override;
     void setExitError(int code, const QString &detail) override;
     bool isFullScreenState() const override;
+    int applicationState() const override;
+    bool isPanelHiddenState() const override;
+    void startProcessEventsTimer() override;
     void showForFullScreenWriting() override;
     void setWidgetTranslation(int index, const QPointF &origin) override;
     void mouseIsOnFloatingMenuEvent(const QPointF &point) override;

@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -177,9 +176,90 @@ void FullScreenWriting::checkInputForQuickAccessBehaviourFullScreen(bool start, 
 {
     if (m_floatingMenu && sender() == m_floatingMenu->writeButton())
         start = !start;
-    if (start && !m_fullScreenQuickAccess)
-        m_quickAccessSyncState = syncState;
-    m_fullScreenQuickAccess = start;
+    if (!start || !quickAccessAllowed()) {
+        deleteQuickAccessIcon();
+        return;
+    }
+    if (m_quickAccessIcon && !m_quickAccessIcon->getFullScreenAppMode())
+        deleteQuickAccessIcon();
+    if (m_quickAccessIcon)
+        m_quickAccessIcon->restartStateMachine();
+    else
+        createQuickAccessIcon(true, syncState);
+}
+
+void FullScreenWriting::checkInputForQuickAccessBehaviour(bool start)
+{
+    if (!start)
+        deleteQuickAccessIcon();
+    else
+        windowedQuickAccessCheck(m_app->currentState() == ScrivelApp::FullScreenHiddenState);
+}
+
+void FullScreenWriting::createWindowedQuickAccessIcon()
+{
+    windowedQuickAccessCheck(false);
+}
+
+void FullScreenWriting::windowedQuickAccessCheck(bool fullPen)
+{
+    if (!quickAccessAllowed() || !m_preferences->behaviour.quickAccessButton) {
+        deleteQuickAccessIcon();
+        return;
+    }
+    if (m_quickAccessIcon && m_quickAccessIcon->getFullScreenAppMode())
+        deleteQuickAccessIcon();
+    if (!m_quickAccessIcon)
+        createQuickAccessIcon(false, fullPen ? -1 : 0);
+}
+
+// No icon while the panel trains the engine.
+bool FullScreenWriting::quickAccessAllowed() const
+{
+    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    return panel && panel->inputWidget() && panel->inputWidget()->inputMode() != IsoTrainerMode;
+}
+
+void FullScreenWriting::createQuickAccessIcon(bool fullScreen, int state)
+{
+    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *icon = new QuickAccessIcon(fullScreen, state, panel);
+    m_quickAccessIcon = icon;
+    connect(panel, &QObject::destroyed, icon, &QObject::deleteLater);
+    if (fullScreen) {
+        connect(icon, &QuickAccessIcon::isNotVsdMoveBeforeWriting, m_app,
+                &ScrivelApp::isNotVsdMoveBeforeWritingInApp);
+        if (m_fullScreenView)
+            connectQuickAccessToScene(qobject_cast<ScrivelScene *>(m_fullScreenView->scene()));
+        return;
+    }
+    connect(icon, &QuickAccessIcon::showingFromQAI, m_app, &ScrivelApp::quickAccessButtonClicked);
+    connect(icon, &QuickAccessIcon::showingFromQAI, m_app, &ScrivelApp::showLogin);
+    connect(icon, &QuickAccessIcon::semiSlidFromQAI, m_app, &ScrivelApp::semiSlid);
+    connect(icon, &QuickAccessIcon::semiSlidFromQAI, m_app, &ScrivelApp::restartAutoHiding);
+}
+
+void FullScreenWriting::connectQuickAccessToScene(ScrivelScene *scene)
+{
+    if (!m_quickAccessIcon || !scene)
+        return;
+    QuickAccessIcon *icon = m_quickAccessIcon;
+    connect(icon, &QuickAccessIcon::fullScreenMousePressEvent, scene,
+            &ScrivelScene::fullScreenMousePress, Qt::UniqueConnection);
+    connect(icon, &QuickAccessIcon::fullScreenMouseMoveEvent, scene,
+            &ScrivelScene::fullScreenMouseMove, Qt::UniqueConnection);
+    connect(icon, &QuickAccessIcon::fullScreenMouseReleaseEvent, scene,
+            &ScrivelScene::fullScreenMouseRelease, Qt::UniqueConnection);
+}
+
+// The icon may be deleted from one of its own signals: it stops at once and goes later.
+void FullScreenWriting::deleteQuickAccessIcon()
+{
+    if (!m_quickAccessIcon)
+        return;
+    m_quickAccessIcon->retire();
+    m_quickAccessIcon->deleteLater();
+    m_quickAccessIcon = nullptr;
 }
 
 void FullScreenWriting::showFullScreenFloatingMenu()
@@ -196,9 +276,8 @@ void FullScreenWriting::showFullScreenFloatingMenu()
         m_floatingMiniKeyboard->setVisible(menu->selectButton()->isChecked());
     menu->updateSize();
     QPoint position = m_preferences->floatingMenuPosition;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (position.isNull() && screen) {
-        const QRect area = screen->availableGeometry();
+    if (position.isNull()) {
+        const QRect area = PanelServices::instance()->availableGeometry();
         position = QPoint(area.x() + area.width() - 10 - menu->width(),
                           area.y() + area.height() - 10 - menu->height());
     }
@@ -222,8 +301,9 @@ void FullScreenWriting::checkFloatingMenuStateForTransitionBehaviour(bool quickA
             showFullScreenFloatingMenu();
         checkInputForQuickAccessBehaviourFullScreen(true, 2);
     } else if (shown) {
-        m_preferences->floatingMenuPosition = QPoint(0, 0);
         hideFullScreenFloatingMenu();
+        checkInputForQuickAccessBehaviour(true);
+        m_preferences->floatingMenuPosition = QPoint(0, 0);
     } else {
         showFullScreenFloatingMenu();
         checkInputForQuickAccessBehaviourFullScreen(true, 2);
@@ -273,9 +353,10 @@ void FullScreenWriting::createFullScreenInputWidget(ScrivelScene *scene)
     view->setStyleSheet(QStringLiteral("background: transparent"));
     view->viewport()->setAttribute(Qt::WA_TranslucentBackground);
     view->viewport()->setAutoFillBackground(false);
-    view->setGeometry(maximizedRect());
+    coverDesktop();
     view->setOrigin(m_translations[1].x(), m_translations[1].y());
     m_app->integrator()->setupInk(IMFIntegrator::FullScreenInk, view);
+    connectQuickAccessToScene(scene);
 }
 
 void FullScreenWriting::showFullScreenInputWidgetView()
@@ -283,8 +364,19 @@ void FullScreenWriting::showFullScreenInputWidgetView()
     ScrivelView *view = ensureFullScreenInputWidget();
     if (!view)
         return;
-    view->setGeometry(maximizedRect());
+    coverDesktop();
     view->show();
+}
+
+void FullScreenWriting::coverDesktop()
+{
+    const QRect desktop = PanelServices::instance()->desktopGeometry();
+    if (desktop.isValid()) {
+        m_preferences->maximizedSize = desktop.size() + QSize(10, 10);
+        m_preferences->maximizedPosition = desktop.topLeft() - QPoint(5, 5);
+    }
+    if (m_fullScreenView)
+        m_fullScreenView->setGeometry(maximizedRect());
 }
 
 void FullScreenWriting::hideFullScreenInputWidgetView()

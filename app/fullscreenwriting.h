@@ -4,6 +4,7 @@
 #include "pad/scrivelview.h"
 #include "panel/apppreferences.h"
 #include "panel/floatingmenu.h"
+#include "panel/quickaccessicon.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,8 @@ class ScrivelScene;
 
 // Full-screen writing: the borderless view of the panel pad's scene that catches the pen over
 // the whole desktop, the floating menu beside the ink, the translations that keep the ink in
-// place between the panel and the full screen, and whether a quick-access icon is held.
+// place between the panel and the full screen, and the quick-access icon: at most one, either
+// the windowed quick-access button or the full-screen pen cursor.
 class FullScreenWriting : public QObject
 {
     Q_OBJECT
@@ -38,10 +40,21 @@ public:
     // Where the floating menu goes for a proposed point beside the ink rectangle `rect`:
     // above the ink when it would pass the bottom, and inside the work area.
     QPoint adjustGlobalFloatingMenuPosition(const QRectF &rect, const QPoint &point) const;
-    // The quick-access icon is not built yet: the checks keep whether full-screen writing
-    // holds one and the state it would start in.
-    bool holdsFullScreenQuickAccess() const { return m_fullScreenQuickAccess; }
-    int quickAccessSyncState() const { return m_quickAccessSyncState; }
+    QuickAccessIcon *quickAccessIcon() const { return m_quickAccessIcon; }
+    bool holdsFullScreenQuickAccess() const
+    {
+        return m_quickAccessIcon && m_quickAccessIcon->getFullScreenAppMode();
+    }
+    // The application state the held icon was made for; 0 without one.
+    int quickAccessSyncState() const
+    {
+        return m_quickAccessIcon ? m_quickAccessIcon->appState() : 0;
+    }
+    // The entries of Hidden and ShownFullySlid and the login hide: a windowed icon (the plain
+    // pen) when the preferences ask for one and no training runs, none otherwise.
+    void createWindowedQuickAccessIcon();
+    // The entries of ShownUnderDialog and ExitScrivel and the login show.
+    void deleteQuickAccessIcon();
 
 signals:
     // The floating menu's send button is about to send: released over the button, before the
@@ -62,13 +75,20 @@ public slots:
     // A hide request or a tray click in FullScreenHidden shows a hidden floating menu and
     // hides a shown one; a quick-access click only shows it.
     void checkFloatingMenuStateForTransitionBehaviour(bool quickAccessClick);
+    // Any other caller: with `start` a windowed icon, the full pen in FullScreenHidden, as
+    // createWindowedQuickAccessIcon; without, none.
+    void checkInputForQuickAccessBehaviour(bool start = false);
     // Full-screen writing holds a full-screen quick-access icon when `start` (inverted when
-    // the floating menu's write button asks), none otherwise.
+    // the floating menu's write button asks), started anew when it holds one already; none
+    // otherwise. `syncState` 5 starts a new icon writing.
     void checkInputForQuickAccessBehaviourFullScreen(bool start = false, int syncState = 0);
     // A borderless translucent view of `scene` over the maximized rectangle of the preferences.
     void createFullScreenInputWidget(ScrivelScene *scene);
     void showFullScreenInputWidgetView();
     void hideFullScreenInputWidgetView();
+    // The maximized rectangle becomes the whole work area of the desktop, 5 pixels beyond
+    // each edge, and the full-screen view takes it.
+    void coverDesktop();
     // A pen point on the floating menu hides it; the next placement puts it beside the ink.
     void mouseIsOnFloatingMenuEvent(const QPointF &point);
     // The panel's windowed rectangle follows the ink rectangle `rect` (global), so that the
@@ -86,6 +106,10 @@ protected:
 private:
     void attachFloatingMiniKeyboard();
     QRect maximizedRect() const;
+    bool quickAccessAllowed() const;
+    void windowedQuickAccessCheck(bool fullPen);
+    void createQuickAccessIcon(bool fullScreen, int state);
+    void connectQuickAccessToScene(ScrivelScene *scene);
 
     ScrivelApp *m_app;
     AppPreferences *m_preferences;
@@ -95,6 +119,5 @@ private:
     QPointer<ScrivelView> m_fullScreenView;
     QPointF m_translations[2];
     bool m_floatingMenuNeedsPlacement = true;
-    bool m_fullScreenQuickAccess = false;
-    int m_quickAccessSyncState = 0;
+    QPointer<QuickAccessIcon> m_quickAccessIcon;
 };

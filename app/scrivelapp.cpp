@@ -10,6 +10,7 @@
 #include "panel/scriveldialog.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
+#include "pad/strokeitem.h"
 #include "skin/skinreader.h"
 #include "calculator/calcresultwriters.h"
 #include "calculator/solveexpression.h"
@@ -55,6 +56,9 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     connect(&m_fader, &PanelFader::autoHideTimeout, this, &ScrivelApp::hideApplication);
     connect(&m_fullScreen, &FullScreenWriting::sendRequested, this,
             &ScrivelApp::checkStateForSendActionBehaviour);
+    connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &ScrivelApp::screenChanged);
+    m_processEventsTimer.setSingleShot(false);
+    connect(&m_processEventsTimer, &QTimer::timeout, this, [] { processEvents(); });
 }
 
 ScrivelApp::~ScrivelApp()
@@ -62,6 +66,8 @@ ScrivelApp::~ScrivelApp()
     // The machine goes before the panel that its states act on.
     m_fader.disableAutoHiding();
     m_slider.stopSliding();
+    m_processEventsTimer.stop();
+    m_fullScreen.deleteQuickAccessIcon();
     delete m_slider.sliderButton();
     delete m_machine;
     delete m_trayIcon;
@@ -217,6 +223,7 @@ QStateMachine *ScrivelApp::buildStateMachine(const QList<CommandLineOption> &opt
     connect(windowedHiding, &QState::entered, &m_fader, &PanelFader::enableAutoHiding);
     connect(windowedHiding, &QState::entered, this, &ScrivelApp::checkModeForHideBehaviour);
     connect(windowedGroup, &QState::exited, this, &ScrivelApp::disconnectCheckCursorPosition);
+    connect(transparentGroup, &QState::exited, this, &ScrivelApp::exitShownTransparentState);
     connect(shownSemiSlid, &QState::entered, this, &ScrivelApp::enterShownSemiSlidState);
     connect(shownFullySlid, &QState::entered, this, &ScrivelApp::enterShownFullySlidState);
     connect(fullySlidSemiSliding, &QState::entered, &m_slider, &PanelSlider::semiSliding);
@@ -318,11 +325,15 @@ QStateMachine *ScrivelApp::buildStateMachine(const QList<CommandLineOption> &opt
                                     windowedGroup);
 
     QSignalTransition *loginShow = targetless(shownLogin, &ScrivelApp::showLogin);
+    connect(loginShow, &QSignalTransition::triggered, &m_fullScreen,
+            &FullScreenWriting::deleteQuickAccessIcon);
     connect(loginShow, &QSignalTransition::triggered, this, &ScrivelApp::showingNotFromSlide);
     connect(loginShow, &QSignalTransition::triggered, this, &ScrivelApp::setPreviousState);
     QSignalTransition *loginHide = targetless(shownLogin, &ScrivelApp::hideApplication);
     connect(loginHide, &QSignalTransition::triggered, this,
             &ScrivelApp::noAnimationHideBehaviour);
+    connect(loginHide, &QSignalTransition::triggered, &m_fullScreen,
+            &FullScreenWriting::createWindowedQuickAccessIcon);
     connect(loginHide, &QSignalTransition::triggered, this, &ScrivelApp::setPreviousState);
 
     for (QState *state : {osCheck, hidden, transparentGroup, fullScreenHidden, windowedGroup,
@@ -395,6 +406,7 @@ void ScrivelApp::enterHiddenState()
         appAccessibilityChangedEvent(true);
     showTrayIcon();
     hidePanel();
+    m_fullScreen.createWindowedQuickAccessIcon();
 }
 
 void ScrivelApp::enterShownWindowedState()
@@ -407,6 +419,11 @@ void ScrivelApp::enterShownWindowedState()
         appAccessibilityChangedEvent(true);
         showingNotFromSlide();
         break;
+    case HiddenState:
+        m_fullScreen.checkInputForQuickAccessBehaviour(false);
+        showingNotFromSlide();
+        m_fader.disableAutoHiding();
+        break;
     case ShownTransparentState:
     case FullScreenHiddenState:
         removePadRect();
@@ -417,10 +434,12 @@ void ScrivelApp::enterShownWindowedState()
         m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
         showingNotFromSlide();
         m_fader.disableAutoHiding();
-        m_remoteRequest = false;
+        takeRemoteRequest();
+        startProcessEventsTimer(3);
         break;
     case ShownSemiSlidState:
     case ShownFullySlidState:
+        m_fullScreen.checkInputForQuickAccessBehaviour(false);
         showShownWindowed();
         break;
     case ShownUnderDialogState:
@@ -458,6 +477,7 @@ void ScrivelApp::enterShownFullySlidState()
 {
     if (m_previousState == ShownWindowedState || m_previousState == ShownSemiSlidState)
         m_slider.fullySlide();
+    m_fullScreen.createWindowedQuickAccessIcon();
 }
 
 void ScrivelApp::noAnimationHideBehaviour()
@@ -544,6 +564,8 @@ void ScrivelApp::enterFullScreenHiddenState()
     if (m_previousState != ShownTransparentState) {
         if (m_previousState == OsCheckState || m_previousState == ShownWindowedState)
             m_preferences.floatingMenuPosition = QPoint(0, 0);
+        else
+            m_fullScreen.checkInputForQuickAccessBehaviour(false);
         m_fullScreen.showFullScreenFloatingMenu();
         m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
         return;
@@ -551,6 +573,7 @@ void ScrivelApp::enterFullScreenHiddenState()
     // Left from transparent writing: hidden or by the tray it ends with the text cleared and
     // the menu hidden, from a sent text with the menu still shown.
     m_fullScreen.hideFullScreenInputWidgetView();
+    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
     removePadRect();
     switch (m_previousSubstate) {
     case 1:
@@ -558,9 +581,18 @@ void ScrivelApp::enterFullScreenHiddenState()
         clearPanel();
         m_preferences.floatingMenuPosition = QPoint(0, 0);
         m_fullScreen.hideFullScreenFloatingMenu();
+        m_fullScreen.checkInputForQuickAccessBehaviour(true);
         break;
     case 2:
         clearPanel();
+        break;
+    case 3:
+        if (m_fullScreen.floatingMenu() && m_fullScreen.floatingMenu()->writeButton()->isChecked())
+            break;
+        if (m_fullScreen.isFloatingMenuShown())
+            m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+        else
+            m_fullScreen.checkInputForQuickAccessBehaviour(true);
         break;
     case 5:
         m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
@@ -573,10 +605,15 @@ void ScrivelApp::enterFullScreenHiddenState()
 void ScrivelApp::enterShownTransparentState()
 {
     showTrayIcon();
+    if (auto *pad = currentPad(); pad && m_fullScreen.floatingMenu())
+        m_penUpRaisesMenu = connect(pad->scene(), &ScrivelScene::penUp,
+                                    m_fullScreen.floatingMenu(), &QWidget::raise);
     if (m_previousState == FullScreenHiddenState) {
         m_fullScreen.showFullScreenInputWidgetView();
+        enableFullScreenInk();
         notifyStartShowingTransparent();
         raiseFullScreenWindows();
+        takeRemoteRequest();
     } else if (m_previousState == ShownWindowedState) {
         hidePanel();
         emit hideApp();
@@ -595,6 +632,27 @@ void ScrivelApp::enterShownTransparentState()
     m_remoteRequest = false;
     if (Updater *updater = padUpdater())
         updater->unsetWritingCursor();
+}
+
+void ScrivelApp::exitShownTransparentState()
+{
+    disconnect(m_penUpRaisesMenu);
+}
+
+// A second instance's request moved the panel or the writing: the pad is painted afresh.
+void ScrivelApp::takeRemoteRequest()
+{
+    if (!m_remoteRequest)
+        return;
+    if (Writepad *pad = currentPad())
+        pad->view()->viewport()->repaint();
+    m_remoteRequest = false;
+}
+
+void ScrivelApp::enableFullScreenInk()
+{
+    if (m_fullScreen.getFullScreenInputWidgetView())
+        m_integrator->enableInk(IMFIntegrator::FullScreenInk, true);
 }
 
 void ScrivelApp::notifyStartShowingTransparent()
@@ -643,16 +701,57 @@ void ScrivelApp::checkInkForNextFullScreenState()
         emit showFullScreenHiddenMode();
 }
 
+void ScrivelApp::startProcessEventsTimer(int msec)
+{
+    m_processEventsTimer.start(msec);
+}
+
+void ScrivelApp::restartAutoHiding()
+{
+    m_fader.disableAutoHiding();
+    m_fader.enableAutoHiding();
+}
+
+void ScrivelApp::resetFullScreenInputWidgetView()
+{
+    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
+    if (!view)
+        return;
+    m_fullScreen.coverDesktop();
+    if (!isFullScreenState())
+        return;
+    emit PanelServices::instance()->newScreenChanged();
+    m_fullScreen.showFullScreenFloatingMenu();
+    m_fullScreen.setFloatingMenuNeedsPlacement(true);
+    emit newStateFromTransparentWithText(true);
+}
+
+void ScrivelApp::screenChanged()
+{
+    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
+    if (!view || currentState() == ShownUnderDialogState)
+        return;
+    m_integrator->installMouseHook(false);
+    m_integrator->installMouseHook(true);
+    m_integrator->setupInk(IMFIntegrator::FullScreenInk, view);
+    resetFullScreenInputWidgetView();
+}
+
 void ScrivelApp::checkStateForSendActionBehaviour()
 {
     if (currentState() == ShownTransparentState)
         emit sendWrittenText();
 }
 
-Updater *ScrivelApp::padUpdater() const
+Writepad *ScrivelApp::currentPad() const
 {
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
+    return panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
+}
+
+Updater *ScrivelApp::padUpdater() const
+{
+    Writepad *pad = currentPad();
     return pad ? pad->updater() : nullptr;
 }
 
@@ -670,8 +769,7 @@ void ScrivelApp::clearPanel()
 
 void ScrivelApp::removePadRect()
 {
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    if (auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr)
+    if (Writepad *pad = currentPad())
         pad->scene()->removeRect();
 }
 
@@ -700,6 +798,7 @@ void ScrivelApp::enterShownUnderDialogState()
     }
     if (m_previousState == ShownWindowedState || m_previousState == FullScreenHiddenState)
         m_fullScreen.hideFullScreenFloatingMenu();
+    m_fullScreen.deleteQuickAccessIcon();
     appAccessibilityChangedEvent(false);
     if (slid)
         showingFromSlide();
@@ -712,6 +811,7 @@ void ScrivelApp::enterShownLoginState()
     if (m_previousState != OsCheckState)
         return;
     appAccessibilityChangedEvent(true);
+    m_fullScreen.checkInputForQuickAccessBehaviour(true);
     if (auto *panel = qobject_cast<MainFrame *>(m_panel.data())) {
         m_loginMode = true;
         panel->loginKeyboardMode();

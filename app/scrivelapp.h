@@ -14,9 +14,11 @@
 #include <QStateMachine>
 #include <QWidget>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 class InputWidget;
 class Updater;
+class Writepad;
 class IMFIntegrator;
 class MainFrame;
 class SettingsDocument;
@@ -70,6 +72,11 @@ public:
     MiniKeyboard *floatingMiniKeyboard() const { return m_fullScreen.floatingMiniKeyboard(); }
     bool holdsFullScreenQuickAccess() const { return m_fullScreen.holdsFullScreenQuickAccess(); }
     int quickAccessSyncState() const { return m_fullScreen.quickAccessSyncState(); }
+    QuickAccessIcon *quickAccessIcon() const { return m_fullScreen.quickAccessIcon(); }
+    // Turns the event loop every `msec` while the quick-access pen is pressed and after full
+    // screen, so that the hook's reports keep coming.
+    void startProcessEventsTimer(int msec = 3);
+    bool isProcessEventsTimerActive() const { return m_processEventsTimer.isActive(); }
     // The output integrator, which types the panel's text into the focused window.
     IMFIntegrator *integrator() const { return m_integrator; }
 
@@ -187,6 +194,13 @@ public slots:
     void checkInkForNextFullScreenState();
     // A send from the floating menu in transparent writing ends it.
     void checkStateForSendActionBehaviour();
+    // The full-screen view covers the desktop again; in full screen the minimal interface is
+    // placed anew beside the ink.
+    void resetFullScreenInputWidgetView();
+    // The work area changed: the hook and the full-screen ink are set up again.
+    void screenChanged();
+    // The pointer went to the quick-access button: auto-hiding starts over.
+    void restartAutoHiding();
     // Writing started in a full-screen state: the full-screen view shows, with the menu.
     void showForFullScreenWriting();
     void notifyStartShowingTransparent();
@@ -212,6 +226,7 @@ private slots:
     void checkModeForHideBehaviour();
     void enterFullScreenHiddenState();
     void enterShownTransparentState();
+    void exitShownTransparentState();
     void enterShownUnderDialogState();
     void enterExitScrivelState();
     void enterShownLoginState();
@@ -230,7 +245,10 @@ private:
     void attachTrayMenu(bool attach);
     void hidePanel();
     void raiseFullScreenWindows();
+    Writepad *currentPad() const;
     Updater *padUpdater() const;
+    void takeRemoteRequest();
+    void enableFullScreenInk();
     void clearPanel();
     bool padHoldsResult() const;
     void removePadRect();
@@ -265,6 +283,8 @@ private:
     QString m_exitDetail;
     ThreadedLocalServer *m_localServer = nullptr;
     bool m_remoteRequest = false;
+    QTimer m_processEventsTimer;
+    QMetaObject::Connection m_penUpRaisesMenu;
     PanelSlider m_slider{this};
     PanelFader m_fader{this};
     FullScreenWriting m_fullScreen{this, &m_preferences};

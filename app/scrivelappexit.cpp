@@ -41,6 +41,7 @@ QString ScrivelApp::exitMessage(int code, const QString &detail)
 void ScrivelApp::enterExitScrivelState()
 {
     m_exitCode = m_previousState == OsCheckState ? 1 : 0;
+    m_fullScreen.deleteQuickAccessIcon();
 }
 
 void ScrivelApp::scheduleExitSequence()

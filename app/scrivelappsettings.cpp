@@ -8,6 +8,7 @@
 #include "app/settingsfile.h"
 #include "app/settingssubset.h"
 #include "panel/mainframe.h"
+#include "platform/desktop.h"
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
 #include "windows/userdictionaries.h"
@@ -15,7 +16,6 @@
 
 #include <QActionGroup>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -25,11 +25,12 @@ Q_LOGGING_CATEGORY(lcSettings, "scrivel.app.settings")
 
 const char productName[] = "Inkora Scrivel";
 
+// The desktop as the platform layer sees it: the modelled one offscreen.
 QRect availableDesktop()
 {
     QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
-        desktop = desktop.united(screen->availableGeometry());
+    for (int screen = 0; screen < Desktop::instance()->screenCount(); ++screen)
+        desktop = desktop.united(Desktop::instance()->availableGeometry(screen));
     return desktop;
 }
 
@@ -166,10 +167,8 @@ void ScrivelApp::loadSettings(LocalePrefs *locale, int *inputMode)
 {
     setAsideUnreadableSettings();
     QSettings store(organizationName(), applicationName());
-    const QScreen *primary = primaryScreen();
     const PreferencesRead read = readPreferences(
-        store, &m_preferences, primary ? primary->availableGeometry() : QRect(),
-        availableDesktop());
+        store, &m_preferences, Desktop::instance()->availableGeometry(0), availableDesktop());
     m_autostartStored = checkStartWithWindows();
     m_preferences.behaviour.startWithSystem = m_autostartStored;
     m_saveInk = read.saveInk;

@@ -7,6 +7,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double JumpRatio = 0.4;
@@ -118,12 +120,16 @@ void ScrivelScene::removeRect()
     m_backgroundRect->setRect(QRectF(0, 0, 0, 0));
 }
 
-bool ScrivelScene::mapFromFirstView(const QPoint &global, QPointF &scenePoint) const
+// The view on screen maps the point: the full-screen view while the panel's view is hidden
+// behind full-screen writing, the first view otherwise.
+bool ScrivelScene::mapFromShownView(const QPoint &global, QPointF &scenePoint) const
 {
     const QList<QGraphicsView *> all = views();
     if (all.isEmpty())
         return false;
-    QGraphicsView *view = all.first();
+    const auto shown = std::find_if(all.cbegin(), all.cend(),
+                                    [](const QGraphicsView *view) { return view->isVisible(); });
+    QGraphicsView *view = shown == all.cend() ? all.first() : *shown;
     scenePoint = view->mapToScene(view->viewport()->mapFromGlobal(global));
     return true;
 }
@@ -131,7 +137,7 @@ bool ScrivelScene::mapFromFirstView(const QPoint &global, QPointF &scenePoint) c
 void ScrivelScene::fullScreenMousePress(const QPoint &global)
 {
     QPointF point;
-    if (!mapFromFirstView(global, point))
+    if (!mapFromShownView(global, point))
         return;
     emit penDown();
     delete m_fullScreenStroke;
@@ -143,7 +149,7 @@ void ScrivelScene::fullScreenMousePress(const QPoint &global)
 void ScrivelScene::fullScreenMouseMove(const QPoint &global)
 {
     QPointF point;
-    if (!m_fullScreenStroke || !mapFromFirstView(global, point))
+    if (!m_fullScreenStroke || !mapFromShownView(global, point))
         return;
     m_fullScreenStroke->addPoint(point);
     emit mouseIsOnFloatingMenu(point);
@@ -152,7 +158,7 @@ void ScrivelScene::fullScreenMouseMove(const QPoint &global)
 void ScrivelScene::fullScreenMouseRelease(const QPoint &global)
 {
     QPointF point;
-    if (!m_fullScreenStroke || !mapFromFirstView(global, point))
+    if (!m_fullScreenStroke || !mapFromShownView(global, point))
         return;
     m_fullScreenStroke->finish(point);
     emit mouseIsOnFloatingMenu(point);

@@ -74,7 +74,7 @@ private:
     bool mayStartStroke(QGraphicsSceneMouseEvent *event) const;
     void addStrokePoint(const QPointF &point);
     void resetGuard();
-    bool mapFromFirstView(const QPoint &global, QPointF &scenePoint) const;
+    bool mapFromShownView(const QPoint &global, QPointF &scenePoint) const;
 
     ItemStyle m_style;
     QGraphicsItem *m_modalItem = nullptr;

@@ -175,6 +175,18 @@ void PanelServices::placeDialog(QWidget *dialog)
 
 void PanelServices::announceDialog(bool) {}
 
+int PanelServices::applicationState() const
+{
+    return m_panel && m_panel->isVisible() ? WindowedState : HiddenState;
+}
+
+bool PanelServices::isPanelHiddenState() const
+{
+    return applicationState() == HiddenState;
+}
+
+void PanelServices::startProcessEventsTimer() {}
+
 QRect PanelServices::availableGeometry() const
 {
     return Desktop::instance()->availableGeometry(0);

@@ -26,6 +26,15 @@ class PanelServices : public PadServices
 {
     Q_OBJECT
 public:
+    // The application's window states that the panel's floating windows tell apart.
+    enum ApplicationState : int {
+        HiddenState = 3,
+        TransparentState = 4,
+        FullScreenHiddenState = 5,
+        WindowedState = 6,
+        LoginState = 11
+    };
+
     explicit PanelServices(QObject *parent = nullptr);
     ~PanelServices() override;
 
@@ -74,6 +83,14 @@ public:
     // The y of a screen line the panel keeps clear of; -1 for none.
     virtual int protectedLine() const;
     virtual bool inTraining() const;
+    // The application's window state: without an application, windowed while the panel shows
+    // and hidden otherwise.
+    virtual int applicationState() const;
+    // Hidden in the tray or slid to a screen edge.
+    virtual bool isPanelHiddenState() const;
+    // Keeps the event loop turning while the quick-access pen is pressed.
+    virtual void startProcessEventsTimer();
+
     virtual void setInTraining(bool training);
     // Settings key "saveInk".
     virtual bool saveInk() const;

@@ -38,28 +38,33 @@ bool MouseHookManager::install(QWidget *panel)
         return true;
     m_library = LoadLibraryA(scrivelHookLibrary);
     if (!m_library) {
-        showCaution(QT_TRANSLATE_NOOP(
+        installFailed(QT_TRANSLATE_NOOP(
             "IMFIntegrator", "Caution: Unable to find the library \"scrivelwinhook.dll\""));
         return false;
     }
     auto setHook = reinterpret_cast<SetScrivelHookFunction>(
         GetProcAddress(m_library, "setScrivelHook"));
     if (!setHook) {
-        showCaution(QT_TRANSLATE_NOOP("IMFIntegrator",
-                                      "Caution: Unable to find function to set mouse hook"));
-        unload();
+        installFailed(QT_TRANSLATE_NOOP("IMFIntegrator",
+                                        "Caution: Unable to find function to set mouse hook"));
         return false;
     }
     if (setHook(widgetWindow(panel)) == 0) {
-        // Shown once: the watchdog retries the install again and again.
-        if (!m_installWarningShown)
-            showCaution(
-                QT_TRANSLATE_NOOP("IMFIntegrator", "Caution: Unable to set system mouse hook"));
-        m_installWarningShown = true;
-        unload();
+        installFailed(
+            QT_TRANSLATE_NOOP("IMFIntegrator", "Caution: Unable to set system mouse hook"));
         return false;
     }
     return true;
+}
+
+// Warned once: the watchdog retries the install again and again.
+void MouseHookManager::installFailed(const char *text)
+{
+    if (!m_installWarningShown)
+        showCaution(text);
+    m_installWarningShown = true;
+    if (m_library)
+        unload();
 }
 
 bool MouseHookManager::remove()

@@ -36,6 +36,7 @@ private:
     bool install(QWidget *panel);
     bool remove();
     void unload();
+    void installFailed(const char *text);
 
     HMODULE m_library = nullptr;
     HANDLE m_mapping = nullptr;

@@ -80,6 +80,8 @@ private slots:
     void hookReportsAndSwallowsClicks();
     void watchdogReinstallsDroppedHook_data();
     void watchdogReinstallsDroppedHook();
+    void failingHookWarnsOnceAcrossReinstalls_data();
+    void failingHookWarnsOnceAcrossReinstalls();
     void underDialogClearsActiveWindow();
     void workAreaChangeIsRelayed();
     void calculatorResults_data();
@@ -367,6 +369,34 @@ void TestIMFIntegrator::watchdogReinstallsDroppedHook()
     QTest::qWait(250);
     QTEST(Desktop::instance()->hookCount(), "hooks");
     QCOMPARE(Prompt::requests().size(), 0);
+}
+
+void TestIMFIntegrator::failingHookWarnsOnceAcrossReinstalls_data()
+{
+    QTest::addColumn<QString>("missing"); // empty: the system refuses the hook
+    QTest::newRow("hook refused") << QString();
+    QTest::newRow("library missing") << QStringLiteral("library");
+    QTest::newRow("set function missing") << QStringLiteral("setScrivelHook");
+}
+
+// Full-screen writing starts the watchdog at each entry: a hook that cannot be set must not
+// bring its warning back every time.
+void TestIMFIntegrator::failingHookWarnsOnceAcrossReinstalls()
+{
+    QFETCH(QString, missing);
+    if (missing.isEmpty())
+        Desktop::instance()->setFailure(Desktop::HookInstallFails);
+    else if (missing == QLatin1String("library"))
+        Desktop::instance()->hideModule(scrivelHookLibrary);
+    else
+        Desktop::instance()->hideExport(scrivelHookLibrary, missing);
+    QVERIFY(!m_integrator->installMouseHook(true));
+    for (int i = 0; i < 3; ++i) {
+        m_integrator->startHookWatchdog(10);
+        QTest::qWait(40);
+    }
+    QCOMPARE(Prompt::requests().size(), 1);
+    QCOMPARE(Desktop::instance()->hookCount(), 0);
 }
 
 void TestIMFIntegrator::underDialogClearsActiveWindow()

@@ -1,0 +1,481 @@
+#include "panel/quickaccessicon.h"
+
+#include "pad/padservices.h"
+#include "pad/scrivelscene.h"
+#include "pad/writepad.h"
+#include "panel/mainframe.h"
+#include "panel/panelservices.h"
+#include "platform/desktop.h"
+#include "platform/winapi.h"
+#include "windows/imfintegrator.h"
+#include "windows/winutils.h"
+
+#include <QMenu>
+#include <QMetaEnum>
+#include <QSignalTransition>
+#include <QState>
+#include <QStateMachine>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int nearDistance = 10;
+
+QPoint systemCursorPos()
+{
+    CURSORINFO info{};
+    info.cbSize = sizeof(CURSORINFO);
+    if (!GetCursorInfo(&info))
+        return QPoint();
+    return QPoint(info.ptScreenPos.x, info.ptScreenPos.y);
+}
+
+int applicationState()
+{
+    return PanelServices::instance()->applicationState();
+}
+
+bool panelHidden()
+{
+    return PanelServices::instance()->isPanelHiddenState();
+}
+
+} // namespace
+
+QuickAccessIcon::QuickAccessIcon(bool fullScreenAppMode, int appState, MainFrame *panel)
+    : m_integrator(qobject_cast<IMFIntegrator *>(PanelServices::instance()->integrator()))
+    , m_panel(panel)
+    , m_fullScreenAppMode(fullScreenAppMode)
+    , m_appState(appState)
+{
+    setObjectName(QStringLiteral("quickAccessIcon"));
+    setFloatingWindowFlags(this, true);
+    if (fullScreenAppMode) {
+        resolveStateElement(QStringLiteral("skin"), QStringLiteral("pen_cursor"), QString());
+        buildStateMachine();
+        if (m_integrator) {
+            connect(m_integrator, &IMFIntegratorBase::mouseMove, this,
+                    &QuickAccessIcon::globalMouseMove);
+            connect(m_integrator, &IMFIntegratorBase::mouseDown, this,
+                    &QuickAccessIcon::globalMouseDown);
+            connect(m_integrator, &IMFIntegratorBase::mouseUp, this,
+                    &QuickAccessIcon::globalMouseUp);
+            connect(m_integrator, &IMFIntegratorBase::mouseMove, this,
+                    &QuickAccessIcon::checkCursorPosition);
+        }
+        connectToPad(panel);
+        if (panel) {
+            registerMenu(panel->contextMenu());
+            registerMenu(panel->languageMenu());
+        }
+        m_machine->start();
+    } else {
+        resolveStateElement(QStringLiteral("skin"),
+                            appState == -1 ? QStringLiteral("full_pen_icon")
+                                           : QStringLiteral("pen_icon"),
+                            QString());
+        if (m_integrator)
+            connect(m_integrator, &IMFIntegratorBase::mouseDown, this,
+                    &QuickAccessIcon::globalMouseClick);
+        connect(this, &QAbstractButton::clicked, this, &QuickAccessIcon::quickBtClick);
+        connect(&m_fade, &QTimeLine::finished, this, &QWidget::hide);
+        connect(&m_fade, &QTimeLine::frameChanged, this, &QuickAccessIcon::quickBtFade);
+    }
+    resize(sizeHint());
+}
+
+QuickAccessIcon::~QuickAccessIcon()
+{
+    if (!m_retired && m_integrator)
+        m_integrator->writeHookMode(true);
+}
+
+void QuickAccessIcon::retire()
+{
+    if (m_retired)
+        return;
+    m_retired = true;
+    m_hideTimer.stop();
+    m_fade.stop();
+    if (m_integrator) {
+        disconnect(m_integrator, nullptr, this, nullptr);
+        if (m_machine)
+            disconnect(m_integrator, nullptr, m_machine, nullptr);
+        m_integrator->writeHookMode(true);
+    }
+    if (m_machine)
+        m_machine->stop();
+    hide();
+}
+
+int QuickAccessIcon::quickAccessState() const
+{
+    return m_machine ? m_machine->property("state").toInt() : -1;
+}
+
+QState *QuickAccessIcon::addState(QState *parent, AccessState number)
+{
+    auto *state = new QState(parent);
+    state->setObjectName(QString::fromLatin1(QMetaEnum::fromType<AccessState>().valueToKey(number)));
+    state->setProperty("accessState", int(number));
+    connect(state, &QState::entered, this, &QuickAccessIcon::changeAccessStateProperty);
+    connect(state, &QState::exited, this, &QuickAccessIcon::setQuickAccessPreviousState);
+    return state;
+}
+
+void QuickAccessIcon::buildStateMachine()
+{
+    m_machine = new QStateMachine(this);
+    m_machine->setProperty("state", -1);
+    auto *root = new QState(m_machine);
+    QState *notShownWaitDown = addState(root, NotShownWaitDown);
+    QState *notShownMouseDown = addState(root, NotShownMouseDown);
+    QState *shownWaitDown = addState(root, ShownWaitDown);
+    QState *shownMouseDown = addState(root, ShownMouseDown);
+    QState *noMouseMonitoring = addState(root, NoMouseMonitoring);
+    QState *writing = addState(root, Writing);
+    QState *shownInsideMenus = addState(root, ShownInsideMenus);
+    QState *initial = m_appState == PanelServices::FullScreenHiddenState ? writing : shownWaitDown;
+    root->setInitialState(initial);
+    root->addTransition(this, &QuickAccessIcon::restartRequested, initial);
+    m_machine->setInitialState(root);
+
+    // The hook's mode follows the state: the watch mode by default, a swallowed first click
+    // while the pen is shown, and the click given back when the mouse came up on the pen.
+    connect(notShownWaitDown, &QState::entered, this, &QuickAccessIcon::enterNotShownWaitDown);
+    connect(shownWaitDown, &QState::entered, this, &QuickAccessIcon::enterShownWaitDown);
+    connect(shownInsideMenus, &QState::entered, this, &QuickAccessIcon::hide);
+    connect(noMouseMonitoring, &QState::entered, this, &QuickAccessIcon::enterNoMouseMonitoring);
+    connect(writing, &QState::entered, this, &QuickAccessIcon::enterWriting);
+    connect(writing, &QState::entered, this, &QuickAccessIcon::notifyStartWriting);
+    connect(shownMouseDown, &QState::entered, this,
+            [] { PanelServices::instance()->startProcessEventsTimer(); });
+    if (m_integrator) {
+        for (QState *state : {notShownWaitDown, shownWaitDown, shownInsideMenus})
+            connect(state, &QState::entered, m_integrator,
+                    qOverload<>(&IMFIntegrator::writeHookMode));
+    }
+
+    notShownWaitDown->addTransition(this, &QuickAccessIcon::isDownIBeam, notShownMouseDown);
+    notShownWaitDown->addTransition(this, &QuickAccessIcon::isNotDownIBeam, notShownWaitDown);
+    notShownMouseDown->addTransition(this, &QuickAccessIcon::isVsdUp, shownWaitDown);
+    notShownMouseDown->addTransition(this, &QuickAccessIcon::isNotVsdUp, shownWaitDown);
+    shownWaitDown->addTransition(this, &QuickAccessIcon::timerElapsed, notShownWaitDown);
+    shownWaitDown->addTransition(this, &QuickAccessIcon::isInsideEvent, shownInsideMenus);
+    shownInsideMenus->addTransition(this, &QuickAccessIcon::isNotInsideEvent, shownWaitDown);
+    shownInsideMenus->addTransition(this, &QuickAccessIcon::timerElapsed, notShownWaitDown);
+    shownMouseDown->addTransition(this, &QuickAccessIcon::isVsdMove, shownMouseDown);
+    for (void (QuickAccessIcon::*up)() : {&QuickAccessIcon::isUpIBeam,
+                                           &QuickAccessIcon::isNotUpIBeam}) {
+        auto *back = new QSignalTransition(this, up, shownMouseDown);
+        back->setTargetState(shownWaitDown);
+        back->setObjectName(up == &QuickAccessIcon::isUpIBeam ? QStringLiteral("isUpIBeam")
+                                                             : QStringLiteral("isNotUpIBeam"));
+        if (m_integrator)
+            connect(back, &QSignalTransition::triggered, m_integrator,
+                    qOverload<>(&IMFIntegrator::writeHookMode));
+    }
+    shownMouseDown->addTransition(PadServices::instance(), &PadServices::startShowing,
+                                  noMouseMonitoring);
+    if (!m_integrator)
+        return;
+    auto *follow = new QSignalTransition(m_integrator.data(), &IMFIntegratorBase::mouseMove,
+                                         shownWaitDown);
+    connect(follow, &QSignalTransition::triggered, this, &QuickAccessIcon::updateQaiPos);
+    shownWaitDown->addTransition(m_integrator.data(), &IMFIntegratorBase::mouseDown,
+                                 shownMouseDown);
+    noMouseMonitoring->addTransition(m_integrator.data(), &IMFIntegratorBase::mouseMove,
+                                     noMouseMonitoring);
+    noMouseMonitoring->addTransition(m_integrator.data(), &IMFIntegratorBase::mouseUp, writing);
+}
+
+void QuickAccessIcon::connectToPad(MainFrame *panel)
+{
+    auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
+    if (!pad)
+        return;
+    ScrivelScene *scene = pad->scene();
+    connect(this, &QuickAccessIcon::fullScreenMousePressEvent, scene,
+            &ScrivelScene::fullScreenMousePress);
+    connect(this, &QuickAccessIcon::fullScreenMouseMoveEvent, scene,
+            &ScrivelScene::fullScreenMouseMove);
+    connect(this, &QuickAccessIcon::fullScreenMouseReleaseEvent, scene,
+            &ScrivelScene::fullScreenMouseRelease);
+}
+
+void QuickAccessIcon::registerMenu(QWidget *menu)
+{
+    auto *popup = qobject_cast<QMenu *>(menu);
+    if (!popup)
+        return;
+    connect(popup, &QMenu::aboutToShow, this, [this, popup] { addMenuListItem(popup); });
+    connect(popup, &QMenu::aboutToHide, this, [this, popup] { removeMenuListItem(popup); });
+}
+
+void QuickAccessIcon::restartStateMachine()
+{
+    if (m_machine)
+        emit restartRequested();
+}
+
+void QuickAccessIcon::changeAccessStateProperty()
+{
+    m_machine->setProperty("state", sender()->property("accessState"));
+}
+
+void QuickAccessIcon::setQuickAccessPreviousState()
+{
+    m_previousState = sender()->property("accessState").toInt();
+}
+
+bool QuickAccessIcon::isNear(const QPoint &point) const
+{
+    if (m_points.isEmpty())
+        return true;
+    const QPoint delta = point - m_points.constFirst();
+    return std::hypot(delta.x(), delta.y()) <= nearDistance;
+}
+
+bool QuickAccessIcon::follows(int state) const
+{
+    const int app = applicationState();
+    return panelHidden() || app == state || app == PanelServices::FullScreenHiddenState;
+}
+
+void QuickAccessIcon::globalMouseDown(const QPoint &point)
+{
+    m_points = {point};
+    if (!follows(PanelServices::FullScreenHiddenState))
+        return;
+    if (isTextCursorShown())
+        emit isDownIBeam();
+    else
+        emit isNotDownIBeam();
+}
+
+void QuickAccessIcon::globalMouseMove(const QPoint &point)
+{
+    const bool near = isNear(point);
+    m_points << point;
+    if (!follows(PanelServices::TransparentState))
+        return;
+    if (near) {
+        emit isVsdMove();
+        return;
+    }
+    emit isNotVsdMove();
+    if (quickAccessState() == ShownMouseDown
+        && applicationState() == PanelServices::FullScreenHiddenState)
+        emit isNotVsdMoveBeforeWriting();
+}
+
+void QuickAccessIcon::globalMouseUp(const QPoint &point)
+{
+    const bool near = isNear(point);
+    m_points << point;
+    if (!follows(PanelServices::TransparentState))
+        return;
+    if (near)
+        emit isVsdUp();
+    else
+        emit isNotVsdUp();
+    if (isTextCursorShown())
+        emit isUpIBeam();
+    else
+        emit isNotUpIBeam();
+}
+
+void QuickAccessIcon::hideQAI()
+{
+    hide();
+}
+
+void QuickAccessIcon::updateQaiPos()
+{
+    const QPoint point = m_points.isEmpty() ? systemCursorPos() : m_points.constLast();
+    const bool ibeam = isTextCursorShown();
+    const int gap = ibeam ? 10 : 15;
+    const int x = layoutDirection() == Qt::RightToLeft ? point.x() - gap - sizeHint().width()
+                                                       : point.x() + gap;
+    setWindowOpacity(0.99);
+    move(x, point.y() - (ibeam ? 15 : 5));
+    show();
+}
+
+void QuickAccessIcon::checkCursorPosition(const QPoint &point)
+{
+    const int state = quickAccessState();
+    if (state == ShownWaitDown && isInsideMenus(point))
+        emit isInsideEvent();
+    else if (state == ShownInsideMenus && !isInsideMenus(point))
+        emit isNotInsideEvent();
+}
+
+void QuickAccessIcon::addMenuListItem(QWidget *menu)
+{
+    if (menu && !m_menus.contains(menu))
+        m_menus << menu;
+}
+
+void QuickAccessIcon::removeMenuListItem(QWidget *menu)
+{
+    m_menus.removeAll(menu);
+}
+
+bool QuickAccessIcon::isInsideMenus(const QPoint &point) const
+{
+    return std::any_of(m_menus.cbegin(), m_menus.cend(), [point](const QPointer<QWidget> &menu) {
+        return menu && menu->geometry().contains(point);
+    });
+}
+
+void QuickAccessIcon::quickBtClick()
+{
+    emit showingFromQAI();
+}
+
+void QuickAccessIcon::quickBtFade(int frame)
+{
+    const qreal opacity = frame / 100.0;
+    if (opacity < windowOpacity())
+        setWindowOpacity(opacity);
+}
+
+void QuickAccessIcon::globalMouseClick(const QPoint &point)
+{
+    const int app = applicationState();
+    if (!panelHidden() && app != PanelServices::LoginState
+        && app != PanelServices::FullScreenHiddenState)
+        return;
+    if (isVisible() && geometry().contains(point))
+        return;
+    m_clickPoint = point;
+    m_fade.stop();
+    if (!isTextCursorShown()) {
+        hide();
+        return;
+    }
+    move(computeQuickAccessIconPos(point));
+    setWindowOpacity(0.99);
+    if (PanelServices::instance()->behaviour().quickAccessButton
+        || app == PanelServices::LoginState)
+        show();
+    emit semiSlidFromQAI();
+}
+
+QPoint QuickAccessIcon::computeQuickAccessIconPos(const QPoint &point)
+{
+    m_fade.stop();
+    m_fade.setDuration(2300);
+    m_fade.setFrameRange(500, 0);
+    m_fade.setEasingCurve(QEasingCurve::InCurve);
+    m_fade.setUpdateInterval(10);
+    m_fade.setCurrentTime(0);
+    m_fade.start();
+    QRect area = PanelServices::instance()->availableGeometry();
+    for (int screen = 0; screen < Desktop::instance()->screenCount(); ++screen) {
+        if (Desktop::instance()->screenGeometry(screen).contains(point))
+            area = Desktop::instance()->availableGeometry(screen);
+    }
+    const QSize size = sizeHint();
+    const int gap = 20;
+    int x;
+    if (layoutDirection() == Qt::RightToLeft) {
+        x = point.x() - size.width() - gap;
+        if (x < area.left())
+            x = point.x() + gap;
+    } else {
+        x = point.x() + gap;
+        if (x + size.width() - 1 > area.right())
+            x = point.x() - size.width() - gap;
+    }
+    int y = point.y() + gap;
+    if (y + size.height() - 1 > area.bottom())
+        y = point.y() - size.height() - gap;
+    return QPoint(x, y);
+}
+
+void QuickAccessIcon::startTimer()
+{
+    m_hideTimer.start(m_hideDelay, this);
+}
+
+void QuickAccessIcon::killTimer()
+{
+    m_hideTimer.stop();
+}
+
+void QuickAccessIcon::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_hideTimer.timerId()) {
+        SvgUIButton::timerEvent(event);
+        return;
+    }
+    m_hideTimer.stop();
+    hide();
+    emit timerElapsed();
+}
+
+void QuickAccessIcon::launchMousePressEventAndMore()
+{
+    if (m_points.isEmpty())
+        return;
+    emit fullScreenMousePressEvent(m_points.takeFirst());
+    while (!m_points.isEmpty())
+        emit fullScreenMouseMoveEvent(m_points.takeFirst());
+}
+
+void QuickAccessIcon::launchMouseMoveEvent()
+{
+    if (!m_points.isEmpty())
+        emit fullScreenMouseMoveEvent(m_points.takeFirst());
+}
+
+void QuickAccessIcon::launchMouseReleaseEvent()
+{
+    if (!m_points.isEmpty())
+        emit fullScreenMouseReleaseEvent(m_points.constLast());
+}
+
+void QuickAccessIcon::notifyStartWriting()
+{
+    emit writingStateEntered();
+}
+
+void QuickAccessIcon::enterNotShownWaitDown()
+{
+    killTimer();
+    hide();
+}
+
+void QuickAccessIcon::enterShownWaitDown()
+{
+    updateQaiPos();
+    repaint();
+    startTimer();
+}
+
+void QuickAccessIcon::enterNoMouseMonitoring()
+{
+    if (m_previousState == ShownMouseDown) {
+        killTimer();
+        hide();
+        launchMousePressEventAndMore();
+        if (m_integrator)
+            m_integrator->writeHookMode(true);
+    } else if (m_previousState == NoMouseMonitoring) {
+        launchMouseMoveEvent();
+    }
+}
+
+void QuickAccessIcon::enterWriting()
+{
+    if (m_previousState != NoMouseMonitoring)
+        return;
+    launchMouseReleaseEvent();
+    if (m_integrator)
+        m_integrator->enableInk(IMFIntegrator::FullScreenInk, true);
+}
