@@ -368,6 +368,8 @@ void ScrivelApp::changeStateProperty()
         return;
     const int state = m_stateNumbers.value(sender(), OsCheckState);
     m_machine->setProperty("state", state);
+    // The event loop is kept turning only until the next state.
+    m_processEventsTimer.stop();
     qCInfo(lcState, "state %d, panel %s", state,
            m_panel && m_panel->isVisible() ? "shown" : "hidden");
 }
@@ -605,6 +607,7 @@ void ScrivelApp::enterFullScreenHiddenState()
 void ScrivelApp::enterShownTransparentState()
 {
     showTrayIcon();
+    disconnect(m_penUpRaisesMenu);
     if (auto *pad = currentPad(); pad && m_fullScreen.floatingMenu())
         m_penUpRaisesMenu = connect(pad->scene(), &ScrivelScene::penUp,
                                     m_fullScreen.floatingMenu(), &QWidget::raise);

@@ -74,7 +74,7 @@ public:
     int quickAccessSyncState() const { return m_fullScreen.quickAccessSyncState(); }
     QuickAccessIcon *quickAccessIcon() const { return m_fullScreen.quickAccessIcon(); }
     // Turns the event loop every `msec` while the quick-access pen is pressed and after full
-    // screen, so that the hook's reports keep coming.
+    // screen, so that the hook's reports keep coming; until the next window state.
     void startProcessEventsTimer(int msec = 3);
     bool isProcessEventsTimerActive() const { return m_processEventsTimer.isActive(); }
     // The output integrator, which types the panel's text into the focused window.

@@ -47,6 +47,8 @@ private slots:
     void startState();
     void transitions_data();
     void transitions();
+    void processEventsTimerRunsAfterFullScreen_data();
+    void processEventsTimerRunsAfterFullScreen();
     void plainHidingEndsHidden_data();
     void plainHidingEndsHidden();
     void closeButtonHidesThePanel();
@@ -290,7 +292,26 @@ void TestStateMachine::transitions_data()
     row("transparent: edit button", fullScreen, toTransparent, "editButtonClicked", 5, 4, 2);
     row("transparent: exit ignored", fullScreen, toTransparent, "exitApp", 4, 5, 3);
 
+    // Once the group has ended, FullScreenHidden keeps how it was left.
+    const Signals sent = toTransparent + Signals{"sendWrittenText"};
+    row("transparent sent: hide stays", fullScreen, sent, "hideApplication", 5, 4, 5);
+    row("transparent sent: writing again", fullScreen, sent, "isNotVsdMoveBeforeWritingInApp",
+        4, 5, 5);
+    row("transparent sent: windowed", fullScreen, sent, "showWindowed", 6, 5, 5);
+    row("transparent sent: dialog", fullScreen, sent, "appDialogEvent", 9, 5, 5);
+    row("transparent sent: exit", fullScreen, sent, "exitApp", 10, 5, 5);
+    row("transparent under dialog: windowed", fullScreen, toTransparent + toUnderDialog,
+        "generalDialogShownWindowedEvent", 6, 9, 3);
+    row("full screen under dialog: windowed", fullScreen, toUnderDialog,
+        "generalDialogShownWindowedEvent", 6, 9, 3);
     row("full screen: hide stays", fullScreen, {}, "hideApplication", 5, 0, 3);
+    // The floating menu's send ends transparent writing only.
+    row("transparent: send action", fullScreen, toTransparent,
+        "checkStateForSendActionBehaviour", 5, 4, 5);
+    row("full screen: send action stays", fullScreen, {}, "checkStateForSendActionBehaviour", 5,
+        0, 3);
+    row("windowed: send action stays", windowed, {}, "checkStateForSendActionBehaviour", 6, 0,
+        3);
     row("full screen: tray stays", fullScreen, {}, "trayIconTriggerActivation", 5, 0, 3);
     row("full screen: quick access stays", fullScreen, {}, "quickAccessButtonClicked", 5, 0, 3);
     row("full screen: writing in an application", fullScreen, {},
@@ -359,6 +380,34 @@ void TestStateMachine::transitions()
     QCOMPARE(app->currentState(), state);
     QCOMPARE(app->previousState(), previousState);
     QCOMPARE(app->previousSubstate(), previousSubstate);
+}
+
+void TestStateMachine::processEventsTimerRunsAfterFullScreen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Signals>("path");
+    QTest::addColumn<bool>("running");
+    const QStringList fullScreen{QStringLiteral("--fullscreen")};
+    QTest::addRow("windowed from the start") << QStringList() << Signals() << false;
+    QTest::addRow("windowed from the tray") << QStringList{QStringLiteral("--hide")}
+                                            << Signals{"trayIconTriggerActivation"} << false;
+    QTest::addRow("windowed after full screen") << fullScreen << Signals{"showWindowed"} << true;
+    QTest::addRow("windowed after transparent writing")
+        << fullScreen << Signals{"isNotVsdMoveBeforeWritingInApp", "showWindowed"} << true;
+    QTest::addRow("until the next state") << fullScreen
+                                          << Signals{"showWindowed", "hideApplication",
+                                                     "animationFinishedFullySlide"}
+                                          << false;
+}
+
+void TestStateMachine::processEventsTimerRunsAfterFullScreen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Signals, path);
+    QFETCH(bool, running);
+    start(arguments);
+    emitSignals(path);
+    QCOMPARE(ScrivelApp::instance()->isProcessEventsTimerActive(), running);
 }
 
 void TestStateMachine::plainHidingEndsHidden_data()

@@ -50,6 +50,9 @@ private slots:
     void floatingMenuPlacement_data();
     void floatingMenuPlacement();
     void penOnTheFloatingMenuHidesIt();
+    void penUpRaisesTheMenuOnlyWhileTransparent();
+    void workAreaChangeCoversTheNewDesktop_data();
+    void workAreaChangeCoversTheNewDesktop();
 
 private:
     void start(const QStringList &arguments);
@@ -345,6 +348,61 @@ void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, onMenu);
     QTRY_VERIFY(!menu->isVisible());
     QVERIFY(app->fullScreenWriting()->floatingMenuNeedsPlacement());
+}
+
+void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()
+{
+    start({QStringLiteral("--fullscreen")});
+    ScrivelApp *app = ScrivelApp::instance();
+    auto raisesMenu = [app] {
+        return QObject::disconnect(pad()->scene(), &ScrivelScene::penUp, app->floatingMenu(),
+                                   &QWidget::raise);
+    };
+    for (int entry = 0; entry < 2; ++entry) {
+        emit app->isNotVsdMoveBeforeWritingInApp();
+        QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+        emit app->hideApplication();
+        QTRY_COMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+        QVERIFY(!raisesMenu());
+    }
+    emit app->isNotVsdMoveBeforeWritingInApp();
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QVERIFY(raisesMenu());
+}
+
+void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop_data()
+{
+    QTest::addColumn<QByteArray>("leave"); // empty: stays in transparent writing
+    QTest::addColumn<bool>("menuShown");
+    QTest::newRow("transparent") << QByteArray() << true;
+    QTest::newRow("windowed") << QByteArray("showWindowed") << false;
+}
+
+void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
+{
+    QFETCH(QByteArray, leave);
+    QFETCH(bool, menuShown);
+    start({QStringLiteral("--fullscreen")});
+    ScrivelApp *app = ScrivelApp::instance();
+    emit app->isNotVsdMoveBeforeWritingInApp();
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 1290, 1004));
+    if (!leave.isEmpty()) {
+        QVERIFY(QMetaObject::invokeMethod(app, leave.constData()));
+        QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    }
+    app->floatingMenu()->hide();
+    app->fullScreenWriting()->setFloatingMenuNeedsPlacement(false);
+
+    // A second screen right of the first, with a taskbar along its bottom.
+    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024), QRect(1280, 0, 1600, 1200)},
+                                    {QRect(0, 0, 1280, 994), QRect(1280, 0, 1600, 1160)});
+    emit app->integrator()->workAreaResized();
+    QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 2890, 1170));
+    QCOMPARE(app->preferences().maximizedSize, QSize(2890, 1170));
+    QCOMPARE(app->floatingMenu()->isVisible(), menuShown);
+    QCOMPARE(app->fullScreenWriting()->floatingMenuNeedsPlacement(), menuShown);
+    QCOMPARE(Desktop::instance()->hookCount(), 1);
 }
 
 SCRIVEL_APP_TEST_MAIN(TestStateMachineFullScreen)
