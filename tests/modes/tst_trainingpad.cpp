@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 using namespace configfixtures;
 
@@ -36,6 +37,20 @@ LanguageEntry english()
     e.setName(QStringLiteral("en_US"));
     return e;
 }
+
+// Answers the texts of the training pad's and training dialog's contexts in capitals.
+class CapitalTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        const bool ours = qstrcmp(context, "IsoTrainerWritepad") == 0
+                          || qstrcmp(context, "TrainingDialog") == 0;
+        return ours ? QString::fromUtf8(sourceText).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 int penStrokes(const RecognitionResult &r)
 {
@@ -158,6 +173,7 @@ private slots:
     void trainingFileInLinesOfTen_data();
     void trainingFileInLinesOfTen();
     void cancelNeedsTheTrainingAction();
+    void textsFollowTheTranslation();
 
 private:
     QString trainingData() const { return m_folders.filePath(QStringLiteral("train.txt")); }
@@ -355,6 +371,31 @@ void TestTrainingPad::cancelNeedsTheTrainingAction()
     QVERIFY(p.pad.cancelButton()->isEnabled());
     p.pad.cancelButton()->click();
     QCOMPARE(p.cancelled.size(), 1);
+}
+
+void TestTrainingPad::textsFollowTheTranslation()
+{
+    CapitalTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    IsoTrainerWritepad pad(BehaviourSettings(), ItemStyle(), WritingDirection::LeftToRight,
+                           nullptr);
+    pad.initialize();
+    QWidget buttons;
+    pad.createPadButtons(new QHBoxLayout(&buttons), &buttons);
+    pad.readyToWrite(1, 2, RecognitionResult());
+    pad.suspendTraining();
+    TrainingDialog dialog(nullptr, nullptr);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(pad.cancelButton()->text(), QStringLiteral("CANCEL"));
+    QCOMPARE(pad.suspendButton()->toolTip(), QStringLiteral("SUSPEND TRAINING"));
+    QCOMPARE(pad.sessionLabel()->text(), QStringLiteral("(SESSION 2/2)"));
+    QCOMPARE(pad.nextSessionButton()->text(), QStringLiteral("LAUNCH TRAINING..."));
+    const QList<Prompt::Request> asked = Prompt::requests();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).title, QStringLiteral("INKORA SCRIVEL"));
+    QVERIFY(asked.at(0).text.startsWith(QStringLiteral("YOUR CURRENT TRAINING SESSION")));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("TRAINING IN PROGRESS..."));
 }
 
 QTEST_MAIN(TestTrainingPad)
