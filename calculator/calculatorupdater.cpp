@@ -44,6 +44,13 @@ QList<Stroke> strokesOf(const QList<StrokeItem *> &items)
     return strokes;
 }
 
+// The model with all its ink marked typeset: a laid-out expression stands as glyphs.
+RecognitionResult allTypeset(const RecognitionResult &model)
+{
+    const InkRange all = model.root().ink();
+    return model.withInkOfType(0, all, true).withInkOfType(1, all, true);
+}
+
 template <typename Item>
 QList<Item *> childrenOfType(const QGraphicsItemGroup *group, int type)
 {
@@ -348,7 +355,7 @@ void CalculatorUpdater::importModelEvent(const RecognitionResult &imported)
     m_layoutTimer.stop();
     m_typeSetTimer.stop();
     model = solvedIfWanted(model);
-    UpdateIdle task(layoutModel(model, visibleRect(), false), 1);
+    UpdateIdle task(allTypeset(layoutModel(model, visibleRect(), false)), 1);
     processRequest(&task);
 }
 
@@ -413,9 +420,7 @@ void CalculatorUpdater::layoutTimeoutEvent()
     CheckTask check(UpdaterState::Idle);
     if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive))
         return;
-    RecognitionResult model = solvedIfWanted(check.model);
-    model = model.withInkOfType(0, model.root().ink(), true)
-                .withInkOfType(1, model.root().ink(), true);
+    const RecognitionResult model = allTypeset(solvedIfWanted(check.model));
     const RecognitionResult laidOut = layoutModel(model, visibleRect(), true);
 
     const QList<Segment> before = model.root().segmentsOfType(CalcSymbol);
@@ -468,9 +473,7 @@ void CalculatorUpdater::layoutTimeLineFinishedEvent()
     if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive))
         return;
     // The laid-out symbols are all glyphs: the final scene is rebuilt from them.
-    RecognitionResult model = layoutModel(check.model, visibleRect(), true);
-    model = model.withInkOfType(0, model.root().ink(), true)
-                .withInkOfType(1, model.root().ink(), true);
+    const RecognitionResult model = allTypeset(layoutModel(check.model, visibleRect(), true));
     UpdateIdle task(model, 17);
     processRequest(&task);
     expandToShowExpression();

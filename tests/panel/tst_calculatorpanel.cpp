@@ -5,12 +5,16 @@
 #include "calculator/calculatorupdater.h"
 #include "calculator/calculatorwritepad.h"
 #include "calculator/solveexpression.h"
+#include "modes/cursivewritepad.h"
 #include "pad/padclock.h"
+#include "pad/styleditem.h"
 #include "pad/scrivelview.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
 #include "recognition/enginebinding.h"
+#include "skin/skinreader.h"
+#include "skin/svguibutton.h"
 #include "tests/fixedstampclock.h"
 #include "tests/testidentity.h"
 #include "windows/calcservices.h"
@@ -66,11 +70,15 @@ private slots:
     void storedModeHostsTheCalculator();
     void solvedExpressionIsTyped_data();
     void solvedExpressionIsTyped();
+    void modeButtonsKeepEachModesText();
 
 private:
     void makeFrame(int mode);
     CalculatorWritepad *calculatorPad() const;
     void advance(int ms);
+    // Writes "12+3=" across the calculator pad with the mouse and lets it be solved and laid out.
+    bool writeExpression();
+    void clickModeButton(const char *name);
 
     QTemporaryDir m_folders;
     std::unique_ptr<BehaviourServices> m_services;
@@ -189,9 +197,18 @@ void TestCalculatorPanel::solvedExpressionIsTyped()
     settings.setValue("solveAuto", true);
     settings.sync();
     makeFrame(CalculatorMode);
+    QVERIFY(writeExpression());
+    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+
+    m_frame->sendAction()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
+}
+
+bool TestCalculatorPanel::writeExpression()
+{
     CalculatorWritepad *pad = calculatorPad();
-    QVERIFY(pad);
-    QVERIFY(QTest::qWaitFor([pad] { return !pad->scene()->isBlocked(); }, 20000));
+    if (!pad || !QTest::qWaitFor([pad] { return !pad->scene()->isBlocked(); }, 20000))
+        return false;
     CalculatorUpdater *controller = pad->calculatorUpdater();
 
     const QRectF visible = controller->visibleRect();
@@ -214,22 +231,63 @@ void TestCalculatorPanel::solvedExpressionIsTyped()
             for (int i = 1; i + 1 < pixels.size(); ++i)
                 QTest::mouseMove(viewport, pixels.at(i));
             QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixels.last());
-            QVERIFY(QTest::qWaitFor(
-                [controller] {
-                    return controller->state() == Updater::State::Idle
-                           && controller->pendingStrokes().isEmpty();
-                },
-                20000));
+            if (!QTest::qWaitFor(
+                    [controller] {
+                        return controller->state() == Updater::State::Idle
+                               && controller->pendingStrokes().isEmpty();
+                    },
+                    20000))
+                return false;
         }
     }
     QSignalSpy finished(controller, &CalculatorUpdater::localLayoutTimeLineFinished);
     for (int i = 0; i < 40 && !controller->layoutTimeLine() && finished.isEmpty(); ++i)
         advance(100);
-    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    return QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000);
+}
 
-    m_frame->sendAction()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
+void TestCalculatorPanel::clickModeButton(const char *name)
+{
+    SvgUIButton *button = m_frame->skin().button(QString::fromLatin1(name));
+    QVERIFY(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// The mode buttons hand the panel's text from pad to pad: the cursive text goes through the
+// calculator pad untouched, and a solved expression stays the panel's text through the cursive
+// pad and is back on the calculator pad.
+void TestCalculatorPanel::modeButtonsKeepEachModesText()
+{
+    makeFrame(CursiveMode);
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame->importModelEvent(writtenResult("hello"));
+    clickModeButton("calculatorCalcModeButton");
+    QVERIFY(calculatorPad());
+    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("hello"));
+    clickModeButton("cursiveLRModeButton");
+    auto *cursive = qobject_cast<CursiveWritepad *>(m_frame->inputWidget());
+    QVERIFY(cursive);
+    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("hello"));
+    QTRY_COMPARE(textOf(cursive->updater()->model()), QStringLiteral("hello"));
+
+    clickModeButton("calculatorCalcModeButton");
+    QVERIFY(writeExpression());
+    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    const int glyphs = int(calculatorPad()->calculatorUpdater()->typeSetItems().size());
+    QVERIFY(glyphs >= 5);
+    clickModeButton("cursiveLRModeButton");
+    QVERIFY(qobject_cast<CursiveWritepad *>(m_frame->inputWidget()));
+    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    clickModeButton("calculatorCalcModeButton");
+    CalculatorWritepad *pad = calculatorPad();
+    QVERIFY(pad);
+    QTRY_COMPARE(textOf(pad->updater()->model()), QStringLiteral("12+3=15"));
+    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    // The expression is back as typeset glyphs, not as ink.
+    CalculatorUpdater *controller = pad->calculatorUpdater();
+    QCOMPARE(int(controller->typeSetItems().size()), glyphs);
+    for (const QGraphicsItem *item : pad->scene()->items())
+        QVERIFY(item->type() != StyledItem::StrokeItemType || !item->isVisible());
 }
 
 QTEST_MAIN(TestCalculatorPanel)
