@@ -615,7 +615,11 @@ void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
         scene()->clearStrokes(false);
         return;
     }
-    RecognitionResult model = imported;
+    // Every word is typeset, settled and broken into lines of the writing area before the
+    // words are placed.
+    RecognitionResult model = scene()->views().isEmpty()
+                                  ? imported
+                                  : breakLinesForScreen(imported, screenWritingWidth());
     if (writingDirection() == Qt::AlignRight)
         model = markSpacedCharacterInk(model);
     const bool mirrored = needsMirroring(model, writingDirection());

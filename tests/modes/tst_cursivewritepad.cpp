@@ -1,7 +1,9 @@
+#include "cursivefixtures.h"
 #include "frozenpadclock.h"
 #include "inkreader.h"
 #include "writepadfixtures.h"
 #include "modes/cursivecandidatesitem.h"
+#include "modes/cursivelayout.h"
 #include "modes/cursivelayoutanimation.h"
 #include "modes/cursivetypesetitem.h"
 #include "modes/cursiveupdater.h"
@@ -189,6 +191,8 @@ private slots:
     void layoutGlidesTheWords();
     void laidOutWordOffersItsAlternatives_data();
     void laidOutWordOffersItsAlternatives();
+    void importedTextIsTypesetInPlace_data();
+    void importedTextIsTypesetInPlace();
     void padButtonsAndMagicMode();
     void padButtonsDeletedElsewhere_data();
     void padButtonsDeletedElsewhere();
@@ -611,6 +615,62 @@ void TestCursiveWritepad::laidOutWordOffersItsAlternatives()
     QCOMPARE(first.selectedCandidate().label(), chosen);
     // The other readings, the first one among them, stay on offer.
     QVERIFY(first.candidates().size() > 2);
+}
+
+void TestCursiveWritepad::importedTextIsTypesetInPlace_data()
+{
+    QTest::addColumn<bool>("boxed");
+    QTest::newRow("the cursive pad's text") << false;
+    QTest::newRow("characters of the boxed pad") << true;
+}
+
+// Text handed over from the panel (another pad, undo, redo) comes back as typeset words where
+// its ink lies, in the proportions of the font, at the size of its lines.
+void TestCursiveWritepad::importedTextIsTypesetInPlace()
+{
+    QFETCH(bool, boxed);
+    RecognitionResult text;
+    if (boxed) {
+        // Three characters in boxes, one box stroke each, as the boxed pad lays them out.
+        text = cursivefixtures::result(
+            {cursivefixtures::word("hot", QRectF(100, 120, 1550, 760), true)}, 371.5);
+        text.layout().linePositions = {743.0};
+        text.layout().flags = 1;
+    } else {
+        Pad writer;
+        QVERIFY(writer.configure("en_US"));
+        FrozenPadClock clock;
+        const QHash<QChar, QList<Stroke>> letters = penLetters("UJIpenchars-w01.txt");
+        for (const Stroke &s : penWord(letters, QStringLiteral("hello"), QPointF(200, 300), 120))
+            writer.mouseStroke(pointsOf(s));
+        QVERIFY(!textOf(writer.settledExport()).trimmed().isEmpty());
+        clock.advance(2600);
+        QVERIFY(writer.pad.cursiveUpdater()->layoutAnimation()->timeLine());
+        writer.pad.cursiveUpdater()->layoutAnimation()->finish();
+        text = writer.exports.last().at(0).value<RecognitionResult>();
+    }
+    const Segment word = text.root().segmentsOfType(ResultNode::Word).first();
+
+    Pad p;
+    QVERIFY(p.configure("en_US"));
+    p.pad.importModelEvent(text);
+    QCOMPARE(textOf(p.pad.updater()->model()), textOf(text));
+    const QList<CursiveTypeSetItem *> words = typesetWords(p.pad.scene());
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first()->label(), word.selectedCandidate().label());
+    QCOMPARE(visibleStrokes(p.pad.scene()), 0);
+    const QTransform placed = words.first()->transform();
+    const double scale = layoutScale(text.layout());
+    QVERIFY2(qAbs(placed.m11() - scale) < 0.01 * scale && qAbs(placed.m22() - scale) < 0.01 * scale,
+             qPrintable(QStringLiteral("%1 x %2, lines at %3").arg(placed.m11()).arg(placed.m22())
+                            .arg(scale)));
+    const QRectF ink = word.ink().boundingRect();
+    const QRectF shown = words.first()->sceneBoundingRect();
+    QVERIFY2(qAbs(shown.left() - ink.left()) < ink.width() / 4
+                 && qAbs(shown.bottom() - ink.bottom()) < ink.height() / 2,
+             qPrintable(QStringLiteral("shown at %1, %2, written at %3, %4")
+                            .arg(shown.left()).arg(shown.bottom()).arg(ink.left())
+                            .arg(ink.bottom())));
 }
 
 void TestCursiveWritepad::padButtonsAndMagicMode()
