@@ -129,6 +129,11 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
             &PadServices::setFullScreenMinGUIWidgetPos);
     connect(this, &CursiveUpdater::candidateListShown, services,
             &PadServices::adjustMinGUIWidgetPosWhenCandidatesShown);
+    // The list a tap opened is the scene's modal item.
+    connect(this, &CursiveUpdater::candidateListRequested, this, [this, scene] {
+        if (const QGraphicsItem *list = scene->modalItem())
+            emit candidateListShown(list->sceneBoundingRect());
+    });
     connect(this, &CursiveUpdater::localLayoutTimeLineFinished, services,
             &PadServices::layoutTimeLineFinished);
 

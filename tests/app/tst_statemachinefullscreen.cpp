@@ -6,10 +6,14 @@
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
+#include "pad/typesetitem.h"
+#include "modes/cursiveupdater.h"
+#include "modes/cursivewritepad.h"
 #include "pad/updater.h"
 #include "pad/writepad.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
+#include "panel/panelservices.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
 #include "recognition/enginebinding.h"
@@ -17,6 +21,7 @@
 #include "skin/svguibutton.h"
 #include "windows/imfintegrator.h"
 
+#include <QSignalSpy>
 #include <QStateMachine>
 #include <QTemporaryDir>
 
@@ -50,6 +55,7 @@ private slots:
     void floatingMenuPlacement_data();
     void floatingMenuPlacement();
     void penOnTheFloatingMenuHidesIt();
+    void candidateListMovesTheFloatingMenu();
     void penUpRaisesTheMenuOnlyWhileTransparent();
     void workAreaChangeCoversTheNewDesktop_data();
     void workAreaChangeCoversTheNewDesktop();
@@ -348,6 +354,52 @@ void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, onMenu);
     QTRY_VERIFY(!menu->isVisible());
     QVERIFY(app->fullScreenWriting()->floatingMenuNeedsPlacement());
+}
+
+void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
+{
+    start({QStringLiteral("--fullscreen")});
+    ScrivelApp *app = ScrivelApp::instance();
+    emit app->isNotVsdMoveBeforeWritingInApp();
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    ScrivelView *view = fullScreenView();
+    write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 300)));
+    QVERIFY(waitForText(QStringLiteral("hello world")));
+    auto *controller = qobject_cast<CursiveWritepad *>(pad())->cursiveUpdater();
+    QGraphicsItem *hello = nullptr;
+    QVERIFY(QTest::qWaitFor([controller, &hello] {
+        for (QGraphicsItem *item : controller->wordGroup() ? controller->wordGroup()->childItems()
+                                                           : QList<QGraphicsItem *>()) {
+            if (static_cast<TypeSetItem *>(item)->label() == QLatin1String("hello"))
+                hello = item;
+        }
+        return hello != nullptr;
+    }, 10000));
+    QSignalSpy asked(controller, &CursiveUpdater::candidateListRequested);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
+    // The menu stands where the word's list will open.
+    FloatingMenu *menu = app->floatingMenu();
+    const QRect word = view->mapFromScene(hello->sceneBoundingRect()).boundingRect();
+    const QPoint wordOnScreen = view->viewport()->mapToGlobal(word.bottomLeft());
+    menu->move(wordOnScreen + QPoint(0, 15));
+
+    const QPoint centre = view->mapFromScene(hello->sceneBoundingRect().center());
+    QTest::mouseMove(view->viewport(), centre);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(view->viewport(), centre + QPoint(2, 2));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(4, 0));
+    QTRY_COMPARE(asked.size(), 1);
+    QGraphicsItem *list = nullptr;
+    QTRY_VERIFY((list = pad()->scene()->modalItem()) != nullptr);
+    const QRect inView = view->mapFromScene(list->sceneBoundingRect()).boundingRect();
+    const QRect listOnScreen(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    QVERIFY2(!menu->geometry().intersects(listOnScreen),
+             qPrintable(QStringLiteral("menu %1,%2 %3x%4, list %5,%6 %7x%8")
+                            .arg(menu->x()).arg(menu->y()).arg(menu->width())
+                            .arg(menu->height()).arg(listOnScreen.x()).arg(listOnScreen.y())
+                            .arg(listOnScreen.width()).arg(listOnScreen.height())));
+    QCOMPARE(menu->y(), listOnScreen.bottom() + 10);
+    QVERIFY(PanelServices::instance()->availableGeometry().contains(menu->geometry()));
 }
 
 void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()
