@@ -96,6 +96,8 @@ void CursiveDicoIconItem::warn(const char *text) const
 void CursiveDicoIconItem::setInDictionary(bool on)
 {
     m_inDictionary = on;
-    const char *text = on ? "Remove \"%1\" from dictionary" : "Add \"%1\" to dictionary";
+    const char *text =
+        on ? QT_TRANSLATE_NOOP("CursiveDicoIconItem", "Remove \"%1\" from dictionary")
+           : QT_TRANSLATE_NOOP("CursiveDicoIconItem", "Add \"%1\" to dictionary");
     setToolTip(QCoreApplication::translate("CursiveDicoIconItem", text).arg(m_word));
 }

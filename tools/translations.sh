@@ -5,8 +5,9 @@
 #                                 translations stay; the English file translates every message
 #                                 by its own text.
 #   tools/translations.sh check   fails when the files differ from what the sources hold: a
-#                                 message that is new, vanished, or unfinished in a language
-#                                 that has translations, each named.
+#                                 message that is new, vanished, or unfinished, each named;
+#                                 the languages listed in pending-languages.txt there may still
+#                                 be unfinished while their translators work.
 # LUPDATE names the lupdate program (Qt 6's by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,10 @@ LANGUAGES=(ar da de el en es fi fr hu it ja ko nl no pl pt_BR pt_PT ru sv tr zh_
 SOURCES=(app calculator hook keyboard lang model modes pad panel platform recognition skin tessel
          windows xml)
 TRANSLATIONS=resources/translations
+PENDING=()
+if [ -f "$TRANSLATIONS/pending-languages.txt" ]; then
+  read -r -a PENDING <<<"$(tr '\n' ' ' <"$TRANSLATIONS/pending-languages.txt")"
+fi
 
 # lupdate over the sources into the given .ts files, with further options first.
 extract() {
@@ -46,11 +51,16 @@ messages() {
 # Fills the unfinished messages of an English file with their source texts.
 fill_english() {
   perl -0777 -i -pe '
-    s{(<source>(.*?)</source>.*?)<translation type="unfinished">(.*?)</translation>}{
-      my ($head, $source, $body) = ($1, $2, $3);
-      $body =~ s{<numerusform></numerusform>}{<numerusform>$source</numerusform>}g;
-      $body = $source if $body eq "";
-      "$head<translation>$body</translation>"
+    s{<message\b.*?</message>}{
+      my $message = $&;
+      my ($source) = $message =~ m{<source>(.*?)</source>}s;
+      $message =~ s{<translation type="unfinished">(.*?)</translation>}{
+        my $body = $1;
+        $body =~ s{<numerusform></numerusform>}{<numerusform>$source</numerusform>}g;
+        $body = $source if $body eq "";
+        "<translation>$body</translation>"
+      }se;
+      $message
     }gse' "$1"
 }
 
@@ -83,10 +93,10 @@ check() {
     messages "$work/scrivel_$language.ts" >"$fresh"
     report "$language" new "$(LC_ALL=C comm -13 <(cut -f1-3 "$committed") <(cut -f1-3 "$fresh"))"
     report "$language" vanished "$(grep -P '\t(vanished|obsolete)$' "$fresh" | cut -f1-3)"
-    if grep -qP '\tfinished$' "$committed"; then
+    if [[ " ${PENDING[*]} " == *" $language "* ]]; then
+      echo "scrivel_$language.ts: $(grep -cP '\tunfinished$' "$committed") messages not translated yet"
+    else
       report "$language" unfinished "$(grep -P '\tunfinished$' "$committed" | cut -f1-3)"
-    elif [ -s "$committed" ]; then
-      echo "scrivel_$language.ts: not translated yet"
     fi
   done
   if [ $failed -ne 0 ]; then

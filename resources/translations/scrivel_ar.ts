@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>إزالة &quot;%1&quot; من القاموس</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>إضافة &quot;%1&quot; إلى القاموس</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

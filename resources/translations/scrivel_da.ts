@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Fjern &quot;%1&quot; fra ordbogen</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Føj &quot;%1&quot; til ordbogen</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

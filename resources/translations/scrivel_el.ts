@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Αφαίρεση &quot;%1&quot; από το λεξικό</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Προσθήκη &quot;%1&quot; στο λεξικό</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

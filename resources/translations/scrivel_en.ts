@@ -85,7 +85,7 @@
     <name>Config</name>
     <message>
         <source>Cursive</source>
-        <translation>About</translation>
+        <translation>Cursive</translation>
     </message>
     <message>
         <source>Isolated</source>
@@ -235,6 +235,14 @@
     <message>
         <source>Inkora Scrivel</source>
         <translation>Inkora Scrivel</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Remove &quot;%1&quot; from dictionary</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Add &quot;%1&quot; to dictionary</translation>
     </message>
 </context>
 <context>
@@ -921,7 +929,7 @@ Reinstall %1 or your language packs may solve this problem.</translation>
     <name>TrainingDialog</name>
     <message>
         <source>Please wait during the training process</source>
-        <translation>Choose your &amp;working languages</translation>
+        <translation>Please wait during the training process</translation>
     </message>
     <message>
         <source>Training in progress...</source>

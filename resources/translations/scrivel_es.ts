@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Quitar &quot;%1&quot; del diccionario</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Añadir &quot;%1&quot; al diccionario</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

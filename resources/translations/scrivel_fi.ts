@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Poista &quot;%1&quot; sanakirjasta</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Lisää &quot;%1&quot; sanakirjaan</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Retirer « %1 » du dictionnaire</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Ajouter « %1 » au dictionnaire</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

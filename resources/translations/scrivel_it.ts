@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Rimuovi &quot;%1&quot; dal dizionario</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Aggiungi &quot;%1&quot; al dizionario</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>사전에서 &quot;%1&quot; 제거</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>사전에 &quot;%1&quot; 추가</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

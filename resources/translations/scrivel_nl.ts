@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>&quot;%1&quot; uit woordenboek verwijderen</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>&quot;%1&quot; aan woordenboek toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

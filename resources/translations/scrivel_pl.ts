@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Usuń „%1” ze słownika</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Dodaj „%1” do słownika</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

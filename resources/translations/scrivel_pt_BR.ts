@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Remover &quot;%1&quot; do dicionário</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Adicionar &quot;%1&quot; ao dicionário</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>Ta bort ”%1” från ordlistan</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>Lägg till ”%1” i ordlistan</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

@@ -236,6 +236,14 @@
         <source>Inkora Scrivel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove &quot;%1&quot; from dictionary</source>
+        <translation>從字典中移除「%1」</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; to dictionary</source>
+        <translation>將「%1」加入字典</translation>
+    </message>
 </context>
 <context>
     <name>DicoTab</name>

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -30,6 +31,22 @@ void storeSettings(const QTemporaryDir &home, const QVariantMap &values)
     store.setValue(QStringLiteral("exists"), true);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         store.setValue(it.key(), it.value());
+}
+
+// The panel's "Exit" as the language's built-in translation gives it; right to left, an English
+// text ends with a left-to-right mark that keeps it in order.
+QByteArray builtInExitText(const QByteArray &language, bool rightToLeft)
+{
+    QTranslator translator;
+    QString text;
+    if (translator.load(QStringLiteral(":/data/localisations/scrivel_")
+                        + QString::fromLatin1(language)))
+        text = translator.translate("MainFrame", "Exit");
+    if (text.isEmpty())
+        text = QStringLiteral("Exit");
+    if (rightToLeft && !text.isRightToLeft())
+        text += QChar(0x200E);
+    return text.toUtf8();
 }
 
 } // namespace
@@ -350,11 +367,12 @@ void TestProgram::interfaceLanguage_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QByteArray>("direction");
     QTest::addColumn<QByteArray>("exitText");
-    // Right to left, an English text ends with a left-to-right mark that keeps it in order.
-    const QByteArray markedExit("Exit\xE2\x80\x8E");
-    QTest::addRow("German") << QByteArray("de") << QByteArray("ltr") << QByteArray("Exit");
-    QTest::addRow("Arabic") << QByteArray("ar") << QByteArray("rtl") << markedExit;
-    QTest::addRow("Hebrew") << QByteArray("he_IL") << QByteArray("rtl") << markedExit;
+    QTest::addRow("German") << QByteArray("de") << QByteArray("ltr")
+                            << builtInExitText("de", false);
+    QTest::addRow("Arabic") << QByteArray("ar") << QByteArray("rtl")
+                            << builtInExitText("ar", true);
+    QTest::addRow("Hebrew") << QByteArray("he_IL") << QByteArray("rtl")
+                            << builtInExitText("he_IL", true);
     QTest::addRow("Norwegian Bokmal") << QByteArray("nb") << QByteArray("ltr")
                                       << QByteArray("Avslutt");
     QTest::addRow("Norwegian Bokmal, Norway") << QByteArray("nb_NO") << QByteArray("ltr")
@@ -362,7 +380,8 @@ void TestProgram::interfaceLanguage_data()
 }
 
 // The interface language of an installation (the first line of "ui_lang.txt" in the common
-// data folder) sets the layout direction and picks the translation from "localisations" there.
+// data folder) sets the layout direction and picks the built-in translation, or the one in
+// "localisations" there, which takes precedence.
 void TestProgram::interfaceLanguage()
 {
     QFETCH(QByteArray, language);
