@@ -85,7 +85,7 @@ CalculatorUpdater::CalculatorUpdater(const BehaviourSettings &behaviour, Scrivel
     connect(&m_typeSetTimer, &PadTimer::timeout, this, &CalculatorUpdater::typeSetTimeoutEvent);
     connect(&m_layoutTimer, &PadTimer::timeout, this, &CalculatorUpdater::layoutTimeoutEvent);
     connect(&m_clickTimer, &PadTimer::timeout, this, &CalculatorUpdater::clickTimeoutEvent);
-    connect(&m_oracleWatchdog, &PadTimer::timeout, this,
+    connect(&oracleWatchdogTimer(), &PadTimer::timeout, this,
             &CalculatorUpdater::oracleWatchdogEvent);
     connect(scene, &ScrivelScene::selectedCandidateUpdate, this,
             &CalculatorUpdater::selectedCandidateUpdateEvent);
@@ -94,7 +94,7 @@ CalculatorUpdater::CalculatorUpdater(const BehaviourSettings &behaviour, Scrivel
 // A scene destroyed first has deleted every item in it already.
 CalculatorUpdater::~CalculatorUpdater()
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     s_lastTappedItem = nullptr;
     if (!m_sceneGuard.isNull()) {
         delete m_auxGroup;
@@ -225,7 +225,7 @@ void CalculatorUpdater::requestOracle(const RecognitionResult &model,
             infos << InkRangeInfo(symbol);
     }
     emit oracleRequest(written, infos, GestureSet(1));
-    m_oracleWatchdog.start(OracleWatchdogDelay);
+    oracleWatchdogTimer().start(OracleWatchdogDelay);
 }
 
 void CalculatorUpdater::resumeProcessing()
@@ -236,24 +236,14 @@ void CalculatorUpdater::resumeProcessing()
 // A slow oracle only lets pending events run; nothing is retried.
 void CalculatorUpdater::oracleWatchdogEvent()
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     QCoreApplication::processEvents();
-}
-
-void CalculatorUpdater::oracleDelayEvent(int delay, int count)
-{
-    m_oracleWatchdog.stop();
-    CheckTask check(UpdaterState::Processing);
-    if (!fetchModel(UpdaterState::Processing, check))
-        return;
-    DelayTask task(delay, count);
-    processRequest(&task);
 }
 
 // The model holds at most MaxStrokes strokes; further ink is left unread.
 void CalculatorUpdater::oracleAppendEvent(int count)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;
@@ -284,7 +274,7 @@ void CalculatorUpdater::oracleAppendEvent(int count)
 
 void CalculatorUpdater::oracleEraseEvent(InkRange ink)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;

@@ -28,7 +28,6 @@ public:
     static constexpr int LayoutDelay = 2000;
     static constexpr int TapWindow = 200;
     static constexpr int TapSize = 80;
-    static constexpr int OracleWatchdogDelay = 4000;
     static constexpr int LayoutDuration = 500;
     static constexpr int LayoutFrames = 30;
 
@@ -67,7 +66,6 @@ public slots:
     void importModelEvent(const RecognitionResult &model) override;
     void oracleAppendEvent(int count);
     void oracleEraseEvent(InkRange ink);
-    void oracleDelayEvent(int delay, int count);
     void typeSetTimeoutEvent();
     void layoutTimeoutEvent();
     void clickTimeoutEvent();
@@ -105,7 +103,6 @@ private:
     PadTimer m_typeSetTimer;
     PadTimer m_layoutTimer;
     PadTimer m_clickTimer;
-    PadTimer m_oracleWatchdog;
     QGraphicsItemGroup *m_auxGroup = nullptr;
     QGraphicsItemGroup *m_typeSetGroup = nullptr;
     QGraphicsItemGroup *m_resultItemGroup = nullptr;

@@ -111,7 +111,7 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
     connect(m_oracle, &EditionOracle::erase, this, &CursiveUpdater::oracleEraseEvent);
     connect(m_oracle, &EditionOracle::delay, this, &CursiveUpdater::oracleDelayEvent);
     connect(&m_typeSetTimer, &PadTimer::timeout, this, &CursiveUpdater::typeSetTimeoutEvent);
-    connect(&m_oracleWatchdog, &PadTimer::timeout, this, &CursiveUpdater::oracleWatchdogEvent);
+    connect(&oracleWatchdogTimer(), &PadTimer::timeout, this, &CursiveUpdater::oracleWatchdogEvent);
     connect(&m_layoutTimer, &PadTimer::timeout, this, &CursiveUpdater::layoutTimeoutEvent);
     connect(m_layoutAnimation, &CursiveLayoutAnimation::finished, this,
             &CursiveUpdater::layoutTimeLineFinishedEvent);
@@ -146,7 +146,7 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
 // A scene destroyed first has deleted every item in it already.
 CursiveUpdater::~CursiveUpdater()
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     m_layoutAnimation->setWordGroup(nullptr);
     s_lastTappedWord = nullptr;
     const bool sceneAlive = !m_sceneGuard.isNull();
@@ -261,7 +261,7 @@ void CursiveUpdater::requestOracle(const RecognitionResult &model,
     const bool emptyPad = rebuilt.root().ink().strokes().isEmpty();
     const GestureSet set = !emptyPad || strokes.size() > 1 ? 1 : 2;
     emit oracleRequest(strokesOf(strokes), infos, set);
-    m_oracleWatchdog.start(OracleWatchdogDelay);
+    oracleWatchdogTimer().start(OracleWatchdogDelay);
 }
 
 void CursiveUpdater::resumeProcessing()
@@ -272,25 +272,15 @@ void CursiveUpdater::resumeProcessing()
 // A slow oracle only lets pending events run; nothing is retried.
 void CursiveUpdater::oracleWatchdogEvent()
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Oracle answers
 
-void CursiveUpdater::oracleDelayEvent(int delay, int count)
-{
-    m_oracleWatchdog.stop();
-    CheckTask check(UpdaterState::Processing);
-    if (!fetchModel(UpdaterState::Processing, check))
-        return;
-    DelayTask task(delay, count);
-    processRequest(&task);
-}
-
 void CursiveUpdater::oracleAppendEvent(int count)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;
@@ -305,7 +295,7 @@ void CursiveUpdater::oracleAppendEvent(int count)
 
 void CursiveUpdater::oracleGestureEvent(const QString &gesture)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check) || check.pendingStrokes.isEmpty())
         return;
@@ -322,7 +312,7 @@ void CursiveUpdater::oracleGestureEvent(const QString &gesture)
 
 void CursiveUpdater::oracleEraseEvent(InkRange ink)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;
@@ -350,7 +340,7 @@ void CursiveUpdater::oracleEraseEvent(InkRange ink)
 
 void CursiveUpdater::oracleInsertEvent(InkLocation location, bool upward)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;

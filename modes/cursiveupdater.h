@@ -28,7 +28,6 @@ class CursiveUpdater : public Updater
 {
     Q_OBJECT
 public:
-    static constexpr int OracleWatchdogDelay = 4000;
     static constexpr int TapSize = 80;
 
     CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
@@ -45,7 +44,6 @@ public:
     CursiveOracle *oracle() const { return m_oracle; }
     const PadTimer &typeSetTimer() const { return m_typeSetTimer; }
     const PadTimer &layoutTimer() const { return m_layoutTimer; }
-    const PadTimer &oracleWatchdog() const { return m_oracleWatchdog; }
     CursiveLayoutAnimation *layoutAnimation() const { return m_layoutAnimation; }
     QGraphicsItemGroup *wordGroup() const { return m_wordGroup; }
     QGraphicsItemGroup *strokeGroup() const { return m_strokeGroup; }
@@ -87,7 +85,6 @@ public slots:
     void oracleGestureEvent(const QString &gesture);
     void oracleInsertEvent(InkLocation location, bool upward);
     void oracleEraseEvent(InkRange ink);
-    void oracleDelayEvent(int delay, int count);
     void typeSetTimeoutEvent();
     void layoutTimeoutEvent();
     void layoutTimeLineFinishedEvent();
@@ -136,7 +133,6 @@ private:
     QTimeLine *m_blinkTimeLine = nullptr;
     QGraphicsLineItem *m_guideLines[2];
     bool m_guideShown[2] = {false, false};
-    PadTimer m_oracleWatchdog;
     bool m_respaceBeforeMerge = false;
     // Null once the scene is being destroyed.
     QPointer<QObject> m_sceneGuard;

@@ -153,14 +153,14 @@ IsoUpdater::IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
     connect(m_oracle, &EditionOracle::erase, this, &IsoUpdater::oracleEraseEvent);
     connect(m_oracle, &EditionOracle::delay, this, &IsoUpdater::oracleDelayEvent);
     connect(&m_inactivityTimer, &PadTimer::timeout, this, &IsoUpdater::inactivityTimerEvent);
-    connect(&m_oracleWatchdog, &PadTimer::timeout, this, &IsoUpdater::oracleWatchdogEvent);
+    connect(&oracleWatchdogTimer(), &PadTimer::timeout, this, &IsoUpdater::oracleWatchdogEvent);
     IsoUpdater::setBehaviour(behaviour);
 }
 
 // A scene destroyed first has deleted every item in it already.
 IsoUpdater::~IsoUpdater()
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     if (!m_sceneGuard.isNull()) {
         qDeleteAll(m_boxes);
         delete m_typeSetGroup;
@@ -188,7 +188,7 @@ bool IsoUpdater::fetchModel(UpdaterStates mask, CheckTask &task)
 
 bool IsoUpdater::fetchAnswerModel(CheckTask &task)
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     return fetchModel(UpdaterState::Processing, task);
 }
 
@@ -313,7 +313,7 @@ void IsoUpdater::requestOracle(const RecognitionResult &model, const QList<Strok
     }
     emit oracleRequest({strokes.first()->stroke()}, infos, gestureSetFor(model, strokes));
     if (watchesOracle())
-        m_oracleWatchdog.start(OracleWatchdogDelay);
+        oracleWatchdogTimer().start(OracleWatchdogDelay);
 }
 
 void IsoUpdater::resumeProcessing()
@@ -323,7 +323,7 @@ void IsoUpdater::resumeProcessing()
 
 void IsoUpdater::oracleWatchdogEvent()
 {
-    m_oracleWatchdog.stop();
+    oracleWatchdogTimer().stop();
     QCoreApplication::processEvents();
 }
 

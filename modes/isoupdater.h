@@ -21,7 +21,6 @@ class IsoUpdater : public Updater
     Q_OBJECT
 public:
     static constexpr int InactivityDelay = 1000;
-    static constexpr int OracleWatchdogDelay = 4000;
     static constexpr double BoxGap = 100.0;
     static constexpr double RowTop = 120.0;
     static constexpr double FirstBoxX = 100.0;
@@ -57,7 +56,6 @@ public:
     QGraphicsItemGroup *typeSetGroup() const { return m_typeSetGroup; }
     int boxSizeMode() const { return m_boxSizeMode; }
     const PadTimer &inactivityTimer() const { return m_inactivityTimer; }
-    const PadTimer &oracleWatchdog() const { return m_oracleWatchdog; }
 
 signals:
     void oracleRequest(QList<Stroke> strokes, QList<InkRangeInfo> infos, GestureSet gestureSet);
@@ -75,7 +73,7 @@ public slots:
     virtual void oracleGestureEvent(const QString &gesture);
     virtual void oracleInsertEvent(InkLocation location, bool join);
     virtual void oracleEraseEvent(InkRange range);
-    virtual void oracleDelayEvent(int delay, int count);
+    void oracleDelayEvent(int delay, int count) override;
     virtual void prepareEraseAnimation(bool show);
     virtual void prepareInsertAnimation(bool show);
 
@@ -116,7 +114,6 @@ private:
     QList<IsoBoxItem *> m_boxes;
     QGraphicsItemGroup *m_typeSetGroup = nullptr;
     int m_boxSizeMode = 0;
-    PadTimer m_oracleWatchdog;
     // Null once the scene is being destroyed.
     QPointer<QObject> m_sceneGuard;
 };

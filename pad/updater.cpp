@@ -111,6 +111,16 @@ Updater::~Updater()
     delete m_auxItem;
 }
 
+void Updater::oracleDelayEvent(int delay, int count)
+{
+    m_oracleWatchdog.stop();
+    CheckTask check(UpdaterState::Processing);
+    if (!processRequest(&check))
+        return;
+    DelayTask task(delay, count);
+    processRequest(&task);
+}
+
 void Updater::setBehaviour(const BehaviourSettings &behaviour)
 {
     m_behaviour = behaviour;

@@ -4,6 +4,7 @@
 #include "model/recognitionresult.h"
 #include "model/updaterrequest.h"
 #include "pad/behavioursettings.h"
+#include "pad/padtimer.h"
 
 #include <QLocale>
 #include <QObject>
@@ -37,6 +38,8 @@ public:
     // Send-hold bit of the base, held while strokes are being worked on.
     static constexpr int StrokeWorkHold = 1;
     static constexpr int WritingCursorDelay = 1500;
+    // How long the controller waits for its oracle before it lets pending events run.
+    static constexpr int OracleWatchdogDelay = 4000;
 
     // The writing direction is the pad's text alignment: Qt::AlignLeft for left to right,
     // Qt::AlignRight for right to left; only its horizontal part counts.
@@ -83,6 +86,8 @@ public:
     QList<StrokeItem *> pendingStrokes() const { return m_context.pendingStrokes; }
     int processedCount() const { return m_context.processedCount; }
     int sendHoldMask() const { return m_sendHoldMask; }
+    // Runs from an oracle request to the oracle's answer.
+    const PadTimer &oracleWatchdog() const { return m_oracleWatchdog; }
     BehaviourSettings behaviour() const { return m_behaviour; }
     ScrivelScene *scene() const { return m_scene; }
     Qt::Alignment writingDirection() const { return m_writingDirection; }
@@ -123,6 +128,8 @@ public slots:
     // Keys of the pad's mini keyboard: queued and sent, or for space, return and backspace
     // taught first by playing their gesture when demonstrations are on.
     void importMiniKeyboardEvent(const RecognitionResult &keys);
+    // The oracle asks to wait: the watchdog stops and, while processing, the wait is posted.
+    virtual void oracleDelayEvent(int delay, int count);
 
 protected:
     // Ask the oracle about the pending strokes.
@@ -136,6 +143,7 @@ protected:
     QTimer *sendTimer() const { return m_sendTimer; }
     QTimer *cursorTimer() const { return m_cursorTimer; }
     QTimer *resumeTimer() const { return m_resumeTimer; }
+    PadTimer &oracleWatchdogTimer() { return m_oracleWatchdog; }
     // Whether mini-keyboard keys may be taught by their gesture.
     virtual bool animatesKeys() const { return true; }
 
@@ -178,6 +186,7 @@ private:
     QLocale::Language m_language = QLocale::AnyLanguage;
     Qt::Alignment m_writingDirection;
     int m_sendHoldMask = 0;
+    PadTimer m_oracleWatchdog;
 
     void startKeyDemo();
     void fedDemoEnded(bool completed);

@@ -32,6 +32,7 @@ protected:
     void requestOracle(const RecognitionResult &, const QList<StrokeItem *> &strokes) override
     {
         oracleRequests.append(strokes);
+        oracleWatchdogTimer().start(OracleWatchdogDelay);
     }
     void buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
                       const QList<StrokeItem *> &strokes) override
@@ -110,6 +111,7 @@ private slots:
     void scheduleWhileProcessingWaitsForTheRunningRequest();
     void finalizeDeletesOrKeepsProcessedStrokes();
     void delayPausesOnlyWhenNoNewStrokes();
+    void oracleDelayAnswer();
     void resumeTimerResumesProcessing();
     void checkOutsideMaskStillReplies();
     void clearContextDeletesPendingStrokesOnce_data();
@@ -280,6 +282,21 @@ void TestUpdater::delayPausesOnlyWhenNoNewStrokes()
     QCOMPARE(f.updater->state(), Updater::State::Processing);
     QCOMPARE(f.updater->oracleRequests.size(), 3);
     QCOMPARE(f.updater->oracleRequests.last().size(), 3);
+}
+
+// The oracle's delay answer stops the watchdog and pauses a processing controller; an idle one
+// takes no pause from a late answer.
+void TestUpdater::oracleDelayAnswer()
+{
+    Fixture f;
+    f.updater->oracleDelayEvent(10000, 1);
+    QCOMPARE(f.updater->state(), Updater::State::Idle);
+    f.schedule();
+    QVERIFY(f.updater->oracleWatchdog().isActive());
+    f.updater->oracleDelayEvent(10000, 1);
+    QVERIFY(!f.updater->oracleWatchdog().isActive());
+    QCOMPARE(f.updater->state(), Updater::State::Paused);
+    QCOMPARE(f.updater->processedCount(), 1);
 }
 
 void TestUpdater::resumeTimerResumesProcessing()
