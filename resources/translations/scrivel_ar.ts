@@ -5,858 +5,861 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>&lt;li&gt;Check for available updates at&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;تحقق من وجود تحديثات على&lt;/li&gt;</translation>
     </message>
 </context>
 <context>
     <name>CalcSolver</name>
     <message>
         <source>Incomplete input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال غير مكتمل</translation>
     </message>
     <message>
         <source>Division by zero impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>القسمة على صفر غير ممكنة</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال غير صالح</translation>
     </message>
     <message>
         <source>Failure to obtain a valid result</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على نتيجة صالحة</translation>
     </message>
 </context>
 <context>
     <name>CalculatorTab</name>
     <message>
         <source>Do not calculate and send &amp;formula only as text</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحساب وإرسال ال&amp;صيغة كنص فقط</translation>
     </message>
     <message>
         <source>Display options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات العرض</translation>
     </message>
     <message>
         <source>&amp;Number of decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عدد المنازل العشرية:</translation>
     </message>
     <message>
         <source>Send options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الإرسال</translation>
     </message>
     <message>
         <source>Result &amp;only</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;نتيجة فقط</translation>
     </message>
     <message>
         <source>Calculation as spreadsheet &amp;formula</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية الحسابية كصيغة &amp;جدول بيانات</translation>
     </message>
     <message>
         <source>Calculation as &amp;HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية الحسابية بتنسيق &amp;HTML</translation>
     </message>
     <message>
         <source>Calculation as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية الحسابية ك&amp;نص</translation>
     </message>
     <message>
         <source>Show sample &amp;ink</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار &amp;حبر توضيحي</translation>
     </message>
 </context>
 <context>
     <name>CalculatorWritepad</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>Cursive</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتابة المتصلة</translation>
     </message>
     <message>
         <source>Isolated</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحرف المنفصلة</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>التدريب</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>الآلة الحاسبة</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح</translation>
     </message>
 </context>
 <context>
     <name>ConfigRepository</name>
     <message>
         <source>The file is not an Scrivel Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس ملف إعدادات Scrivel من الإصدار %1.</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
 </context>
 <context>
     <name>Countries</name>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>البرازيل</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>الصين</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>الدنمارك</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>مصر</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>فنلندا</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>فرنسا</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>ألمانيا</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>اليونان</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>هونغ كونغ</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>المجر</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>إسرائيل</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>إيطاليا</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>اليابان</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>هولندا</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>النرويج</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>بولندا</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>البرتغال</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>روسيا</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>المملكة العربية السعودية</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>كوريا الجنوبية</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>إسبانيا</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>السويد</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>تايوان</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيا</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>المملكة المتحدة</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>الولايات المتحدة</translation>
     </message>
 </context>
 <context>
     <name>CursiveDicoIconItem</name>
     <message>
         <source>Your personal dictionary &quot;%1&quot; cannot be read. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة قاموسك الشخصي «%1». سيُترك كما هو.</translation>
     </message>
     <message>
         <source>Your personal dictionary &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ قاموسك الشخصي «%1».</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from dictionary</source>
-        <translation>إزالة &quot;%1&quot; من القاموس</translation>
+        <translation>إزالة «%1» من القاموس</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; to dictionary</source>
-        <translation>إضافة &quot;%1&quot; إلى القاموس</translation>
+        <translation>إضافة «%1» إلى القاموس</translation>
     </message>
 </context>
 <context>
     <name>DicoTab</name>
     <message>
         <source>Enter or select a word:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة أو اخترها:</translation>
     </message>
     <message>
         <source>Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة كلمة</translation>
     </message>
     <message>
         <source>Edit current word</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الكلمة الحالية</translation>
     </message>
     <message>
         <source>Delete current word</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكلمة الحالية</translation>
     </message>
     <message>
         <source>Apply modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق التعديلات</translation>
     </message>
     <message>
         <source>Cancel modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التعديلات</translation>
     </message>
     <message>
         <source>Import or export word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قائمة كلمات أو تصديرها:</translation>
     </message>
     <message>
         <source>I&amp;mport</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستيراد</translation>
     </message>
     <message>
         <source>Import dictionary file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف قاموس</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;صدير</translation>
     </message>
     <message>
         <source>Export dictionary to file</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير القاموس إلى ملف</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قاموس</translation>
     </message>
     <message>
         <source>Dict files ( *.txt )</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات القواميس ( *.txt )</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة الملف %1.</translation>
     </message>
     <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر استيراد ملفك لأنه يحتوي على أحرف خاصة.
+يُرجى حفظ الملف بترميز UTF-8 في محرر نصوص ثم استيراده مرة أخرى.</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير القاموس</translation>
     </message>
     <message>
         <source>The dictionary could not be exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير القاموس إلى %1.</translation>
     </message>
 </context>
 <context>
     <name>FloatingMenu</name>
     <message>
         <source>Pen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع القلم</translation>
     </message>
     <message>
         <source>Pointer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع المؤشر</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Quit full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من وضع ملء الشاشة</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
 </context>
 <context>
     <name>FullLanguageCountryName</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>IMFIntegrator</name>
     <message>
         <source>Caution: Unable to find the library &quot;scrivelwinhook.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تعذّر العثور على المكتبة &quot;scrivelwinhook.dll&quot;</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to set mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تعذّر العثور على دالة تعيين خطّاف الفأرة</translation>
     </message>
     <message>
         <source>Caution: Unable to set system mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تعذّر تعيين خطّاف الفأرة على مستوى النظام</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to unset mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تعذّر العثور على دالة إزالة خطّاف الفأرة</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Caution: Unable to find the library &quot;uxtheme.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تعذّر العثور على المكتبة &quot;uxtheme.dll&quot;</translation>
     </message>
 </context>
 <context>
     <name>InkTab</name>
     <message>
         <source>Delay before clearing the ink</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلة قبل مسح الحبر</translation>
     </message>
     <message>
         <source>Send input &amp;automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الإدخال &amp;تلقائيًا</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>بطيء</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>سريع</translation>
     </message>
     <message>
         <source>Ink and color properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص الحبر والألوان</translation>
     </message>
     <message>
         <source>Ink &amp;thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سُمك الحبر:</translation>
     </message>
     <message>
         <source>Ink color:</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الحبر:</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية:</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسوم المتحركة</translation>
     </message>
     <message>
         <source>Show sample ink for &amp;gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار حبر توضيحي لل&amp;إيماءات</translation>
     </message>
 </context>
 <context>
     <name>IsoTrainerWritepad</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>You can see a character at the top of each box: write that character in that box.</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر حرف أعلى كل مربع: اكتب ذلك الحرف في المربع نفسه.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cancel training</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التدريب</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Suspend training</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التدريب مؤقتًا</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button that moves on to the next set of training characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Next training character set</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة أحرف التدريب التالية</translation>
     </message>
     <message>
         <source>(Session %1/%2)</source>
         <extracomment>%1 is the number of the session being written, %2 the number of sessions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(الجلسة %1/%2)</translation>
     </message>
     <message>
         <source>Launch training...</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التدريب...</translation>
     </message>
     <message>
         <source>Launch the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء عملية التدريب</translation>
     </message>
     <message>
         <source>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</source>
         <extracomment>%1 is the product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لقد كتبت النص كله! ستبدأ عملية التدريب الآن. وبعد انتهائها سيقرأ %1 خط يدك بسهولة أكبر.</translation>
     </message>
     <message>
         <source>The training is not complete due to an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل التدريب بسبب خطأ.</translation>
     </message>
     <message>
         <source>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>نجحت جلسة التدريب! لاستخدام ملف التعريف الخاص بك، انتقل إلى اختيار اللغة واختر اللغة المسماة «مخصص»</translation>
     </message>
     <message>
         <source>Your current training session will be suspended.
 Restart the training to go on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إيقاف جلسة التدريب الحالية مؤقتًا.
+ابدأ التدريب من جديد لمتابعتها.</translation>
     </message>
     <message>
         <source>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ جلسة التدريب. ما كتبته لا يزال محفوظًا: أوقف التدريب مؤقتًا مرة أخرى أو تابعه.</translation>
     </message>
     <message>
         <source>Edit your training file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير ملف التدريب</translation>
     </message>
     <message>
         <source>Please edit your training characters for %1:</source>
         <extracomment>%1 is the name of the language being trained</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحرير أحرف التدريب للغة %1:</translation>
     </message>
 </context>
 <context>
     <name>IsoWritepad</name>
     <message>
         <source>Big/Small Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>مربعات كبيرة/صغيرة</translation>
     </message>
 </context>
 <context>
     <name>LanguageTab</name>
     <message>
         <source>Choose your &amp;working languages</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر &amp;لغات العمل</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Improve your handwriting recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>حسّن التعرف على خط يدك</translation>
     </message>
     <message>
         <source>To start a training, please select a language above.</source>
-        <translation type="unfinished"></translation>
+        <translation>لبدء التدريب، يُرجى اختيار لغة أعلاه.</translation>
     </message>
     <message>
         <source>&amp;Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بدء التدريب</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>At least one working language must be selected.
 Please check one language in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب اختيار لغة عمل واحدة على الأقل.
+يُرجى تحديد لغة في القائمة.</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>الصينية</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>الدنماركية</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>الهولندية</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>الفنلندية</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرنسية</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>الألمانية</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>اليونانية</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>العبرية</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>المجرية</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيطالية</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>اليابانية</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>الكورية</translation>
     </message>
     <message>
         <source>Norwegian Bokmal</source>
-        <translation type="unfinished"></translation>
+        <translation>النرويجية (بوكمول)</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>البولندية</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>البرتغالية</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>الروسية</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>الإسبانية</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>السويدية</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>التركية</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Writing Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الكتابة</translation>
     </message>
     <message>
         <source>Character Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الأحرف</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح الافتراضية</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>الآلة الحاسبة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغات...</translation>
     </message>
     <message>
         <source>Dictionary...</source>
-        <translation type="unfinished"></translation>
+        <translation>القاموس...</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج</translation>
     </message>
     <message>
         <source>Insert your input in the target application</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج ما كتبته في التطبيق الهدف</translation>
     </message>
     <message>
         <source>Edition wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>معالج التحرير</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح المصغرة</translation>
     </message>
     <message>
         <source>Keypad On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء لوحة المفاتيح المصغرة</translation>
     </message>
     <message>
         <source>Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التدريب</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>حول...</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات...</translation>
     </message>
     <message>
         <source>Writing Language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الكتابة</translation>
     </message>
     <message>
         <source>Enter full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخول إلى وضع ملء الشاشة</translation>
     </message>
     <message>
         <source>If you stop the training session now, you will lose everything you have written for it. Do you really want to quit and lose all your training text?</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أوقفت جلسة التدريب الآن، فستفقد كل ما كتبته فيها. هل تريد حقًا الخروج وفقدان نص التدريب كله؟</translation>
     </message>
     <message>
         <source>You have already done a training session on this language. Please go back and choose a different language option (choose one that is not marked &quot;Customized&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أجريت جلسة تدريب على هذه اللغة من قبل. يُرجى الرجوع واختيار لغة أخرى (اختر لغة غير موسومة بـ«مخصص»).</translation>
     </message>
     <message>
         <source>You have already done a training session for %1. If you continue, your last training session will be deleted and replaced with this new one. Are you sure you want to do another training session on this language?</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أجريت جلسة تدريب للغة %1 من قبل. إذا تابعت، فستُحذف جلسة التدريب الأخيرة وتحل محلها هذه الجلسة الجديدة. هل تريد بالتأكيد إجراء جلسة تدريب أخرى على هذه اللغة؟</translation>
     </message>
     <message>
         <source>Do you want to start training for the %1 language?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بدء التدريب للغة %1؟</translation>
     </message>
     <message>
         <source>Abort training</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التدريب</translation>
     </message>
     <message>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أنهيت %1 الآن، فستفقد كل ما كتبته لتدريب محرك التعرف. هل تريد حقًا الخروج وفقدان ما كتبته؟</translation>
     </message>
 </context>
 <context>
     <name>MiniKeyboard</name>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>BkSp</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
 </context>
 <context>
     <name>PanelAccessTab</name>
     <message>
         <source>Panel hiding behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة إخفاء لوحة الإدخال</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إخفاء</translation>
     </message>
     <message>
         <source>Slide to ri&amp;ght side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الانزلاق إلى &amp;يمين الشاشة</translation>
     </message>
     <message>
         <source>Slide to l&amp;eft side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الانزلاق إلى ي&amp;سار الشاشة</translation>
     </message>
     <message>
         <source>Display &amp;quick access button</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض &amp;زر الوصول السريع</translation>
     </message>
     <message>
         <source>&amp;Fade panel when not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تعتيم لوحة الإدخال عند عدم استخدامها</translation>
     </message>
     <message>
         <source>Show &amp;keypad when writing area is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار لوحة المفاتيح ال&amp;مصغرة عندما تكون منطقة الكتابة فارغة</translation>
     </message>
     <message>
         <source>Startup parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التشغيل</translation>
     </message>
     <message>
         <source>Launch %1 on system &amp;startup</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل %1 عند &amp;بدء تشغيل النظام</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
 </context>
 <context>
     <name>PrefDialog</name>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات...</translation>
     </message>
     <message>
         <source>&amp;Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;قاموس</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;لغات</translation>
     </message>
     <message>
         <source>&amp;Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;حبر</translation>
     </message>
     <message>
         <source>&amp;Panel Access</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;وصول إلى لوحة الإدخال</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;آلة الحاسبة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be read, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قاموسك الشخصي، لذا تُرك كما هو.</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ قاموسك الشخصي.</translation>
     </message>
 </context>
 <context>
@@ -864,77 +867,80 @@ Please check one language in the list.</source>
     <message>
         <source>%1 does not support your operating system environment.
 Please check minimum requirements, and note that earlier versions of %1 may be suitable.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يدعم %1 بيئة نظام التشغيل لديك.
+يُرجى التحقق من الحد الأدنى من المتطلبات، مع العلم أن إصدارات سابقة من %1 قد تكون مناسبة.</translation>
     </message>
     <message>
         <source>Problem loading language resource files.
 Reinstall %1 or your language packs may solve this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة في تحميل ملفات موارد اللغة.
+قد تحل إعادة تثبيت %1 أو حزم اللغات هذه المشكلة.</translation>
     </message>
     <message>
         <source>Resource loading error:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الموارد:
+%1</translation>
     </message>
     <message>
         <source>Caution: your settings cannot be saved in &quot;%2&quot;. What you change now will be lost when %1 ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: يتعذّر حفظ إعداداتك في &quot;%2&quot;. ستضيع التغييرات التي تجريها الآن عند إنهاء %1.</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read; %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تتعذّر قراءة ملف إعداداتك؛ سيبدأ %1 بالإعدادات الافتراضية.</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read. It has been kept as &quot;%2&quot;, and %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تتعذّر قراءة ملف إعداداتك. تم الاحتفاظ به باسم &quot;%2&quot;، وسيبدأ %1 بالإعدادات الافتراضية.</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>ScrivelKeyboard</name>
     <message>
         <source>Select standard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار التخطيط القياسي</translation>
     </message>
     <message>
         <source>Select math layout</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار تخطيط الرياضيات</translation>
     </message>
 </context>
 <context>
     <name>SkinReader</name>
     <message>
         <source>The file is not an Scrivel Skin Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس ملف إعدادات مظهر Scrivel من الإصدار %1.</translation>
     </message>
     <message>
         <source>ScrivelSkin : The value &quot;%1&quot; of the attribute &quot;%2&quot; is out of range (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : القيمة &quot;%1&quot; للسمة &quot;%2&quot; خارج النطاق (%3 إلى %4)</translation>
     </message>
     <message>
         <source>ScrivelSkin : Invalid number of widget for a grid layout cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : عدد عناصر واجهة غير صالح لخلية في تخطيط شبكي</translation>
     </message>
 </context>
 <context>
     <name>TrainingDialog</name>
     <message>
         <source>Please wait during the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار أثناء عملية التدريب</translation>
     </message>
     <message>
         <source>Training in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التدريب...</translation>
     </message>
 </context>
 <context>
     <name>Writepad</name>
     <message>
         <source>Get more boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيد من المربعات</translation>
     </message>
 </context>
 </TS>
