@@ -5,236 +5,236 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>&lt;li&gt;Check for available updates at&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Kullanılabilir güncellemeleri şu adreste denetleyin:&lt;/li&gt;</translation>
     </message>
 </context>
 <context>
     <name>CalcSolver</name>
     <message>
         <source>Incomplete input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik giriş</translation>
     </message>
     <message>
         <source>Division by zero impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfıra bölme yapılamaz</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz giriş</translation>
     </message>
     <message>
         <source>Failure to obtain a valid result</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli bir sonuç elde edilemedi</translation>
     </message>
 </context>
 <context>
     <name>CalculatorTab</name>
     <message>
         <source>Do not calculate and send &amp;formula only as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama yapma, &amp;formülü yalnızca metin olarak gönder</translation>
     </message>
     <message>
         <source>Display options</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntüleme seçenekleri</translation>
     </message>
     <message>
         <source>&amp;Number of decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ondalık basamak sayısı:</translation>
     </message>
     <message>
         <source>Send options</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme seçenekleri</translation>
     </message>
     <message>
         <source>Result &amp;only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yalnızca sonuç</translation>
     </message>
     <message>
         <source>Calculation as spreadsheet &amp;formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik &amp;tablo formülü olarak hesaplama</translation>
     </message>
     <message>
         <source>Calculation as &amp;HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML olarak hesaplama</translation>
     </message>
     <message>
         <source>Calculation as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metin olarak hesaplama</translation>
     </message>
     <message>
         <source>Show sample &amp;ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek mürekkebi gö&amp;ster</translation>
     </message>
 </context>
 <context>
     <name>CalculatorWritepad</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>Cursive</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitişik El Yazısı</translation>
     </message>
     <message>
         <source>Isolated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı Karakterler</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap Makinesi</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye</translation>
     </message>
 </context>
 <context>
     <name>ConfigRepository</name>
     <message>
         <source>The file is not an Scrivel Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya, %1 sürümünde bir Scrivel Config dosyası değil.</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>Özelleştirilmiş</translation>
     </message>
 </context>
 <context>
     <name>Countries</name>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brezilya</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Çin</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danimarka</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mısır</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandiya</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Fransa</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanya</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Yunanistan</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Macaristan</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>İsrail</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>İtalya</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonya</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollanda</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norveç</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonya</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portekiz</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusya</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Suudi Arabistan</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Güney Kore</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>İspanya</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>İsveç</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayvan</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkiye</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik Krallık</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerika Birleşik Devletleri</translation>
     </message>
 </context>
 <context>
     <name>CursiveDicoIconItem</name>
     <message>
         <source>Your personal dictionary &quot;%1&quot; cannot be read. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kişisel sözlüğünüz okunamıyor. Olduğu gibi bırakılıyor.</translation>
     </message>
     <message>
         <source>Your personal dictionary &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kişisel sözlüğünüz kaydedilemedi.</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from dictionary</source>
@@ -249,614 +249,617 @@
     <name>DicoTab</name>
     <message>
         <source>Enter or select a word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sözcük girin veya seçin:</translation>
     </message>
     <message>
         <source>Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözcük ekle</translation>
     </message>
     <message>
         <source>Edit current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli sözcüğü düzenle</translation>
     </message>
     <message>
         <source>Delete current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli sözcüğü sil</translation>
     </message>
     <message>
         <source>Apply modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri uygula</translation>
     </message>
     <message>
         <source>Cancel modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri iptal et</translation>
     </message>
     <message>
         <source>Import or export word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözcük listesini içe veya dışa aktarın:</translation>
     </message>
     <message>
         <source>I&amp;mport</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;İçe aktar</translation>
     </message>
     <message>
         <source>Import dictionary file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük dosyasını içe aktar</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dışa aktar</translation>
     </message>
     <message>
         <source>Export dictionary to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlüğü bir dosyaya aktar</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlüğü içe aktar</translation>
     </message>
     <message>
         <source>Dict files ( *.txt )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük dosyaları ( *.txt )</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanız özel karakterler içerdiği için içe aktarılamıyor.
+Lütfen dosyanızı bir metin düzenleyicide UTF-8 olarak kaydedin ve yeniden içe aktarın.</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlüğü dışa aktar</translation>
     </message>
     <message>
         <source>The dictionary could not be exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük %1 dosyasına aktarılamadı.</translation>
     </message>
 </context>
 <context>
     <name>FloatingMenu</name>
     <message>
         <source>Pen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalem modu</translation>
     </message>
     <message>
         <source>Pointer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçi modu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Quit full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran modundan çık</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
 </context>
 <context>
     <name>FullLanguageCountryName</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>IMFIntegrator</name>
     <message>
         <source>Caution: Unable to find the library &quot;scrivelwinhook.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: &quot;scrivelwinhook.dll&quot; kitaplığı bulunamadı</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to set mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: Fare kancasını kuran işlev bulunamadı</translation>
     </message>
     <message>
         <source>Caution: Unable to set system mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: Sistem fare kancası kurulamadı</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to unset mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: Fare kancasını kaldıran işlev bulunamadı</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Caution: Unable to find the library &quot;uxtheme.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: &quot;uxtheme.dll&quot; kitaplığı bulunamadı</translation>
     </message>
 </context>
 <context>
     <name>InkTab</name>
     <message>
         <source>Delay before clearing the ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Mürekkep temizlenmeden önceki gecikme</translation>
     </message>
     <message>
         <source>Send input &amp;automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Girişi &amp;otomatik olarak gönder</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Yavaş</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı</translation>
     </message>
     <message>
         <source>Ink and color properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mürekkep ve renk özellikleri</translation>
     </message>
     <message>
         <source>Ink &amp;thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mürekkep &amp;kalınlığı:</translation>
     </message>
     <message>
         <source>Ink color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mürekkep rengi:</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan rengi:</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animasyonlar</translation>
     </message>
     <message>
         <source>Show sample ink for &amp;gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hareketler için örnek mürekkebi göster</translation>
     </message>
 </context>
 <context>
     <name>IsoTrainerWritepad</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>You can see a character at the top of each box: write that character in that box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her kutunun üstünde bir karakter görürsünüz: o karakteri o kutuya yazın.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Cancel training</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitimi iptal et</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Suspend training</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitimi duraklat</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button that moves on to the next set of training characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Next training character set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki eğitim karakteri kümesi</translation>
     </message>
     <message>
         <source>(Session %1/%2)</source>
         <extracomment>%1 is the number of the session being written, %2 the number of sessions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Oturum %1/%2)</translation>
     </message>
     <message>
         <source>Launch training...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitimi başlat...</translation>
     </message>
     <message>
         <source>Launch the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim işlemini başlat</translation>
     </message>
     <message>
         <source>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</source>
         <extracomment>%1 is the product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Metnin tamamını yazdınız! Eğitim işlemi şimdi başlayacak. İşlem bittiğinde %1 yazınızı daha kolay okuyacak.</translation>
     </message>
     <message>
         <source>The training is not complete due to an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim bir hata nedeniyle tamamlanamadı.</translation>
     </message>
     <message>
         <source>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim oturumunuz başarıyla tamamlandı! Özel profilinizi kullanmak için dil seçimine gidin ve &quot;Özelleştirilmiş&quot; adlı dili seçin</translation>
     </message>
     <message>
         <source>Your current training session will be suspended.
 Restart the training to go on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli eğitim oturumunuz duraklatılacak.
+Kaldığınız yerden devam etmek için eğitimi yeniden başlatın.</translation>
     </message>
     <message>
         <source>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim oturumunuz kaydedilemedi. Yazdıklarınız korunuyor: yeniden duraklatın veya eğitime devam edin.</translation>
     </message>
     <message>
         <source>Edit your training file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim dosyanızı düzenleyin</translation>
     </message>
     <message>
         <source>Please edit your training characters for %1:</source>
         <extracomment>%1 is the name of the language being trained</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen %1 için eğitim karakterlerinizi düzenleyin:</translation>
     </message>
 </context>
 <context>
     <name>IsoWritepad</name>
     <message>
         <source>Big/Small Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük/Küçük Kutu Boyutu</translation>
     </message>
 </context>
 <context>
     <name>LanguageTab</name>
     <message>
         <source>Choose your &amp;working languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çalışma dillerinizi seçin</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>Özelleştirilmiş</translation>
     </message>
     <message>
         <source>Improve your handwriting recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>El yazısı tanımayı iyileştirin</translation>
     </message>
     <message>
         <source>To start a training, please select a language above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitime başlamak için lütfen yukarıdan bir dil seçin.</translation>
     </message>
     <message>
         <source>&amp;Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitimi &amp;başlat</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>At least one working language must be selected.
 Please check one language in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>En az bir çalışma dili seçilmelidir.
+Lütfen listede bir dili işaretleyin.</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arapça</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Çince</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danca</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Felemenkçe</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>İngilizce</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fince</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Fransızca</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanca</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Yunanca</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>İbranice</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macarca</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>İtalyanca</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonca</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Korece</translation>
     </message>
     <message>
         <source>Norwegian Bokmal</source>
-        <translation type="unfinished"></translation>
+        <translation>Norveççe (Bokmål)</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehçe</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portekizce</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusça</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>İspanyolca</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>İsveççe</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkçe</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Writing Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma Bölmesi</translation>
     </message>
     <message>
         <source>Character Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter Bölmesi</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal Klavye</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap Makinesi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diller...</translation>
     </message>
     <message>
         <source>Dictionary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük...</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Insert your input in the target application</source>
-        <translation type="unfinished"></translation>
+        <translation>Girişinizi hedef uygulamaya ekleyin</translation>
     </message>
     <message>
         <source>Edition wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleme sihirbazı</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımı</translation>
     </message>
     <message>
         <source>Keypad On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş takımı açık/kapalı</translation>
     </message>
     <message>
         <source>Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitimi başlat</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında...</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri denetle...</translation>
     </message>
     <message>
         <source>Writing Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma Dili</translation>
     </message>
     <message>
         <source>Enter full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran moduna geç</translation>
     </message>
     <message>
         <source>If you stop the training session now, you will lose everything you have written for it. Do you really want to quit and lose all your training text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim oturumunu şimdi durdurursanız bu oturum için yazdığınız her şeyi kaybedersiniz. Gerçekten çıkıp tüm eğitim metninizi kaybetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>You have already done a training session on this language. Please go back and choose a different language option (choose one that is not marked &quot;Customized&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dil için zaten bir eğitim oturumu yaptınız. Lütfen geri dönüp başka bir dil seçeneği belirleyin (&quot;Özelleştirilmiş&quot; olarak işaretlenmemiş bir seçenek seçin).</translation>
     </message>
     <message>
         <source>You have already done a training session for %1. If you continue, your last training session will be deleted and replaced with this new one. Are you sure you want to do another training session on this language?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için zaten bir eğitim oturumu yaptınız. Devam ederseniz son eğitim oturumunuz silinecek ve yerini bu yeni oturum alacak. Bu dil için yeni bir eğitim oturumu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Do you want to start training for the %1 language?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dili için eğitime başlamak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Abort training</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitimi durdur</translation>
     </message>
     <message>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasından şimdi çıkarsanız tanıma motorunun eğitimi için yazdığınız her şeyi kaybedersiniz. Gerçekten çıkıp yazdıklarınızı kaybetmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>MiniKeyboard</name>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekme</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşluk</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>BkSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
 </context>
 <context>
     <name>PanelAccessTab</name>
     <message>
         <source>Panel hiding behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneli gizleme davranışı</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gizle</translation>
     </message>
     <message>
         <source>Slide to ri&amp;ght side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranın &amp;sağ kenarına kaydır</translation>
     </message>
     <message>
         <source>Slide to l&amp;eft side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranın s&amp;ol kenarına kaydır</translation>
     </message>
     <message>
         <source>Display &amp;quick access button</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hızlı erişim düğmesini göster</translation>
     </message>
     <message>
         <source>&amp;Fade panel when not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kullanılmadığında paneli soldur</translation>
     </message>
     <message>
         <source>Show &amp;keypad when writing area is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma alanı boşken &amp;tuş takımını göster</translation>
     </message>
     <message>
         <source>Startup parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç ayarı</translation>
     </message>
     <message>
         <source>Launch %1 on system &amp;startup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasını sistem &amp;başlangıcında çalıştır</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
 </context>
 <context>
     <name>PrefDialog</name>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım...</translation>
     </message>
     <message>
         <source>&amp;Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sözlük</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diller</translation>
     </message>
     <message>
         <source>&amp;Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mürekkep</translation>
     </message>
     <message>
         <source>&amp;Panel Access</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Panel Erişimi</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hesap Makinesi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be read, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel sözlüğünüz okunamadı, bu yüzden olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel sözlüğünüz kaydedilemedi.</translation>
     </message>
 </context>
 <context>
@@ -864,77 +867,80 @@ Please check one language in the list.</source>
     <message>
         <source>%1 does not support your operating system environment.
 Please check minimum requirements, and note that earlier versions of %1 may be suitable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 işletim sistemi ortamınızı desteklemiyor.
+Lütfen en düşük sistem gereksinimlerini denetleyin; %1 uygulamasının önceki sürümlerinin uygun olabileceğini de göz önünde bulundurun.</translation>
     </message>
     <message>
         <source>Problem loading language resource files.
 Reinstall %1 or your language packs may solve this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil kaynak dosyaları yüklenirken bir sorun oluştu.
+%1 uygulamasını veya dil paketlerinizi yeniden yüklemek bu sorunu çözebilir.</translation>
     </message>
     <message>
         <source>Resource loading error:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak yükleme hatası:
+%1</translation>
     </message>
     <message>
         <source>Caution: your settings cannot be saved in &quot;%2&quot;. What you change now will be lost when %1 ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: ayarlarınız &quot;%2&quot; konumuna kaydedilemiyor. Şimdi yaptığınız değişiklikler %1 kapandığında kaybolacak.</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read; %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: ayar dosyanız okunamıyor; %1 varsayılan ayarlarla başlıyor.</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read. It has been kept as &quot;%2&quot;, and %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: ayar dosyanız okunamıyor. Dosya &quot;%2&quot; olarak saklandı ve %1 varsayılan ayarlarla başlıyor.</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>ScrivelKeyboard</name>
     <message>
         <source>Select standard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart düzeni seç</translation>
     </message>
     <message>
         <source>Select math layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematik düzenini seç</translation>
     </message>
 </context>
 <context>
     <name>SkinReader</name>
     <message>
         <source>The file is not an Scrivel Skin Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya, %1 sürümünde bir Scrivel Skin Config dosyası değil.</translation>
     </message>
     <message>
         <source>ScrivelSkin : The value &quot;%1&quot; of the attribute &quot;%2&quot; is out of range (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : &quot;%2&quot; özniteliğinin &quot;%1&quot; değeri aralığın dışında (%3 - %4)</translation>
     </message>
     <message>
         <source>ScrivelSkin : Invalid number of widget for a grid layout cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : Izgara düzeni hücresi için geçersiz pencere öğesi sayısı</translation>
     </message>
 </context>
 <context>
     <name>TrainingDialog</name>
     <message>
         <source>Please wait during the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen eğitim işlemi sürerken bekleyin</translation>
     </message>
     <message>
         <source>Training in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğitim sürüyor...</translation>
     </message>
 </context>
 <context>
     <name>Writepad</name>
     <message>
         <source>Get more boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla kutu</translation>
     </message>
 </context>
 </TS>
