@@ -5,858 +5,861 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση %1</translation>
     </message>
     <message>
         <source>&lt;li&gt;Check for available updates at&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Ελέγξτε για διαθέσιμες ενημερώσεις στη διεύθυνση&lt;/li&gt;</translation>
     </message>
 </context>
 <context>
     <name>CalcSolver</name>
     <message>
         <source>Incomplete input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημιτελής εισαγωγή</translation>
     </message>
     <message>
         <source>Division by zero impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαίρεση με το μηδέν είναι αδύνατη</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη εισαγωγή</translation>
     </message>
     <message>
         <source>Failure to obtain a valid result</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εξαγωγή έγκυρου αποτελέσματος</translation>
     </message>
 </context>
 <context>
     <name>CalculatorTab</name>
     <message>
         <source>Do not calculate and send &amp;formula only as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς υπολογισμό, αποστολή του &amp;τύπου μόνο ως κείμενο</translation>
     </message>
     <message>
         <source>Display options</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές εμφάνισης</translation>
     </message>
     <message>
         <source>&amp;Number of decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αριθμός δεκαδικών ψηφίων:</translation>
     </message>
     <message>
         <source>Send options</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές αποστολής</translation>
     </message>
     <message>
         <source>Result &amp;only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μόνο το αποτέλεσμα</translation>
     </message>
     <message>
         <source>Calculation as spreadsheet &amp;formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπολογισμός ως τύπος &amp;υπολογιστικού φύλλου</translation>
     </message>
     <message>
         <source>Calculation as &amp;HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπολογισμός ως &amp;HTML</translation>
     </message>
     <message>
         <source>Calculation as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπολογισμός ως &amp;κείμενο</translation>
     </message>
     <message>
         <source>Show sample &amp;ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση &amp;δείγματος μελανιού</translation>
     </message>
 </context>
 <context>
     <name>CalculatorWritepad</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>Cursive</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής γραφή</translation>
     </message>
     <message>
         <source>Isolated</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένοι χαρακτήρες</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπαίδευση</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμομηχανή</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολόγιο</translation>
     </message>
 </context>
 <context>
     <name>ConfigRepository</name>
     <message>
         <source>The file is not an Scrivel Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι αρχείο Scrivel Config έκδοσης %1.</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο</translation>
     </message>
 </context>
 <context>
     <name>Countries</name>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Βραζιλία</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίνα</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Δανία</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίγυπτος</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Φινλανδία</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Γαλλία</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Γερμανία</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελλάδα</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Χονγκ Κονγκ</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουγγαρία</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισραήλ</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιταλία</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιαπωνία</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολλανδία</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Νορβηγία</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολωνία</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Πορτογαλία</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρωσία</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαουδική Αραβία</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Νότια Κορέα</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισπανία</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Σουηδία</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταϊβάν</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Τουρκία</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηνωμένο Βασίλειο</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηνωμένες Πολιτείες</translation>
     </message>
 </context>
 <context>
     <name>CursiveDicoIconItem</name>
     <message>
         <source>Your personal dictionary &quot;%1&quot; cannot be read. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του προσωπικού σας λεξικού «%1». Παραμένει ως έχει.</translation>
     </message>
     <message>
         <source>Your personal dictionary &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του προσωπικού σας λεξικού «%1».</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from dictionary</source>
-        <translation>Αφαίρεση &quot;%1&quot; από το λεξικό</translation>
+        <translation>Αφαίρεση «%1» από το λεξικό</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; to dictionary</source>
-        <translation>Προσθήκη &quot;%1&quot; στο λεξικό</translation>
+        <translation>Προσθήκη «%1» στο λεξικό</translation>
     </message>
 </context>
 <context>
     <name>DicoTab</name>
     <message>
         <source>Enter or select a word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε ή επιλέξτε μια λέξη:</translation>
     </message>
     <message>
         <source>Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη λέξης</translation>
     </message>
     <message>
         <source>Edit current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία τρέχουσας λέξης</translation>
     </message>
     <message>
         <source>Delete current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή τρέχουσας λέξης</translation>
     </message>
     <message>
         <source>Apply modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή αλλαγών</translation>
     </message>
     <message>
         <source>Cancel modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση αλλαγών</translation>
     </message>
     <message>
         <source>Import or export word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή ή εξαγωγή λίστας λέξεων:</translation>
     </message>
     <message>
         <source>I&amp;mport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ισαγωγή</translation>
     </message>
     <message>
         <source>Import dictionary file</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή αρχείου λεξικού</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ξαγωγή</translation>
     </message>
     <message>
         <source>Export dictionary to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή λεξικού σε αρχείο</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή λεξικού</translation>
     </message>
     <message>
         <source>Dict files ( *.txt )</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία λεξικών ( *.txt )</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1.</translation>
     </message>
     <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εισαγωγή του αρχείου σας, επειδή περιέχει ειδικούς χαρακτήρες.
+Αποθηκεύστε το αρχείο σας με κωδικοποίηση UTF-8 σε ένα πρόγραμμα επεξεργασίας κειμένου και εισαγάγετέ το ξανά.</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή λεξικού</translation>
     </message>
     <message>
         <source>The dictionary could not be exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εξαγωγή του λεξικού στο %1.</translation>
     </message>
 </context>
 <context>
     <name>FloatingMenu</name>
     <message>
         <source>Pen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία πένας</translation>
     </message>
     <message>
         <source>Pointer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία δείκτη</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Quit full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από τη λειτουργία πλήρους οθόνης</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη</translation>
     </message>
 </context>
 <context>
     <name>FullLanguageCountryName</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>IMFIntegrator</name>
     <message>
         <source>Caution: Unable to find the library &quot;scrivelwinhook.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: Δεν βρέθηκε η βιβλιοθήκη &quot;scrivelwinhook.dll&quot;</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to set mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: Δεν βρέθηκε η συνάρτηση εγκατάστασης του αγκίστρου ποντικιού</translation>
     </message>
     <message>
         <source>Caution: Unable to set system mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: Δεν ήταν δυνατή η εγκατάσταση του αγκίστρου ποντικιού του συστήματος</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to unset mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: Δεν βρέθηκε η συνάρτηση κατάργησης του αγκίστρου ποντικιού</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Caution: Unable to find the library &quot;uxtheme.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: Δεν βρέθηκε η βιβλιοθήκη &quot;uxtheme.dll&quot;</translation>
     </message>
 </context>
 <context>
     <name>InkTab</name>
     <message>
         <source>Delay before clearing the ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση πριν από την απαλοιφή του μελανιού</translation>
     </message>
     <message>
         <source>Send input &amp;automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αυτόματη αποστολή της εισόδου</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Ink and color properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιότητες μελανιού και χρωμάτων</translation>
     </message>
     <message>
         <source>Ink &amp;thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πάχος μελανιού:</translation>
     </message>
     <message>
         <source>Ink color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα μελανιού:</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα φόντου:</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Κινούμενα εφέ</translation>
     </message>
     <message>
         <source>Show sample ink for &amp;gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση δείγματος μελανιού για τις &amp;κινήσεις</translation>
     </message>
 </context>
 <context>
     <name>IsoTrainerWritepad</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>You can see a character at the top of each box: write that character in that box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στο πάνω μέρος κάθε πλαισίου εμφανίζεται ένας χαρακτήρας: γράψτε αυτόν τον χαρακτήρα μέσα στο πλαίσιο.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Cancel training</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση εκπαίδευσης</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναστολή</translation>
     </message>
     <message>
         <source>Suspend training</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναστολή εκπαίδευσης</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button that moves on to the next set of training characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>Next training character set</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο σύνολο χαρακτήρων εκπαίδευσης</translation>
     </message>
     <message>
         <source>(Session %1/%2)</source>
         <extracomment>%1 is the number of the session being written, %2 the number of sessions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Συνεδρία %1/%2)</translation>
     </message>
     <message>
         <source>Launch training...</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εκπαίδευσης...</translation>
     </message>
     <message>
         <source>Launch the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη της διαδικασίας εκπαίδευσης</translation>
     </message>
     <message>
         <source>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</source>
         <extracomment>%1 is the product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γράψατε όλο το κείμενο! Η διαδικασία εκπαίδευσης θα ξεκινήσει τώρα. Όταν ολοκληρωθεί, το %1 θα διαβάζει πιο εύκολα τον γραφικό σας χαρακτήρα.</translation>
     </message>
     <message>
         <source>The training is not complete due to an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπαίδευση δεν ολοκληρώθηκε λόγω σφάλματος.</translation>
     </message>
     <message>
         <source>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία εκπαίδευσης ολοκληρώθηκε με επιτυχία! Για να χρησιμοποιήσετε το προσωπικό σας προφίλ, μεταβείτε στην επιλογή γλώσσας και επιλέξτε τη γλώσσα με την ένδειξη «Προσαρμοσμένο»</translation>
     </message>
     <message>
         <source>Your current training session will be suspended.
 Restart the training to go on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τρέχουσα συνεδρία εκπαίδευσης θα ανασταλεί.
+Ξεκινήστε ξανά την εκπαίδευση για να τη συνεχίσετε.</translation>
     </message>
     <message>
         <source>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της συνεδρίας εκπαίδευσης. Ό,τι γράψατε διατηρείται: κάντε ξανά αναστολή ή συνεχίστε την εκπαίδευση.</translation>
     </message>
     <message>
         <source>Edit your training file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία του αρχείου εκπαίδευσης</translation>
     </message>
     <message>
         <source>Please edit your training characters for %1:</source>
         <extracomment>%1 is the name of the language being trained</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργαστείτε τους χαρακτήρες εκπαίδευσης για τη γλώσσα %1:</translation>
     </message>
 </context>
 <context>
     <name>IsoWritepad</name>
     <message>
         <source>Big/Small Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγάλα/μικρά πλαίσια</translation>
     </message>
 </context>
 <context>
     <name>LanguageTab</name>
     <message>
         <source>Choose your &amp;working languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τις &amp;γλώσσες εργασίας σας</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο</translation>
     </message>
     <message>
         <source>Improve your handwriting recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Βελτιώστε την αναγνώριση του γραφικού σας χαρακτήρα</translation>
     </message>
     <message>
         <source>To start a training, please select a language above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για να ξεκινήσετε μια εκπαίδευση, επιλέξτε μια γλώσσα παραπάνω.</translation>
     </message>
     <message>
         <source>&amp;Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Έναρξη εκπαίδευσης</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>At least one working language must be selected.
 Please check one language in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να επιλεγεί τουλάχιστον μία γλώσσα εργασίας.
+Επιλέξτε μια γλώσσα από τη λίστα.</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Αραβικά</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Κινεζικά</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Δανικά</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολλανδικά</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Αγγλικά</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Φινλανδικά</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Γαλλικά</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Γερμανικά</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελληνικά</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Εβραϊκά</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουγγρικά</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιταλικά</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιαπωνικά</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Κορεατικά</translation>
     </message>
     <message>
         <source>Norwegian Bokmal</source>
-        <translation type="unfinished"></translation>
+        <translation>Νορβηγικά (Μποκμάλ)</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολωνικά</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Πορτογαλικά</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρωσικά</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισπανικά</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Σουηδικά</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Τουρκικά</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Writing Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιφάνεια γραφής</translation>
     </message>
     <message>
         <source>Character Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιφάνεια χαρακτήρων</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονικό πληκτρολόγιο</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμομηχανή</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσες...</translation>
     </message>
     <message>
         <source>Dictionary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεξικό...</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
         <source>Insert your input in the target application</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή του κειμένου σας στην εφαρμογή προορισμού</translation>
     </message>
     <message>
         <source>Edition wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Οδηγός επεξεργασίας</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλοιφή</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Μικρό πληκτρολόγιο</translation>
     </message>
     <message>
         <source>Keypad On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Μικρό πληκτρολόγιο ενεργό/ανενεργό</translation>
     </message>
     <message>
         <source>Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εκπαίδευσης</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες...</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος για ενημερώσεις...</translation>
     </message>
     <message>
         <source>Writing Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα γραφής</translation>
     </message>
     <message>
         <source>Enter full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση σε λειτουργία πλήρους οθόνης</translation>
     </message>
     <message>
         <source>If you stop the training session now, you will lose everything you have written for it. Do you really want to quit and lose all your training text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν διακόψετε τώρα τη συνεδρία εκπαίδευσης, θα χάσετε ό,τι έχετε γράψει για αυτήν. Θέλετε σίγουρα να τερματίσετε και να χάσετε όλο το κείμενο εκπαίδευσης;</translation>
     </message>
     <message>
         <source>You have already done a training session on this language. Please go back and choose a different language option (choose one that is not marked &quot;Customized&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχετε ήδη κάνει μια συνεδρία εκπαίδευσης για αυτήν τη γλώσσα. Επιστρέψτε και επιλέξτε μια διαφορετική γλώσσα (μία που δεν έχει την ένδειξη «Προσαρμοσμένο»).</translation>
     </message>
     <message>
         <source>You have already done a training session for %1. If you continue, your last training session will be deleted and replaced with this new one. Are you sure you want to do another training session on this language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχετε ήδη κάνει μια συνεδρία εκπαίδευσης για τη γλώσσα %1. Αν συνεχίσετε, η τελευταία σας συνεδρία εκπαίδευσης θα διαγραφεί και θα αντικατασταθεί από αυτήν τη νέα. Θέλετε σίγουρα να κάνετε άλλη μία συνεδρία εκπαίδευσης για αυτήν τη γλώσσα;</translation>
     </message>
     <message>
         <source>Do you want to start training for the %1 language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ξεκινήσετε την εκπαίδευση για τη γλώσσα %1;</translation>
     </message>
     <message>
         <source>Abort training</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπαίδευσης</translation>
     </message>
     <message>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν τερματίσετε τώρα το %1, θα χάσετε ό,τι γράψατε για την εκπαίδευση του μηχανισμού αναγνώρισης. Θέλετε σίγουρα να τερματίσετε και να χάσετε ό,τι γράψατε;</translation>
     </message>
 </context>
 <context>
     <name>MiniKeyboard</name>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Κενό</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>BkSp</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Επικόλληση</translation>
     </message>
 </context>
 <context>
     <name>PanelAccessTab</name>
     <message>
         <source>Panel hiding behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπεριφορά απόκρυψης του πίνακα</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Απόκρυψη</translation>
     </message>
     <message>
         <source>Slide to ri&amp;ght side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολίσθηση στη &amp;δεξιά πλευρά της οθόνης</translation>
     </message>
     <message>
         <source>Slide to l&amp;eft side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολίσθηση στην α&amp;ριστερή πλευρά της οθόνης</translation>
     </message>
     <message>
         <source>Display &amp;quick access button</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κουμπιού &amp;γρήγορης πρόσβασης</translation>
     </message>
     <message>
         <source>&amp;Fade panel when not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ξεθώριασμα του πίνακα όταν δεν χρησιμοποιείται</translation>
     </message>
     <message>
         <source>Show &amp;keypad when writing area is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση του μικρού &amp;πληκτρολογίου όταν η περιοχή γραφής είναι κενή</translation>
     </message>
     <message>
         <source>Startup parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετρος εκκίνησης</translation>
     </message>
     <message>
         <source>Launch %1 on system &amp;startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτέλεση του %1 κατά την &amp;εκκίνηση του συστήματος</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
 </context>
 <context>
     <name>PrefDialog</name>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια...</translation>
     </message>
     <message>
         <source>&amp;Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Λεξικό</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γλώσσες</translation>
     </message>
     <message>
         <source>&amp;Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μελάνι</translation>
     </message>
     <message>
         <source>&amp;Panel Access</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πρόσβαση στον πίνακα</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αριθμομηχανή</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be read, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του προσωπικού σας λεξικού, γι&apos; αυτό παρέμεινε ως είχε.</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του προσωπικού σας λεξικού.</translation>
     </message>
 </context>
 <context>
@@ -864,77 +867,80 @@ Please check one language in the list.</source>
     <message>
         <source>%1 does not support your operating system environment.
 Please check minimum requirements, and note that earlier versions of %1 may be suitable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν υποστηρίζει το περιβάλλον του λειτουργικού σας συστήματος.
+Ελέγξτε τις ελάχιστες απαιτήσεις και λάβετε υπόψη ότι παλαιότερες εκδόσεις του %1 ενδέχεται να είναι κατάλληλες.</translation>
     </message>
     <message>
         <source>Problem loading language resource files.
 Reinstall %1 or your language packs may solve this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόβλημα κατά τη φόρτωση των αρχείων πόρων γλώσσας.
+Η επανεγκατάσταση του %1 ή των πακέτων γλωσσών σας μπορεί να λύσει το πρόβλημα.</translation>
     </message>
     <message>
         <source>Resource loading error:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα φόρτωσης πόρων:
+%1</translation>
     </message>
     <message>
         <source>Caution: your settings cannot be saved in &quot;%2&quot;. What you change now will be lost when %1 ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: δεν είναι δυνατή η αποθήκευση των ρυθμίσεών σας στο &quot;%2&quot;. Όσα αλλάξετε τώρα θα χαθούν όταν τερματιστεί το %1.</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read; %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεών σας· το %1 ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read. It has been kept as &quot;%2&quot;, and %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσοχή: δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεών σας. Διατηρήθηκε ως &quot;%2&quot; και το %1 ξεκινά με τις προεπιλεγμένες ρυθμίσεις.</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>ScrivelKeyboard</name>
     <message>
         <source>Select standard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή τυπικής διάταξης</translation>
     </message>
     <message>
         <source>Select math layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή μαθηματικής διάταξης</translation>
     </message>
 </context>
 <context>
     <name>SkinReader</name>
     <message>
         <source>The file is not an Scrivel Skin Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι αρχείο Scrivel Skin Config έκδοσης %1.</translation>
     </message>
     <message>
         <source>ScrivelSkin : The value &quot;%1&quot; of the attribute &quot;%2&quot; is out of range (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : Η τιμή &quot;%1&quot; του χαρακτηριστικού &quot;%2&quot; είναι εκτός εύρους (%3 έως %4)</translation>
     </message>
     <message>
         <source>ScrivelSkin : Invalid number of widget for a grid layout cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : Μη έγκυρος αριθμός στοιχείων ελέγχου για κελί διάταξης πλέγματος</translation>
     </message>
 </context>
 <context>
     <name>TrainingDialog</name>
     <message>
         <source>Please wait during the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιμένετε όσο διαρκεί η διαδικασία εκπαίδευσης</translation>
     </message>
     <message>
         <source>Training in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπαίδευση σε εξέλιξη...</translation>
     </message>
 </context>
 <context>
     <name>Writepad</name>
     <message>
         <source>Get more boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Περισσότερα πλαίσια</translation>
     </message>
 </context>
 </TS>
