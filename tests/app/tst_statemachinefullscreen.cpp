@@ -7,6 +7,8 @@
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
 #include "pad/typesetitem.h"
+#include "modes/cursivelayout.h"
+#include "modes/cursivelayoutanimation.h"
 #include "modes/cursiveupdater.h"
 #include "modes/cursivewritepad.h"
 #include "pad/updater.h"
@@ -366,6 +368,13 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
     write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 300)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     auto *controller = qobject_cast<CursiveWritepad *>(pad())->cursiveUpdater();
+    // The layout rebuilds the word items: the word is looked up once it has ended.
+    QVERIFY(QTest::qWaitFor([controller] {
+        const RecognitionResult model = controller->model();
+        return model.cachedInk(SettledInk).contains(model.root().ink())
+               && !controller->layoutTimer().isActive()
+               && !controller->layoutAnimation()->timeLine();
+    }, 10000));
     QGraphicsItem *hello = nullptr;
     QVERIFY(QTest::qWaitFor([controller, &hello] {
         for (QGraphicsItem *item : controller->wordGroup() ? controller->wordGroup()->childItems()
