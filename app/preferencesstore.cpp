@@ -98,14 +98,25 @@ void writeBehaviour(QSettings &store, const AppPreferences &prefs)
     store.setValue(QStringLiteral("fadeOut"), b.fadeOut);
 }
 
+// The panel's size on a first start, and when the store holds none.
+constexpr QSize DefaultWindowedSize(600, 250);
+
+// The colour of a stored name; the style's own colour when the name is missing or no colour.
+void readColor(QSettings &store, const char *key, ItemStyle::Color role, ItemStyle *style)
+{
+    const QColor stored(store.value(QLatin1String(key)).toString());
+    if (stored.isValid())
+        style->setColor(role, stored);
+}
+
 void readStored(QSettings &store, AppPreferences *prefs, PreferencesRead *read)
 {
     auto value = [&store](const char *key) { return store.value(QLatin1String(key)); };
     prefs->windowedPosition = value("geoWindowedPosition").toPoint();
     prefs->dockedHeightWindowed = value("dockedHeightWindowed").toInt();
     prefs->dockedHeightMaximized = value("dockedHeightMaximized").toInt();
-    const QVariant size = value("geoWindowedSize");
-    prefs->windowedSize = size.isValid() ? size.toSize() : QSize();
+    const QSize size = value("geoWindowedSize").toSize();
+    prefs->windowedSize = size.isEmpty() ? DefaultWindowedSize : size;
     prefs->floatingMenuPosition = value("floatingMenuPosition").toPoint();
 
     read->locale.detectedLanguages = value("detectedLanguages").toString();
@@ -118,9 +129,9 @@ void readStored(QSettings &store, AppPreferences *prefs, PreferencesRead *read)
     // leave the panel without one: it starts in cursive, as on a first start.
     read->inputMode = mode == UnknownMode ? int(CursiveMode) : mode;
 
-    prefs->style.setColor(ItemStyle::InkColor, QColor(value("inkColorName").toString()));
-    prefs->style.setColor(ItemStyle::LeftColor, QColor(value("leftColorName").toString()));
-    prefs->style.setColor(ItemStyle::RightColor, QColor(value("rightColorName").toString()));
+    readColor(store, "inkColorName", ItemStyle::InkColor, &prefs->style);
+    readColor(store, "leftColorName", ItemStyle::LeftColor, &prefs->style);
+    readColor(store, "rightColorName", ItemStyle::RightColor, &prefs->style);
     prefs->style.setInkWidth(value("inkWidth").toInt());
 
     BehaviourSettings &b = prefs->behaviour;
@@ -144,7 +155,7 @@ void readStored(QSettings &store, AppPreferences *prefs, PreferencesRead *read)
 
 void setFirstStart(AppPreferences *prefs, const QRect &primaryArea, PreferencesRead *read)
 {
-    prefs->windowedSize = QSize(600, 250);
+    prefs->windowedSize = DefaultWindowedSize;
     const int width = primaryArea.right() - primaryArea.left() + 1;
     const int height = primaryArea.bottom() - primaryArea.top() + 1;
     // The area's origin counts, so that a primary screen right of or below another one gets

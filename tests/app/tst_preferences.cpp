@@ -121,6 +121,8 @@ private slots:
     void inputWidgetSubGroups();
     void firstStartDefaults_data();
     void firstStartDefaults();
+    void missingOrBrokenValuesFallBack_data();
+    void missingOrBrokenValuesFallBack();
     void roundTrip();
     void writtenModeAndLanguages_data();
     void writtenModeAndLanguages();
@@ -351,6 +353,40 @@ void TestPreferences::firstStartDefaults()
     QCOMPARE(prefs.maximizedSize, QSize(2570, 1034));
     QCOMPARE(prefs.maximizedPosition, QPoint(-5, -5));
     QCOMPARE(prefs.behaviour.hidingMode, int(BehaviourSettings::Hide));
+}
+
+void TestPreferences::missingOrBrokenValuesFallBack_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QVariant>("size");
+    QTest::addRow("missing") << QString() << QVariant();
+    QTest::addRow("no colour, no size") << QStringLiteral("greenish")
+                                        << QVariant(QStringLiteral("big"));
+    QTest::addRow("empty names, empty size") << QStringLiteral("") << QVariant(QSize(0, 170));
+}
+
+// A store that lacks the colour names or the panel's size, or holds values that are none, gives
+// the default colours and the panel's default size.
+void TestPreferences::missingOrBrokenValuesFallBack()
+{
+    QFETCH(QString, colour);
+    QFETCH(QVariant, size);
+    QSettings *s = store();
+    s->beginGroup(QStringLiteral("3.2"));
+    s->setValue(QStringLiteral("exists"), true);
+    if (!colour.isNull()) {
+        for (const char *key : {"inkColorName", "leftColorName", "rightColorName"})
+            s->setValue(QLatin1String(key), colour);
+    }
+    if (size.isValid())
+        s->setValue(QStringLiteral("geoWindowedSize"), size);
+    s->endGroup();
+    AppPreferences prefs;
+    const ItemStyle defaults;
+    QVERIFY(!readPreferences(*s, &prefs, primaryArea, desktop).firstStart);
+    for (ItemStyle::Color role : {ItemStyle::InkColor, ItemStyle::LeftColor, ItemStyle::RightColor})
+        QCOMPARE(prefs.style.color(role), defaults.color(role));
+    QCOMPARE(prefs.windowedSize, QSize(600, 250));
 }
 
 void TestPreferences::roundTrip()
