@@ -10,12 +10,12 @@ QPoint centredInside(const QSize &frame, const QRect &reference, const QRect &av
 {
     int x = reference.left() + ((reference.width() - frame.width()) >> 1);
     int y = reference.top() + ((reference.height() - frame.height()) >> 1);
-    if (x + frame.width() > available.right())
-        x = available.right() - frame.width();
+    if (x + frame.width() > available.x() + available.width())
+        x = available.x() + available.width() - frame.width();
     if (x < available.left())
         x = available.left();
-    if (y + frame.height() > available.bottom())
-        y = available.bottom() - frame.height();
+    if (y + frame.height() > available.y() + available.height())
+        y = available.y() + available.height() - frame.height();
     if (y < available.top())
         y = available.top();
     return QPoint(x, y);

@@ -39,21 +39,22 @@ void TestDialogs::placement_data()
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QRect>("panel");
     QTest::addColumn<QPoint>("expected");
-    const QRect area(0, 0, 1000, 800); // right 999, bottom 799
+    // A window pushed back inside the area ends flush with its last column and row.
+    const QRect area(0, 0, 1000, 800);
     QTest::addRow("centred on the panel") << QSize(200, 100) << QRect(100, 100, 400, 300)
                                           << QPoint(200, 200);
     QTest::addRow("odd difference rounds down") << QSize(201, 101) << QRect(0, 0, 400, 300)
                                                 << QPoint(99, 99);
     QTest::addRow("panel at the right edge") << QSize(600, 100) << QRect(800, 100, 200, 300)
-                                             << QPoint(399, 200);
+                                             << QPoint(400, 200);
     QTest::addRow("panel at the bottom edge") << QSize(100, 400) << QRect(0, 700, 200, 100)
-                                              << QPoint(50, 399);
+                                              << QPoint(50, 400);
     QTest::addRow("larger than the area") << QSize(1200, 900) << QRect(100, 100, 400, 300)
                                           << area.topLeft();
     QTest::addRow("off the top left") << QSize(300, 300) << QRect(-100, -100, 200, 200)
                                       << area.topLeft();
     QTest::addRow("area with an offset") << QSize(400, 100)
-                                         << QRect(1000, 50, 100, 100) << QPoint(599, 50);
+                                         << QRect(1000, 50, 100, 100) << QPoint(600, 50);
 }
 
 void TestDialogs::placement()
