@@ -5,236 +5,236 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>&lt;li&gt;Check for available updates at&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;利用可能な更新プログラムの確認先:&lt;/li&gt;</translation>
     </message>
 </context>
 <context>
     <name>CalcSolver</name>
     <message>
         <source>Incomplete input</source>
-        <translation type="unfinished"></translation>
+        <translation>入力が不完全です</translation>
     </message>
     <message>
         <source>Division by zero impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>0 で割ることはできません</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>入力が無効です</translation>
     </message>
     <message>
         <source>Failure to obtain a valid result</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な結果を得られませんでした</translation>
     </message>
 </context>
 <context>
     <name>CalculatorTab</name>
     <message>
         <source>Do not calculate and send &amp;formula only as text</source>
-        <translation type="unfinished"></translation>
+        <translation>計算せずに数式をテキストとしてのみ送信する(&amp;F)</translation>
     </message>
     <message>
         <source>Display options</source>
-        <translation type="unfinished"></translation>
+        <translation>表示オプション</translation>
     </message>
     <message>
         <source>&amp;Number of decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点以下の桁数(&amp;N):</translation>
     </message>
     <message>
         <source>Send options</source>
-        <translation type="unfinished"></translation>
+        <translation>送信オプション</translation>
     </message>
     <message>
         <source>Result &amp;only</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のみ(&amp;O)</translation>
     </message>
     <message>
         <source>Calculation as spreadsheet &amp;formula</source>
-        <translation type="unfinished"></translation>
+        <translation>計算をスプレッドシートの数式として(&amp;F)</translation>
     </message>
     <message>
         <source>Calculation as &amp;HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>計算を HTML として(&amp;H)</translation>
     </message>
     <message>
         <source>Calculation as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>計算をテキストとして(&amp;T)</translation>
     </message>
     <message>
         <source>Show sample &amp;ink</source>
-        <translation type="unfinished"></translation>
+        <translation>インクの見本を表示する(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>CalculatorWritepad</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>Cursive</source>
-        <translation type="unfinished"></translation>
+        <translation>連続入力</translation>
     </message>
     <message>
         <source>Isolated</source>
-        <translation type="unfinished"></translation>
+        <translation>1 文字入力</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>電卓</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード</translation>
     </message>
 </context>
 <context>
     <name>ConfigRepository</name>
     <message>
         <source>The file is not an Scrivel Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは Scrivel Config バージョン %1 のファイルではありません。</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
 </context>
 <context>
     <name>Countries</name>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラジル</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>中国</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>デンマーク</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>エジプト</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>フィンランド</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>ギリシャ</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>香港</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>ハンガリー</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>イスラエル</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーランド</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>ロシア</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>サウジアラビア</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>韓国</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>スウェーデン</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>台湾</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>トルコ</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>英国</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>米国</translation>
     </message>
 </context>
 <context>
     <name>CursiveDicoIconItem</name>
     <message>
         <source>Your personal dictionary &quot;%1&quot; cannot be read. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人用辞書「%1」を読み込めません。辞書はそのまま残されます。</translation>
     </message>
     <message>
         <source>Your personal dictionary &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人用辞書「%1」を保存できませんでした。</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from dictionary</source>
@@ -249,614 +249,617 @@
     <name>DicoTab</name>
     <message>
         <source>Enter or select a word:</source>
-        <translation type="unfinished"></translation>
+        <translation>単語を入力または選択してください:</translation>
     </message>
     <message>
         <source>Add word</source>
-        <translation type="unfinished"></translation>
+        <translation>単語を追加</translation>
     </message>
     <message>
         <source>Edit current word</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の単語を編集</translation>
     </message>
     <message>
         <source>Delete current word</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の単語を削除</translation>
     </message>
     <message>
         <source>Apply modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を適用</translation>
     </message>
     <message>
         <source>Cancel modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を取り消す</translation>
     </message>
     <message>
         <source>Import or export word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>単語リストのインポートまたはエクスポート:</translation>
     </message>
     <message>
         <source>I&amp;mport</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;M)</translation>
     </message>
     <message>
         <source>Import dictionary file</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書ファイルをインポートします</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート(&amp;E)</translation>
     </message>
     <message>
         <source>Export dictionary to file</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書をファイルにエクスポートします</translation>
     </message>
     <message>
         <source>Import dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書のインポート</translation>
     </message>
     <message>
         <source>Dict files ( *.txt )</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書ファイル ( *.txt )</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を読み込めません。</translation>
     </message>
     <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには特殊な文字が含まれているため、インポートできません。
+テキスト エディターでファイルを UTF-8 で保存してから、もう一度インポートしてください。</translation>
     </message>
     <message>
         <source>Export dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書のエクスポート</translation>
     </message>
     <message>
         <source>The dictionary could not be exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書を %1 にエクスポートできませんでした。</translation>
     </message>
 </context>
 <context>
     <name>FloatingMenu</name>
     <message>
         <source>Pen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ペン モード</translation>
     </message>
     <message>
         <source>Pointer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインター モード</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Quit full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面モードを終了</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示</translation>
     </message>
 </context>
 <context>
     <name>FullLanguageCountryName</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>IMFIntegrator</name>
     <message>
         <source>Caution: Unable to find the library &quot;scrivelwinhook.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: ライブラリ &quot;scrivelwinhook.dll&quot; が見つかりません</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to set mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: マウス フックを設定する関数が見つかりません</translation>
     </message>
     <message>
         <source>Caution: Unable to set system mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: システムのマウス フックを設定できません</translation>
     </message>
     <message>
         <source>Caution: Unable to find function to unset mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: マウス フックを解除する関数が見つかりません</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Caution: Unable to find the library &quot;uxtheme.dll&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: ライブラリ &quot;uxtheme.dll&quot; が見つかりません</translation>
     </message>
 </context>
 <context>
     <name>InkTab</name>
     <message>
         <source>Delay before clearing the ink</source>
-        <translation type="unfinished"></translation>
+        <translation>インクを消去するまでの時間</translation>
     </message>
     <message>
         <source>Send input &amp;automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を自動的に送信する(&amp;A)</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>遅い</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>速い</translation>
     </message>
     <message>
         <source>Ink and color properties</source>
-        <translation type="unfinished"></translation>
+        <translation>インクと色のプロパティ</translation>
     </message>
     <message>
         <source>Ink &amp;thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>インクの太さ(&amp;T):</translation>
     </message>
     <message>
         <source>Ink color:</source>
-        <translation type="unfinished"></translation>
+        <translation>インクの色:</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色:</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーション</translation>
     </message>
     <message>
         <source>Show sample ink for &amp;gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>ジェスチャのインクの見本を表示する(&amp;G)</translation>
     </message>
 </context>
 <context>
     <name>IsoTrainerWritepad</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>You can see a character at the top of each box: write that character in that box.</source>
-        <translation type="unfinished"></translation>
+        <translation>各枠の上部に文字が表示されています。その文字を枠の中に書いてください。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Cancel training</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングをキャンセル</translation>
     </message>
     <message>
         <source>Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>中断</translation>
     </message>
     <message>
         <source>Suspend training</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングを中断</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button that moves on to the next set of training characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Next training character set</source>
-        <translation type="unfinished"></translation>
+        <translation>次のトレーニング文字セット</translation>
     </message>
     <message>
         <source>(Session %1/%2)</source>
         <extracomment>%1 is the number of the session being written, %2 the number of sessions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(セッション %1/%2)</translation>
     </message>
     <message>
         <source>Launch training...</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングを開始...</translation>
     </message>
     <message>
         <source>Launch the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング処理を開始します</translation>
     </message>
     <message>
         <source>You have written all the text! The training process will now start. Once it is done, %1 will find it easier to read your writing.</source>
         <extracomment>%1 is the product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべてのテキストを書き終えました。これからトレーニング処理を開始します。完了すると、%1 があなたの筆跡を読み取りやすくなります。</translation>
     </message>
     <message>
         <source>The training is not complete due to an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーのため、トレーニングを完了できませんでした。</translation>
     </message>
     <message>
         <source>Your training session was a success! To use your special profile, go to the language selection and choose the language named &quot;Customized&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング セッションが成功しました。専用のプロファイルを使用するには、言語の選択で「カスタム」と表示されている言語を選んでください</translation>
     </message>
     <message>
         <source>Your current training session will be suspended.
 Restart the training to go on with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のトレーニング セッションを中断します。
+続けるには、トレーニングをもう一度開始してください。</translation>
     </message>
     <message>
         <source>Your training session could not be saved. Your writing is kept: suspend again or go on with the training.</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング セッションを保存できませんでした。書いた内容は保持されています。もう一度中断するか、トレーニングを続けてください。</translation>
     </message>
     <message>
         <source>Edit your training file</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング ファイルの編集</translation>
     </message>
     <message>
         <source>Please edit your training characters for %1:</source>
         <extracomment>%1 is the name of the language being trained</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のトレーニング文字を編集してください:</translation>
     </message>
 </context>
 <context>
     <name>IsoWritepad</name>
     <message>
         <source>Big/Small Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>枠の大/小</translation>
     </message>
 </context>
 <context>
     <name>LanguageTab</name>
     <message>
         <source>Choose your &amp;working languages</source>
-        <translation type="unfinished"></translation>
+        <translation>使用する言語を選択(&amp;W)</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Improve your handwriting recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>手書き認識を向上させる</translation>
     </message>
     <message>
         <source>To start a training, please select a language above.</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングを開始するには、上の一覧から言語を選択してください。</translation>
     </message>
     <message>
         <source>&amp;Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングを開始(&amp;S)</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>At least one working language must be selected.
 Please check one language in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用する言語を少なくとも 1 つ選択する必要があります。
+一覧でいずれかの言語をオンにしてください。</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>アラビア語</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>デンマーク語</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ語</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>フィンランド語</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>ギリシャ語</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘブライ語</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>ハンガリー語</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韓国語</translation>
     </message>
     <message>
         <source>Norwegian Bokmal</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー語 (ブークモール)</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーランド語</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>ロシア語</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>スウェーデン語</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>トルコ語</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Writing Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>筆記パッド</translation>
     </message>
     <message>
         <source>Character Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>文字パッド</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想キーボード</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>電卓</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>言語...</translation>
     </message>
     <message>
         <source>Dictionary...</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書...</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入</translation>
     </message>
     <message>
         <source>Insert your input in the target application</source>
-        <translation type="unfinished"></translation>
+        <translation>入力内容を対象のアプリケーションに挿入します</translation>
     </message>
     <message>
         <source>Edition wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>編集アシスタント</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>キーパッド</translation>
     </message>
     <message>
         <source>Keypad On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>キーパッドのオン/オフ</translation>
     </message>
     <message>
         <source>Start training</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングを開始</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムの確認...</translation>
     </message>
     <message>
         <source>Writing Language</source>
-        <translation type="unfinished"></translation>
+        <translation>入力言語</translation>
     </message>
     <message>
         <source>Enter full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面モードに切り替え</translation>
     </message>
     <message>
         <source>If you stop the training session now, you will lose everything you have written for it. Do you really want to quit and lose all your training text?</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでトレーニング セッションを中止すると、このセッションで書いた内容はすべて失われます。中止して、トレーニング用に書いたテキストをすべて破棄しますか?</translation>
     </message>
     <message>
         <source>You have already done a training session on this language. Please go back and choose a different language option (choose one that is not marked &quot;Customized&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語のトレーニング セッションは既に実施済みです。前に戻り、別の言語オプション (「カスタム」と表示されていないもの) を選択してください。</translation>
     </message>
     <message>
         <source>You have already done a training session for %1. If you continue, your last training session will be deleted and replaced with this new one. Are you sure you want to do another training session on this language?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のトレーニング セッションは既に実施済みです。続行すると、前回のトレーニング セッションは削除され、今回のセッションに置き換えられます。この言語でもう一度トレーニング セッションを行いますか?</translation>
     </message>
     <message>
         <source>Do you want to start training for the %1 language?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のトレーニングを開始しますか?</translation>
     </message>
     <message>
         <source>Abort training</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニングの中止</translation>
     </message>
     <message>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで %1 を終了すると、認識エンジンのトレーニング用に書いた内容はすべて失われます。終了して、書いた内容を破棄しますか?</translation>
     </message>
 </context>
 <context>
     <name>MiniKeyboard</name>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>BkSp</source>
-        <translation type="unfinished"></translation>
+        <translation>BS</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
 </context>
 <context>
     <name>PanelAccessTab</name>
     <message>
         <source>Panel hiding behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルを隠すときの動作</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示にする(&amp;H)</translation>
     </message>
     <message>
         <source>Slide to ri&amp;ght side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の右端にスライドする(&amp;G)</translation>
     </message>
     <message>
         <source>Slide to l&amp;eft side of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の左端にスライドする(&amp;E)</translation>
     </message>
     <message>
         <source>Display &amp;quick access button</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック アクセス ボタンを表示する(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Fade panel when not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用していないときはパネルを薄くする(&amp;F)</translation>
     </message>
     <message>
         <source>Show &amp;keypad when writing area is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>筆記領域が空のときにキーパッドを表示する(&amp;K)</translation>
     </message>
     <message>
         <source>Startup parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時の設定</translation>
     </message>
     <message>
         <source>Launch %1 on system &amp;startup</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの起動時に %1 を起動する(&amp;S)</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
 </context>
 <context>
     <name>PrefDialog</name>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ...</translation>
     </message>
     <message>
         <source>&amp;Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>インク(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Panel Access</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルへのアクセス(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>電卓(&amp;C)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkora Scrivel</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be read, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人用辞書を読み込めなかったため、辞書はそのまま残されました。</translation>
     </message>
     <message>
         <source>Your personal dictionary could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人用辞書を保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -864,77 +867,80 @@ Please check one language in the list.</source>
     <message>
         <source>%1 does not support your operating system environment.
 Please check minimum requirements, and note that earlier versions of %1 may be suitable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はお使いのオペレーティング システム環境をサポートしていません。
+最小要件を確認してください。以前のバージョンの %1 であれば使用できる場合があります。</translation>
     </message>
     <message>
         <source>Problem loading language resource files.
 Reinstall %1 or your language packs may solve this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語リソース ファイルの読み込み中に問題が発生しました。
+%1 または言語パックを再インストールすると、この問題が解決する場合があります。</translation>
     </message>
     <message>
         <source>Resource loading error:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースの読み込みエラー:
+%1</translation>
     </message>
     <message>
         <source>Caution: your settings cannot be saved in &quot;%2&quot;. What you change now will be lost when %1 ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: 設定を &quot;%2&quot; に保存できません。ここで変更した内容は、%1 の終了時に失われます。</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read; %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: 設定ファイルを読み込めません。%1 は既定の設定で起動します。</translation>
     </message>
     <message>
         <source>Caution: your settings file cannot be read. It has been kept as &quot;%2&quot;, and %1 starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: 設定ファイルを読み込めません。ファイルは &quot;%2&quot; として保存され、%1 は既定の設定で起動します。</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
     <name>ScrivelKeyboard</name>
     <message>
         <source>Select standard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>標準レイアウトを選択</translation>
     </message>
     <message>
         <source>Select math layout</source>
-        <translation type="unfinished"></translation>
+        <translation>数式レイアウトを選択</translation>
     </message>
 </context>
 <context>
     <name>SkinReader</name>
     <message>
         <source>The file is not an Scrivel Skin Config version %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは Scrivel Skin Config バージョン %1 のファイルではありません。</translation>
     </message>
     <message>
         <source>ScrivelSkin : The value &quot;%1&quot; of the attribute &quot;%2&quot; is out of range (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : 属性 &quot;%2&quot; の値 &quot;%1&quot; が範囲外です (%3 ～ %4)</translation>
     </message>
     <message>
         <source>ScrivelSkin : Invalid number of widget for a grid layout cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ScrivelSkin : グリッド レイアウトのセルのウィジェット数が無効です</translation>
     </message>
 </context>
 <context>
     <name>TrainingDialog</name>
     <message>
         <source>Please wait during the training process</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング処理が終わるまでお待ちください</translation>
     </message>
     <message>
         <source>Training in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーニング中...</translation>
     </message>
 </context>
 <context>
     <name>Writepad</name>
     <message>
         <source>Get more boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>枠を増やす</translation>
     </message>
 </context>
 </TS>
