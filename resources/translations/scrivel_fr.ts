@@ -526,7 +526,7 @@ Relancez l&apos;apprentissage pour la poursuivre.</translation>
     </message>
     <message>
         <source>To start a training, please select a language above.</source>
-        <translation>Pour commencer un apprentissage, sélectionnez une langue ci-dessus.</translation>
+        <translation>Sélectionnez une langue ci-dessus pour commencer un apprentissage.</translation>
     </message>
     <message>
         <source>&amp;Start training</source>
