@@ -274,6 +274,9 @@ void FullScreenWriting::showFullScreenFloatingMenu()
     }
     if (m_floatingMiniKeyboard)
         m_floatingMiniKeyboard->setVisible(menu->selectButton()->isChecked());
+    // Strips switched while the menu was hidden are measured once it shows.
+    menu->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     menu->updateSize();
     QPoint position = m_preferences->floatingMenuPosition;
     if (position.isNull()) {
@@ -282,7 +285,6 @@ void FullScreenWriting::showFullScreenFloatingMenu()
                           area.y() + area.height() - 10 - menu->height());
     }
     menu->move(position);
-    menu->show();
     menu->raise();
 }
 

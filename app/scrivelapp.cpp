@@ -564,11 +564,16 @@ void ScrivelApp::enterFullScreenHiddenState()
     if (m_slider.sliderButton())
         m_slider.sliderButton()->hide();
     if (m_previousState != ShownTransparentState) {
-        if (m_previousState == OsCheckState || m_previousState == ShownWindowedState)
+        // Coming from the start or the panel, the menu is placed anew beside the next ink.
+        const bool placedAnew =
+            m_previousState == OsCheckState || m_previousState == ShownWindowedState;
+        if (placedAnew)
             m_preferences.floatingMenuPosition = QPoint(0, 0);
         else
             m_fullScreen.checkInputForQuickAccessBehaviour(false);
         m_fullScreen.showFullScreenFloatingMenu();
+        if (placedAnew)
+            m_fullScreen.setFloatingMenuNeedsPlacement(true);
         m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
         return;
     }

@@ -64,6 +64,7 @@ private slots:
     void hideCommandStopsTheAutomaticHiding();
     void fullScreenHiddenShowsTheFloatingMenu();
     void floatingMenuKeepsItsStoredPlace();
+    void pointerModeMenuFitsItsKeys();
     void dialogOverTransparentIsNotFullScreen();
     void dialogAnnouncementsDriveTheUnderDialogState();
     void aboutBoxOverTheHiddenPanel();
@@ -635,6 +636,26 @@ void TestStateMachine::hideCommandStopsTheAutomaticHiding()
     disconnect(count);
     QCOMPARE(requests, 1);
     QCOMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+}
+
+// Pen mode narrows the menu to its button row; switched back to pointer mode while hidden, it
+// must be as wide as its keys again when it shows, and stand inside the work area.
+void TestStateMachine::pointerModeMenuFitsItsKeys()
+{
+    start({QStringLiteral("--fullscreen")});
+    ScrivelApp *app = ScrivelApp::instance();
+    FloatingMenu *menu = app->floatingMenu();
+    emitSignals({"isNotVsdMoveBeforeWritingInApp", "layoutTimeLineFinished"});
+    QVERIFY(menu->writeButton()->isChecked());
+    emitSignals({"trayIconTriggerActivation"});
+    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QVERIFY(!menu->isVisible());
+    emitSignals({"trayIconTriggerActivation"});
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->selectButton()->isChecked());
+    QWidget *keys = menu->keyboardArea();
+    QVERIFY(menu->rect().contains(QRect(keys->mapTo(menu, QPoint()), keys->size())));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(menu->frameGeometry()));
 }
 
 void TestStateMachine::fullScreenHiddenShowsTheFloatingMenu()

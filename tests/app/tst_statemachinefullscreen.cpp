@@ -365,8 +365,15 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
     emit app->isNotVsdMoveBeforeWritingInApp();
     QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     ScrivelView *view = fullScreenView();
+    // The layout glides the words into place and builds them anew there: the word is taken
+    // once it has ended.
+    QSignalSpy laidOut(app, &ScrivelApp::layoutTimeLineFinished);
     write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 300)));
-    QVERIFY(waitForText(QStringLiteral("hello world")));
+    QVERIFY2(waitForText(QStringLiteral("hello world")),
+             qPrintable(textOf(panel()->currentResult())));
+    QTRY_VERIFY_WITH_TIMEOUT(!laidOut.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
+    QCoreApplication::processEvents();
     auto *controller = qobject_cast<CursiveWritepad *>(pad())->cursiveUpdater();
     // The layout rebuilds the word items: the word is looked up once it has ended.
     QVERIFY(QTest::qWaitFor([controller] {
@@ -376,16 +383,13 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
                && !controller->layoutAnimation()->timeLine();
     }, 10000));
     QGraphicsItem *hello = nullptr;
-    QVERIFY(QTest::qWaitFor([controller, &hello] {
-        for (QGraphicsItem *item : controller->wordGroup() ? controller->wordGroup()->childItems()
-                                                           : QList<QGraphicsItem *>()) {
-            if (static_cast<TypeSetItem *>(item)->label() == QLatin1String("hello"))
-                hello = item;
-        }
-        return hello != nullptr;
-    }, 10000));
+    for (QGraphicsItem *item : controller->wordGroup() ? controller->wordGroup()->childItems()
+                                                       : QList<QGraphicsItem *>()) {
+        if (static_cast<TypeSetItem *>(item)->label() == QLatin1String("hello"))
+            hello = item;
+    }
+    QVERIFY(hello);
     QSignalSpy asked(controller, &CursiveUpdater::candidateListRequested);
-    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
     // The menu stands where the word's list will open.
     FloatingMenu *menu = app->floatingMenu();
     const QRect word = view->mapFromScene(hello->sceneBoundingRect()).boundingRect();
