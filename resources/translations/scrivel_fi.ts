@@ -39,7 +39,7 @@
     <name>CalculatorTab</name>
     <message>
         <source>Do not calculate and send &amp;formula only as text</source>
-        <translation>Älä laske, vaan lähetä &amp;kaava pelkkänä tekstinä</translation>
+        <translation>Älä laske, vaan lähetä kaava pelkkänä &amp;tekstinä</translation>
     </message>
     <message>
         <source>Display options</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Result &amp;only</source>
-        <translation>Vain &amp;tulos</translation>
+        <translation>&amp;Vain tulos</translation>
     </message>
     <message>
         <source>Calculation as spreadsheet &amp;formula</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Show sample &amp;ink</source>
-        <translation>Näytä esimerkki&amp;muste</translation>
+        <translation>Näytä esimerkk&amp;imuste</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@ Tallenna tiedosto UTF-8-muodossa tekstieditorissa ja tuo se uudelleen.</translat
     </message>
     <message>
         <source>Ink &amp;thickness:</source>
-        <translation>Musteen &amp;paksuus:</translation>
+        <translation>Musteen paks&amp;uus:</translation>
     </message>
     <message>
         <source>Ink color:</source>
@@ -784,7 +784,7 @@ Valitse luettelosta jokin kieli.</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation>&amp;Piilota</translation>
+        <translation>Piilo&amp;ta</translation>
     </message>
     <message>
         <source>Slide to ri&amp;ght side of the screen</source>
@@ -796,7 +796,7 @@ Valitse luettelosta jokin kieli.</translation>
     </message>
     <message>
         <source>Display &amp;quick access button</source>
-        <translation>Näytä pi&amp;kakäyttöpainike</translation>
+        <translation>Näytä pikakäyttöpa&amp;inike</translation>
     </message>
     <message>
         <source>&amp;Fade panel when not in use</source>
