@@ -67,7 +67,7 @@ ScrivelApp::~ScrivelApp()
     m_fader.disableAutoHiding();
     m_slider.stopSliding();
     m_processEventsTimer.stop();
-    m_fullScreen.deleteQuickAccessIcon();
+    delete m_fullScreen.quickAccessIcon();
     delete m_slider.sliderButton();
     delete m_machine;
     delete m_trayIcon;
