@@ -526,7 +526,7 @@ Restart the training to go on with it.</source>
     </message>
     <message>
         <source>To start a training, please select a language above.</source>
-        <translation>トレーニングを開始するには、上の一覧から言語を選択してください。</translation>
+        <translation>トレーニングを開始するには、上で言語を選択してください。</translation>
     </message>
     <message>
         <source>&amp;Start training</source>
