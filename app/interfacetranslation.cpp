@@ -3,6 +3,7 @@
 #include "lang/localenames.h"
 #include "windows/winutils.h"
 
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QString translationFileName(const QLocale &locale)
@@ -19,6 +20,12 @@ bool loadInstalledTranslation(QTranslator *translator, const QLocale &locale)
 {
     return translator->load(applicationPath(CommonDataFolder) + QStringLiteral("/localisations/")
                             + translationFileName(locale));
+}
+
+bool loadQtTranslation(QTranslator *translator, const QLocale &locale)
+{
+    return translator->load(QStringLiteral("qtbase_") + locale.name(),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 Qt::LayoutDirection interfaceLayoutDirection(const QLocale &locale)

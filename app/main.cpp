@@ -68,6 +68,9 @@ int main(int argc, char **argv)
 
     // A missing translation leaves the interface in English.
     const QLocale interfaceLocale = uiLocale();
+    auto *qtTexts = new QTranslator;
+    (void)loadQtTranslation(qtTexts, interfaceLocale);
+    QCoreApplication::installTranslator(qtTexts);
     auto *builtIn = new QTranslator;
     (void)loadBuiltInTranslation(builtIn, interfaceLocale);
     QCoreApplication::installTranslator(builtIn);
@@ -88,5 +91,6 @@ int main(int argc, char **argv)
     stopEngine();
     delete installed;
     delete builtIn;
+    delete qtTexts;
     return result;
 }

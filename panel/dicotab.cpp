@@ -1,6 +1,7 @@
 #include "panel/dicotab.h"
 
 #include "panel/apppreferences.h"
+#include "panel/interfacetext.h"
 #include "platform/prompt.h"
 #include "windows/userdictionaries.h"
 #include "windows/wholefilewriter.h"
@@ -42,7 +43,7 @@ DicoTab::DicoTab(AppPreferences *prefs, QPushButton *okButton, QWidget *parent)
     , m_prefs(prefs)
     , m_okButton(okButton)
 {
-    auto *wordBox = new QGroupBox(tr("Enter or select a word:"), this);
+    auto *wordBox = new QGroupBox(interfaceText(tr("Enter or select a word:")), this);
     m_wordEdit = new QLineEdit(wordBox);
     m_wordList = new QListWidget(wordBox);
     m_wordList->setUniformItemSizes(true);
@@ -72,7 +73,7 @@ DicoTab::DicoTab(AppPreferences *prefs, QPushButton *okButton, QWidget *parent)
     connect(m_wordEdit, &QLineEdit::textChanged, this, &DicoTab::searchForWord);
     connect(m_wordList, &QListWidget::itemClicked, this, &DicoTab::modifyActiveWord);
 
-    auto *fileBox = new QGroupBox(tr("Import or export word list:"), this);
+    auto *fileBox = new QGroupBox(interfaceText(tr("Import or export word list:")), this);
     m_importButton = new QPushButton(tr("I&mport"), fileBox);
     m_importButton->setToolTip(tr("Import dictionary file"));
     m_exportButton = new QPushButton(tr("&Export"), fileBox);

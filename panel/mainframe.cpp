@@ -7,6 +7,7 @@
 #include "modes/isotrainerwritepad.h"
 #include "modes/isowritepad.h"
 #include "panel/inkdump.h"
+#include "panel/interfacetext.h"
 #include "panel/links.h"
 #include "panel/panelservices.h"
 #include "panel/prefdialog.h"
@@ -57,15 +58,6 @@ bool hasMethod(const QObject *object, const char *signature)
 QString appName()
 {
     return MainFrame::tr("Inkora Scrivel");
-}
-
-// In a right-to-left interface a left-to-right text (one not yet translated) ends with a
-// left-to-right mark, so that its closing punctuation stays at its end ("About...").
-QString interfaceText(const QString &text)
-{
-    if (!QGuiApplication::isRightToLeft() || text.isRightToLeft())
-        return text;
-    return text + QChar(0x200E);
 }
 
 struct ModeButton

@@ -3,6 +3,7 @@
 #include "panel/calculatortab.h"
 #include "panel/dicotab.h"
 #include "panel/inktab.h"
+#include "panel/interfacetext.h"
 #include "panel/languagetab.h"
 #include "panel/mainframe.h"
 #include "panel/panelaccesstab.h"
@@ -25,7 +26,7 @@ PrefDialog::PrefDialog(const AppPreferences &prefs, int mask, int current, QWidg
     // A dictionary that exists but cannot be read is never written over.
     m_dictionaryReadable = readPersonalDictionary(&m_prefs.dictionaries.first());
 
-    m_helpButton = new QPushButton(tr("Help..."), this);
+    m_helpButton = new QPushButton(interfaceText(tr("Help...")), this);
     auto *panel = qobject_cast<MainFrame *>(parent);
     if (panel)
         connect(m_helpButton, &QPushButton::clicked, panel, &MainFrame::showHelp);

@@ -373,10 +373,9 @@ void updateLanguageActionTexts(QActionGroup *group)
             action->setText(languageName(locale.language()) + suffix);
             continue;
         }
-        QString text = fullLanguageNameFromLocaleName(locale);
-        const int country = text.lastIndexOf(QLatin1String(" ("));
-        text.insert(country < 0 ? text.size() : country, QChar(0x202A));
-        action->setText(text + suffix);
+        // No directional mark: the text's own characters order it in either interface
+        // direction, an embedding would tear a right-to-left name from its country.
+        action->setText(fullLanguageNameFromLocaleName(locale) + suffix);
     }
 }
 

@@ -1,11 +1,15 @@
 // Draws the about box and the program's message boxes, left to right and right to left, to PNG
-// files in a folder: scrivel_dialogrender <folder>
+// files in a folder: scrivel_dialogrender <folder> [interface locale]. With a locale (de_DE,
+// ja_JP, ar_EG...) they are drawn once, in its language and direction ("_de_DE" files), the
+// question being the one of quitting during a training.
 #include "app/aboutbox.h"
 #include "app/scrivelapp.h"
 #include "app/scrivelmsgbox.h"
+#include "tools/interfacelocale.h"
 
 #include <QDir>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -30,9 +34,10 @@ bool renderAll(const QDir &folder, const QString &suffix, const QString &questio
     saved &= save(about, folder.filePath(QStringLiteral("about%1.png").arg(suffix)));
     ScrivelMsgBox critical(
         QMessageBox::Critical, title,
-        QStringLiteral("%1 does not support your operating system environment.\nPlease check "
-                       "minimum requirements, and note that earlier versions of %1 may be "
-                       "suitable.")
+        QCoreApplication::translate("ScrivelApp",
+                                    "%1 does not support your operating system environment.\n"
+                                    "Please check minimum requirements, and note that earlier "
+                                    "versions of %1 may be suitable.")
             .arg(title),
         QMessageBox::Ok);
     saved &= save(critical, folder.filePath(QStringLiteral("critical%1.png").arg(suffix)));
@@ -48,16 +53,27 @@ int main(int argc, char **argv)
 {
     ScrivelApp app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: scrivel_dialogrender <folder>\n");
+        std::fprintf(stderr, "usage: scrivel_dialogrender <folder> [interface locale]\n");
         return 2;
     }
     QCoreApplication::setApplicationVersion(QStringLiteral("3.2.60.140 zk"));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
+    if (argc > 2) {
+        const QString locale = QString::fromLocal8Bit(argv[2]);
+        QTranslator qtTexts;
+        QTranslator translator;
+        if (!useInterfaceLocale(QLocale(locale), &qtTexts, &translator))
+            std::fprintf(stderr, "no built-in translation of %s\n", qPrintable(locale));
+        const QString question = QCoreApplication::translate(
+            "MainFrame", "If you quit %1 now, you will lose all the writings you made for the "
+                         "training of the recognition engine. Do you really want to quit, and "
+                         "then loose your writings?");
+        return renderAll(folder, QLatin1Char('_') + locale, question) ? 0 : 1;
+    }
     bool saved = renderAll(folder, QString(), QStringLiteral("Do you really want to quit %1?"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    saved &= renderAll(folder, QStringLiteral("_rtl"),
-                       QStringLiteral("هل تريد حقا إنهاء %1؟"));
+    saved &= renderAll(folder, QStringLiteral("_rtl"), QStringLiteral("هل تريد حقا إنهاء %1؟"));
     return saved ? 0 : 1;
 }

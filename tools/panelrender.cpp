@@ -1,8 +1,10 @@
 // Renders the panel window to PNG files over a desktop-like backdrop: the cursive pad with a
 // line just written and once typeset, the keyboard, the keyboard alone of the login mode, the
 // boxed pad, and the cursive pad laid out right to left; and the panel's context menu, with an
-// update address in the links file, and in login mode.
-//   scrivel_panelrender [output folder]
+// update address in the links file, and in login mode. With an interface locale (de_DE, ja_JP,
+// ar_EG...) everything is drawn once in its language and direction, the language menu too, into
+// files named with the locale.
+//   scrivel_panelrender [output folder [interface locale]]
 
 #include "lang/localeprefs.h"
 #include "modes/cursivewritepad.h"
@@ -14,6 +16,7 @@
 #include "platform/wintypes.h"
 #include "recognition/enginebinding.h"
 #include "tests/recognition/handwriting/inkreader.h"
+#include "tools/interfacelocale.h"
 #include "windows/winutils.h"
 
 #include <QAction>
@@ -26,8 +29,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -84,8 +89,8 @@ void write(MainFrame &frame, const QList<Stroke> &ink)
     }
 }
 
-bool renderCursive(RenderServices &services, const QList<Stroke> &ink, const QDir &out,
-                   const QString &name)
+bool renderCursive(RenderServices &services, const QList<Stroke> &ink,
+                   const std::function<QString(const QString &)> &file, const QString &name)
 {
     services.mode = CursiveMode;
     MainFrame frame;
@@ -93,12 +98,12 @@ bool renderCursive(RenderServices &services, const QList<Stroke> &ink, const QDi
     auto *pad = qobject_cast<CursiveWritepad *>(frame.inputWidget());
     if (!pad || !QTest::qWaitFor([pad] { return pad->isRecognizerBound(); }, 20000))
         return false;
-    bool ok = save(frame, out.filePath(name + "-empty.png"));
+    bool ok = save(frame, file(name + "-empty"));
     write(frame, ink);
     QTest::qWait(300);
-    ok = save(frame, out.filePath(name + "-written.png")) && ok;
+    ok = save(frame, file(name + "-written")) && ok;
     QTest::qWait(4000);
-    return save(frame, out.filePath(name + "-typeset.png")) && ok;
+    return save(frame, file(name + "-typeset")) && ok;
 }
 
 } // namespace
@@ -109,6 +114,17 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QString locale = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTranslator qtTexts;
+    QTranslator translator;
+    if (!locale.isEmpty() && !useInterfaceLocale(QLocale(locale), &qtTexts, &translator))
+        std::fprintf(stderr, "no built-in translation of %s\n", qPrintable(locale));
+    // "panel-menu.png" becomes "panel-menu-de_DE.png" for the locale de_DE.
+    const auto file = [&out, &locale](const QString &name) {
+        return out.filePath(locale.isEmpty()
+                                ? name + QStringLiteral(".png")
+                                : name + QLatin1Char('-') + locale + QStringLiteral(".png"));
+    };
     Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     Desktop::instance()->setCompositionActive(false);
     QTemporaryDir common;
@@ -122,41 +138,45 @@ int main(int argc, char **argv)
     services.setWindowedPosition(QPoint(100, 400));
     services.setWindowedSize(QSize(760, 260));
     PanelServices::setInstance(&services);
-    const auto inks = readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"));
+    const auto inks =
+        readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"));
     if (!startEngine())
         return 1;
-    bool ok = renderCursive(services, inks.value("hello world"), out, "panel-cursive");
+    bool ok = renderCursive(services, inks.value("hello world"), file, "panel-cursive");
     {
         services.mode = KeyboardMode;
         MainFrame frame;
         frame.show();
-        ok = save(frame, out.filePath("panel-keyboard.png")) && ok;
-        ok = saveMenu(frame.contextMenu(), out.filePath("panel-menu.png")) && ok;
+        ok = save(frame, file("panel-keyboard")) && ok;
+        ok = saveMenu(frame.contextMenu(), file("panel-menu")) && ok;
+        ok = saveMenu(frame.languageMenu(), file("panel-languages")) && ok;
         const QList<QAction *> languages = frame.getLanguageGroup()->actions();
         for (QAction *language : languages) {
             if (language->data().toString().startsWith(QLatin1String("ja_JP")))
                 language->trigger();
         }
         QCoreApplication::processEvents();
-        ok = save(frame, out.filePath("panel-keyboard-ja.png")) && ok;
+        ok = save(frame, file("panel-keyboard-ja")) && ok;
     }
     {
         services.mode = CursiveMode;
         MainFrame frame;
         frame.loginKeyboardMode();
         frame.show();
-        ok = save(frame, out.filePath("panel-login.png")) && ok;
-        ok = saveMenu(frame.contextMenu(), out.filePath("panel-menu-login.png")) && ok;
+        ok = save(frame, file("panel-login")) && ok;
+        ok = saveMenu(frame.contextMenu(), file("panel-menu-login")) && ok;
     }
     {
         services.mode = IsolatedMode;
         MainFrame frame;
         frame.show();
         QTest::qWait(500);
-        ok = save(frame, out.filePath("panel-isolated.png")) && ok;
+        ok = save(frame, file("panel-isolated")) && ok;
     }
-    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    ok = renderCursive(services, inks.value("hello world"), out, "panel-cursive-rtl") && ok;
+    if (locale.isEmpty()) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        ok = renderCursive(services, inks.value("hello world"), file, "panel-cursive-rtl") && ok;
+    }
     PanelServices::setInstance(nullptr);
     stopEngine();
     return ok ? 0 : 1;

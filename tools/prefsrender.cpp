@@ -1,7 +1,10 @@
 // Draws every page of the Settings dialog, left to right and right to left ("-rtl" files), to
-// PNG files in a folder: scrivel_prefsrender <folder>. QT_SCALE_FACTOR=2 doubles them.
+// PNG files in a folder: scrivel_prefsrender <folder> [interface locale]. With a locale (de_DE,
+// ja_JP, ar_EG...) the pages are drawn once, in its language and direction ("-de_DE" files).
+// QT_SCALE_FACTOR=2 doubles them.
 #include "panel/dicotab.h"
 #include "panel/prefdialog.h"
+#include "tools/interfacelocale.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,6 +15,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -24,9 +28,9 @@ AppPreferences samplePreferences(QActionGroup *languages)
         const char *label;
         bool visible;
     } entries[] = {
-        {"English en_US", true},  {"English en_GB", false}, {"French fr_FR", true},
-        {"Arabic ar_SA", true},   {"_anna fr_FR", true},    {"Chinese zh_HK", false},
-        {"German de_DE", false},  {"Spanish es_ES", true},
+        {"English en_US", true}, {"English en_GB", false}, {"French fr_FR", true},
+        {"Arabic ar_SA", true},  {"_anna fr_FR", true},    {"Chinese zh_HK", false},
+        {"German de_DE", false}, {"Spanish es_ES", true},
     };
     for (const auto &entry : entries) {
         auto *action = new QAction(QLatin1String(entry.label), languages);
@@ -72,13 +76,21 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: scrivel_prefsrender <folder>\n");
+        std::fprintf(stderr, "usage: scrivel_prefsrender <folder> [interface locale]\n");
         return 2;
     }
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
+    if (argc > 2) {
+        const QString locale = QString::fromLocal8Bit(argv[2]);
+        QTranslator qtTexts;
+        QTranslator translator;
+        if (!useInterfaceLocale(QLocale(locale), &qtTexts, &translator))
+            std::fprintf(stderr, "no built-in translation of %s\n", qPrintable(locale));
+        return renderAll(folder, QLatin1Char('-') + locale) ? 0 : 1;
+    }
     bool saved = renderAll(folder, QString());
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     saved &= renderAll(folder, QStringLiteral("-rtl"));

@@ -581,7 +581,7 @@ void TestPanelWindow::trainingAddsItsLanguage()
     };
     QCOMPARE(entries(group->actions()), entries(restarted.actions()));
     QVERIFY(entries(group->actions())
-                .contains(QString::fromUtf8("English\u202A (US) Customized |_-Customized en_US")));
+                .contains(QStringLiteral("English (US) Customized |_-Customized en_US")));
     QCOMPARE(frame->findChild<QMenu *>("languageMenu")->actions(), group->actions());
     for (const QAction *action : group->actions())
         QVERIFY(action->isCheckable());

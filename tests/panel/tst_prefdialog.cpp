@@ -26,12 +26,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -120,6 +123,7 @@ private slots:
     void trainingButtonFollowsTheSelection();
     void trainingButtonStartsTheSelectedLanguage();
     void uncheckingTheActiveLanguageChecksAnother();
+    void untranslatedTextsKeepTheirPunctuationRightToLeft();
 
 private:
     std::unique_ptr<PrefDialog> dialog(int mask, int current);
@@ -595,6 +599,33 @@ void TestPrefDialog::uncheckingTheActiveLanguageChecksAnother()
     QVERIFY(!actions.at(0)->isChecked());
     QVERIFY(m_languages->checkedAction() && m_languages->checkedAction()->isVisible());
     QVERIFY(!m_services.preferences().activeLanguage);
+}
+
+
+// In a right-to-left interface without its translation, the dialog's English texts that end in
+// punctuation still end with it: "Help..." does not read "...Help".
+void TestPrefDialog::untranslatedTextsKeepTheirPunctuationRightToLeft()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    const auto d = dialog(31, 0);
+    QStringList texts{d->helpButton()->text()};
+    for (const QGroupBox *box : d->dicoTab()->findChildren<QGroupBox *>())
+        texts << box->title();
+    QCOMPARE(texts.size(), 3);
+    for (const QString &text : std::as_const(texts)) {
+        QTextLayout layout(text, d->font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int last = int(text.trimmed().size()) - 1;
+        const int punctuation = text.lastIndexOf(QRegularExpression(QStringLiteral("[.:]")));
+        QVERIFY2(punctuation == last || punctuation == last - 1, qPrintable(text));
+        QVERIFY2(line.cursorToX(punctuation) > line.cursorToX(0), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestPrefDialog)

@@ -238,8 +238,7 @@ void TestConfigWriter::customisedLanguageIsListed()
     QVERIFY(findCustomizedLanguage(&menu, "_-Customized en_US"));
     updateLanguageActionTexts(&menu);
     QCOMPARE(texts(menu),
-             QStringList({QString::fromUtf8("English\u202A (US)"),
-                          QString::fromUtf8("English\u202A (US) Customized "), "Japanese"}));
+             QStringList({"English (US)", "English (US) Customized ", "Japanese"}));
 }
 
 QTEST_MAIN(TestConfigWriter)

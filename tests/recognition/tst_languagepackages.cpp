@@ -5,10 +5,14 @@
 #include "tests/testidentity.h"
 
 #include <QActionGroup>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
 
 using namespace configfixtures;
 
@@ -24,6 +28,28 @@ QString u(const char *text) { return QString::fromUtf8(text); }
 QByteArray isolated()
 {
     return "<config label=\"Isolated\" type=\"isolated\"><resource>t.res</resource></config>\n";
+}
+
+// Arabic names of the language and the customised mark, as an Arabic interface shows them.
+class ArabicTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "Languages") == 0 && qstrcmp(sourceText, "English") == 0)
+            return u("الإنجليزية");
+        if (qstrcmp(context, "ConfigRepository") == 0 && qstrcmp(sourceText, "Customized") == 0)
+            return u("مخصص");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Where the character at a logical position stands on the one line of a laid-out text.
+double visualX(const QTextLayout &layout, int position)
+{
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns(position, 1);
+    return runs.isEmpty() ? -1.0 : runs.first().boundingRect().center().x();
 }
 
 } // namespace
@@ -44,6 +70,8 @@ private slots:
     void defaultLanguage();
     void customisedLanguages();
     void actionTexts();
+    void actionTextsReadInEitherDirection_data();
+    void actionTextsReadInEitherDirection();
     void findCustomizedLanguage_data();
     void findCustomizedLanguage();
 
@@ -219,9 +247,55 @@ void TestLanguagePackages::actionTexts()
     buildMenu({"", everyLanguage, ""}, &group);
     updateLanguageActionTexts(&group);
     QCOMPARE(texts(group),
-             QStringList({u("Arabic\u202A (EG)"), u("Arabic\u202A (EG) Customized "),
-                          u("English\u202A (GB)"), u("English\u202A (US)"), "Filipino",
-                          u("Portuguese\u202A (BR)"), u("Portuguese\u202A (PT)")}));
+             QStringList({"Arabic (EG)", "Arabic (EG) Customized ", "English (GB)", "English (US)",
+                          "Filipino", "Portuguese (BR)", "Portuguese (PT)"}));
+}
+
+void TestLanguagePackages::actionTextsReadInEitherDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("arabic");
+    QTest::newRow("English, left to right") << false << false;
+    QTest::newRow("English, right to left") << true << false;
+    QTest::newRow("Arabic, right to left") << true << true;
+}
+
+// A language listed with its country code and the customised mark reads in the text's own
+// order whatever the interface direction: name, code in its parentheses, mark; an Arabic text
+// runs from the right.
+void TestLanguagePackages::actionTextsReadInEitherDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, arabic);
+    ArabicTranslator translator;
+    if (arabic)
+        QCoreApplication::installTranslator(&translator);
+    QActionGroup group(nullptr);
+    for (const char *data : {"en_US en_US", "en_GB en_GB", "_Bo en_GB"}) {
+        auto *action = new QAction(&group);
+        action->setData(QLatin1String(data));
+    }
+    updateLanguageActionTexts(&group);
+    QCoreApplication::removeTranslator(&translator);
+    const QString text = group.actions().last()->text();
+
+    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 12));
+    QTextOption option;
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const int open = text.indexOf(QLatin1Char('('));
+    const int close = text.indexOf(QLatin1Char(')'));
+    QVERIFY2(open > 0 && close == open + 3, qPrintable(text));
+    // Reading order, as positions from the reading side: name, "(", code, ")", mark.
+    const QList<int> order{0, open, open + 1, close, close + 2};
+    const double sign = arabic ? -1.0 : 1.0;
+    for (int i = 1; i < order.size(); ++i) {
+        QVERIFY2(sign * visualX(layout, order.at(i - 1)) < sign * visualX(layout, order.at(i)),
+                 qPrintable(QStringLiteral("%1: position %2").arg(text).arg(order.at(i))));
+    }
 }
 
 void TestLanguagePackages::findCustomizedLanguage_data()
