@@ -5,9 +5,7 @@
 #                                 translations stay; the English file translates every message
 #                                 by its own text.
 #   tools/translations.sh check   fails when the files differ from what the sources hold: a
-#                                 message that is new, vanished, or unfinished, each named;
-#                                 the languages listed in pending-languages.txt there may still
-#                                 be unfinished while their translators work.
+#                                 message that is new, vanished, or unfinished, each named.
 # LUPDATE names the lupdate program (Qt 6's by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,10 +15,6 @@ LANGUAGES=(ar da de el en es fi fr hu it ja ko nl no pl pt_BR pt_PT ru sv tr zh_
 SOURCES=(app calculator hook keyboard lang model modes pad panel platform recognition skin tessel
          windows xml)
 TRANSLATIONS=resources/translations
-PENDING=()
-if [ -f "$TRANSLATIONS/pending-languages.txt" ]; then
-  read -r -a PENDING <<<"$(tr '\n' ' ' <"$TRANSLATIONS/pending-languages.txt")"
-fi
 
 # lupdate over the sources into the given .ts files, with further options first.
 extract() {
@@ -93,11 +87,7 @@ check() {
     messages "$work/scrivel_$language.ts" >"$fresh"
     report "$language" new "$(LC_ALL=C comm -13 <(cut -f1-3 "$committed") <(cut -f1-3 "$fresh"))"
     report "$language" vanished "$(grep -P '\t(vanished|obsolete)$' "$fresh" | cut -f1-3)"
-    if [[ " ${PENDING[*]} " == *" $language "* ]]; then
-      echo "scrivel_$language.ts: $(grep -cP '\tunfinished$' "$committed") messages not translated yet"
-    else
-      report "$language" unfinished "$(grep -P '\tunfinished$' "$committed" | cut -f1-3)"
-    fi
+    report "$language" unfinished "$(grep -P '\tunfinished$' "$committed" | cut -f1-3)"
   done
   if [ $failed -ne 0 ]; then
     echo "The translations do not match the sources: run tools/translations.sh update and"

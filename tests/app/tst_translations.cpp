@@ -65,16 +65,6 @@ QList<Message> programMessages()
     return messages;
 }
 
-// Languages whose translators are still at work.
-QStringList pendingLanguages()
-{
-    QFile file(translationFolder + QStringLiteral("pending-languages.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll())
-        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
 // The placeholders of a text, "%1" to "%99" and "%n".
 QSet<QString> placeholders(const QString &text)
 {
@@ -163,8 +153,6 @@ void TestTranslations::everyLanguageIsTranslated()
     QTranslator translator;
     QVERIFY(loadBuiltInTranslation(&translator, QLocale(locale)));
     QCOMPARE(translator.filePath(), QStringLiteral(":/data/localisations/scrivel_%1.qm").arg(file));
-    if (pendingLanguages().contains(file))
-        QSKIP(qPrintable(QStringLiteral("%1: not translated yet").arg(file)));
 
     QStringList faults;
     for (const Message &m : std::as_const(m_messages)) {
@@ -241,8 +229,6 @@ void TestTranslations::arabicInterfaceMirrorsThePanel()
         previousLeft = left;
     }
     delete machine;
-    if (pendingLanguages().contains(QStringLiteral("ar")))
-        QSKIP("ar: not translated yet");
     QStringList texts;
     for (const QAction *action : panel->contextMenu()->actions())
         texts << action->text();
