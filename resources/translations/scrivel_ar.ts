@@ -39,7 +39,7 @@
     <name>CalculatorTab</name>
     <message>
         <source>Do not calculate and send &amp;formula only as text</source>
-        <translation>عدم الحساب وإرسال ال&amp;صيغة كنص فقط</translation>
+        <translation>عدم الحساب وإرسال الصيغة كنص فقط (&amp;F)</translation>
     </message>
     <message>
         <source>Display options</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;Number of decimal places:</source>
-        <translation>&amp;عدد المنازل العشرية:</translation>
+        <translation>عدد المنازل العشرية (&amp;N):</translation>
     </message>
     <message>
         <source>Send options</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>Result &amp;only</source>
-        <translation>ال&amp;نتيجة فقط</translation>
+        <translation>النتيجة فقط (&amp;O)</translation>
     </message>
     <message>
         <source>Calculation as spreadsheet &amp;formula</source>
-        <translation>العملية الحسابية كصيغة &amp;جدول بيانات</translation>
+        <translation>العملية الحسابية كصيغة جدول بيانات (&amp;F)</translation>
     </message>
     <message>
         <source>Calculation as &amp;HTML</source>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Calculation as &amp;text</source>
-        <translation>العملية الحسابية ك&amp;نص</translation>
+        <translation>العملية الحسابية كنص (&amp;T)</translation>
     </message>
     <message>
         <source>Show sample &amp;ink</source>
-        <translation>إظهار &amp;حبر توضيحي</translation>
+        <translation>إظهار حبر توضيحي (&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>I&amp;mport</source>
-        <translation>ا&amp;ستيراد</translation>
+        <translation>استيراد (&amp;M)</translation>
     </message>
     <message>
         <source>Import dictionary file</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>ت&amp;صدير</translation>
+        <translation>تصدير (&amp;E)</translation>
     </message>
     <message>
         <source>Export dictionary to file</source>
@@ -387,7 +387,7 @@ Please save your file as UTF-8 in a text editor and import it again.</source>
     </message>
     <message>
         <source>Send input &amp;automatically</source>
-        <translation>إرسال الإدخال &amp;تلقائيًا</translation>
+        <translation>إرسال الإدخال تلقائيًا (&amp;A)</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -403,7 +403,7 @@ Please save your file as UTF-8 in a text editor and import it again.</source>
     </message>
     <message>
         <source>Ink &amp;thickness:</source>
-        <translation>&amp;سُمك الحبر:</translation>
+        <translation>سُمك الحبر (&amp;T):</translation>
     </message>
     <message>
         <source>Ink color:</source>
@@ -419,7 +419,7 @@ Please save your file as UTF-8 in a text editor and import it again.</source>
     </message>
     <message>
         <source>Show sample ink for &amp;gestures</source>
-        <translation>إظهار حبر توضيحي لل&amp;إيماءات</translation>
+        <translation>إظهار حبر توضيحي للإيماءات (&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@ Restart the training to go on with it.</source>
     <name>LanguageTab</name>
     <message>
         <source>Choose your &amp;working languages</source>
-        <translation>اختر &amp;لغات العمل</translation>
+        <translation>اختر لغات العمل (&amp;W)</translation>
     </message>
     <message>
         <source>Customized</source>
@@ -530,7 +530,7 @@ Restart the training to go on with it.</source>
     </message>
     <message>
         <source>&amp;Start training</source>
-        <translation>&amp;بدء التدريب</translation>
+        <translation>بدء التدريب (&amp;S)</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
@@ -784,27 +784,27 @@ Please check one language in the list.</source>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation>&amp;إخفاء</translation>
+        <translation>إخفاء (&amp;H)</translation>
     </message>
     <message>
         <source>Slide to ri&amp;ght side of the screen</source>
-        <translation>الانزلاق إلى &amp;يمين الشاشة</translation>
+        <translation>الانزلاق إلى يمين الشاشة (&amp;G)</translation>
     </message>
     <message>
         <source>Slide to l&amp;eft side of the screen</source>
-        <translation>الانزلاق إلى ي&amp;سار الشاشة</translation>
+        <translation>الانزلاق إلى يسار الشاشة (&amp;E)</translation>
     </message>
     <message>
         <source>Display &amp;quick access button</source>
-        <translation>عرض &amp;زر الوصول السريع</translation>
+        <translation>عرض زر الوصول السريع (&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Fade panel when not in use</source>
-        <translation>&amp;تعتيم لوحة الإدخال عند عدم استخدامها</translation>
+        <translation>تعتيم لوحة الإدخال عند عدم استخدامها (&amp;F)</translation>
     </message>
     <message>
         <source>Show &amp;keypad when writing area is empty</source>
-        <translation>إظهار لوحة المفاتيح ال&amp;مصغرة عندما تكون منطقة الكتابة فارغة</translation>
+        <translation>إظهار لوحة المفاتيح المصغرة عندما تكون منطقة الكتابة فارغة (&amp;K)</translation>
     </message>
     <message>
         <source>Startup parameter</source>
@@ -812,7 +812,7 @@ Please check one language in the list.</source>
     </message>
     <message>
         <source>Launch %1 on system &amp;startup</source>
-        <translation>تشغيل %1 عند &amp;بدء تشغيل النظام</translation>
+        <translation>تشغيل %1 عند بدء تشغيل النظام (&amp;S)</translation>
     </message>
     <message>
         <source>Inkora Scrivel</source>
@@ -827,23 +827,23 @@ Please check one language in the list.</source>
     </message>
     <message>
         <source>&amp;Dictionary</source>
-        <translation>ال&amp;قاموس</translation>
+        <translation>القاموس (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation>ال&amp;لغات</translation>
+        <translation>اللغات (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Ink</source>
-        <translation>ال&amp;حبر</translation>
+        <translation>الحبر (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Panel Access</source>
-        <translation>ال&amp;وصول إلى لوحة الإدخال</translation>
+        <translation>الوصول إلى لوحة الإدخال (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
-        <translation>ال&amp;آلة الحاسبة</translation>
+        <translation>الآلة الحاسبة (&amp;C)</translation>
     </message>
     <message>
         <source>Settings</source>
