@@ -90,8 +90,8 @@ QObject *Writepad::modelObject()
 void Writepad::setLanguage(const LanguageEntry &language)
 {
     if (!m_configs.actions().isEmpty()) {
-        if (QAction *checked = m_configs.checkedAction())
-            m_lastConfig = checked->text();
+        if (const auto *checked = qobject_cast<Config *>(m_configs.checkedAction()))
+            m_lastConfig = checked->label;
         const QList<QAction *> actions = m_configs.actions();
         for (QAction *action : actions) {
             m_configs.removeAction(action);
@@ -232,8 +232,8 @@ void Writepad::setBehaviour(const BehaviourSettings &behaviour)
 
 void Writepad::saveSettings(QSettings &settings)
 {
-    if (QAction *checked = m_configs.checkedAction())
-        settings.setValue(LastConfigKey, checked->text());
+    if (const auto *checked = qobject_cast<Config *>(m_configs.checkedAction()))
+        settings.setValue(LastConfigKey, checked->label);
 }
 
 void Writepad::loadSettings(QSettings &settings)

@@ -73,17 +73,17 @@ bool isConfigRoot(const QXmlStreamReader &reader)
            && !attributes.value(QLatin1String("lang")).isEmpty();
 }
 
-// Labels are compared as they are shown, so that a configuration written under its shown
-// label is found again by the built-in element it was made from.
+// A configuration written under its label, its untranslated text or the text it was shown
+// with is found again by the built-in element it was made from.
 Config *findConfig(QActionGroup *group, const QString &label, InputMode mode)
 {
     if (label.isEmpty())
         return nullptr;
-    const QString text = displayedConfigLabel(label);
     const QList<QAction *> actions = group->actions();
     for (QAction *action : actions) {
         auto *config = qobject_cast<Config *>(action);
-        if (config && config->text() == text && config->mode == mode)
+        if (config && config->mode == mode
+            && sameConfigLabel(config->label, label))
             return config;
     }
     return nullptr;
@@ -224,12 +224,26 @@ QString displayedConfigLabel(const QString &label)
 {
     if (!label.startsWith(QLatin1String("_tr_")))
         return label;
-    QString source = label;
-    source.remove(QLatin1String("_tr_"));
-    return Config::tr(source.toLatin1().constData());
+    return Config::tr(untranslatedConfigLabel(label).toLatin1().constData());
 }
 
 void translateConfigLabel(Config *config, const QString &label)
 {
+    config->label = label;
     config->setText(displayedConfigLabel(label));
+}
+
+QString untranslatedConfigLabel(const QString &label)
+{
+    if (!label.startsWith(QLatin1String("_tr_")))
+        return label;
+    QString source = label;
+    return source.remove(QLatin1String("_tr_"));
+}
+
+bool sameConfigLabel(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty()
+           && (untranslatedConfigLabel(a) == untranslatedConfigLabel(b)
+               || displayedConfigLabel(a) == displayedConfigLabel(b));
 }

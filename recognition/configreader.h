@@ -27,5 +27,11 @@ bool readConfigHeader(QXmlStreamReader &reader, QIODevice *device, QString *vers
 // The text a configuration label is shown with: a label starting with "_tr_" is translated in
 // the context "Config" once every "_tr_" is removed; any other label is shown as it is.
 QString displayedConfigLabel(const QString &label);
-// Sets the action text of the configuration from its label.
+// Sets the label of the configuration and its action text from it.
 void translateConfigLabel(Config *config, const QString &label);
+// The text a label is translated from: a label starting with "_tr_" without its "_tr_"
+// markers; any other label as it is.
+QString untranslatedConfigLabel(const QString &label);
+// Whether two labels name the same configuration: the same untranslated or shown text, so that
+// a label given as it was shown in English or in the current language still matches.
+bool sameConfigLabel(const QString &a, const QString &b);

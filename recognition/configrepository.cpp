@@ -142,7 +142,8 @@ void loadConfigs(QXmlStreamReader &reader, const LanguageEntry &language, InputM
         return;
     const QList<QAction *> actions = group->actions();
     for (QAction *action : actions) {
-        if (action->text() == label)
+        const auto *config = qobject_cast<const Config *>(action);
+        if (config && sameConfigLabel(config->label, label))
             action->setChecked(true);
     }
     ensureChecked(group);

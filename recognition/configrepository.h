@@ -23,7 +23,8 @@ bool textLessThan(const QAction *a, const QAction *b);
 QString translateRepository(const char *text, const char *comment = nullptr);
 
 // Loads the configurations of the language for the mode (every mode for UnknownMode) into the
-// group, then checks the actions whose text is `label`, or the first one when none is. A
+// group, then checks the actions that `label` names (sameConfigLabel), or the first one when
+// none is. A
 // customised language reads its own document from the training folder first and then the
 // built-in documents of the language it was trained from. The language package is registered
 // only while its documents are read.

@@ -55,7 +55,8 @@ void ConfigWriter::writeConfigs(QActionGroup *group)
     for (QAction *action : actions) {
         const auto *config = qobject_cast<Config *>(action);
         m_writer.writeStartElement(QStringLiteral("config"));
-        m_writer.writeAttribute(QStringLiteral("label"), action->text());
+        m_writer.writeAttribute(QStringLiteral("label"),
+                                config ? config->label : action->text());
         m_writer.writeAttribute(QStringLiteral("type"),
                                 inputModeName(config ? config->mode : UnknownMode));
         m_writer.writeTextElement(QStringLiteral("resource"), m_resourceFile);

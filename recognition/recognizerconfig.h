@@ -71,6 +71,9 @@ class Config : public QAction
 public:
     explicit Config(QObject *parent = nullptr);
 
+    // The label as its document gives it: for a "_tr_" label the same in every interface
+    // language, unlike the shown text.
+    QString label;
     RecognizerConfig recognizerConfig;
     LanguageEntry language;
     InputMode mode = UnknownMode;

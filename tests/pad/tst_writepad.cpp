@@ -3,6 +3,7 @@
 #include "pad/scrivelview.h"
 #include "pad/updater.h"
 #include "pad/writepad.h"
+#include "recognition/configreader.h"
 #include "skin/svguibutton.h"
 
 #include <QSettings>
@@ -111,12 +112,13 @@ void TestWritepad::settingsWithoutConfigurations()
     auto *config = new Config(pad.configs());
     config->setCheckable(true);
     config->setChecked(true);
-    config->setText("Cursive");
+    translateConfigLabel(config, "_tr_Cursive");
     settings.setValue("lastConfig", "Other");
     pad.loadSettings(settings);
     QCOMPARE(pad.lastConfig(), QStringLiteral("Isolated"));
+    // The label is stored, not the text it is shown with in the interface language.
     pad.saveSettings(settings);
-    QCOMPARE(settings.value("lastConfig").toString(), QStringLiteral("Cursive"));
+    QCOMPARE(settings.value("lastConfig").toString(), QStringLiteral("_tr_Cursive"));
 }
 
 // An announcement that does not come from the pad's current recognizer

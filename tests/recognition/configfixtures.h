@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace configfixtures {
 
@@ -89,5 +90,18 @@ inline QString checkedData(const QActionGroup &group)
 {
     return group.checkedAction() ? group.checkedAction()->data().toString() : QString();
 }
+
+// An interface language that shows the labels of the context "Config" in capitals.
+class ConfigTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        return qstrcmp(context, "Config") == 0 ? QString::fromUtf8(sourceText).toUpper()
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace configfixtures

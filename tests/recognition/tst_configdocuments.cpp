@@ -1,11 +1,13 @@
+#include "configfixtures.h"
 #include "recognition/configreader.h"
 #include "recognition/recognizerconfig.h"
 
 #include <QActionGroup>
 #include <QBuffer>
 #include <QTest>
-#include <QTranslator>
 #include <QXmlStreamReader>
+
+using configfixtures::ConfigTranslator;
 
 namespace {
 
@@ -60,19 +62,6 @@ const QByteArray cursiveAndIsolated =
     "<resource type=\"ak\">en_US/iso.res</resource>"
     "<resource type=\"TRAIN_DATA\">en_US/train.txt</resource></config>\n";
 
-// Answers the labels of the context "Config" in capitals.
-class ConfigTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        return qstrcmp(context, "Config") == 0 ? QString::fromUtf8(sourceText).toUpper()
-                                                : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 class TestConfigDocuments : public QObject
@@ -89,7 +78,8 @@ private slots:
     void modeFilter();
     void calculatorPreset();
     void sameLabelTwiceUpdatesOneConfig();
-    void shownLabelFindsItsBuiltInElement();
+    void customisedLabelFindsItsBuiltInElement_data();
+    void customisedLabelFindsItsBuiltInElement();
     void customisedResourcesLieInTheTrainingFolder();
     void unknownElementsAreSkipped();
     void labels_data();
@@ -265,15 +255,29 @@ void TestConfigDocuments::sameLabelTwiceUpdatesOneConfig()
     QCOMPARE(list.at(0)->recognizerConfig.trainingData, languages + "en_US/train.txt");
 }
 
-// A customised configuration carries the shown text of the built-in label it was made from;
-// the built-in element must still find it and lend it its lexicon.
-void TestConfigDocuments::shownLabelFindsItsBuiltInElement()
+void TestConfigDocuments::customisedLabelFindsItsBuiltInElement_data()
 {
+    QTest::addColumn<QByteArray>("label"); // as the customised document was written
+    QTest::addColumn<bool>("translated");  // whether the interface shows labels in capitals
+    QTest::newRow("label") << QByteArray("_tr_Isolated") << false;
+    QTest::newRow("label, translated interface") << QByteArray("_tr_Isolated") << true;
+    QTest::newRow("shown text") << QByteArray("ISOLATED") << true;
+    QTest::newRow("English text, translated interface") << QByteArray("Isolated") << true;
+}
+
+// The customised configuration names the built-in one it was made from, by its label or, in
+// older documents, by the text it was shown with; the built-in element must still find it and
+// lend it its lexicon rather than list a second configuration.
+void TestConfigDocuments::customisedLabelFindsItsBuiltInElement()
+{
+    QFETCH(QByteArray, label);
+    QFETCH(bool, translated);
     ConfigTranslator translator;
-    QCoreApplication::installTranslator(&translator);
+    if (translated)
+        QCoreApplication::installTranslator(&translator);
     QActionGroup group(nullptr);
     QString baseName;
-    QVERIFY(read(document("<config label=\"ISOLATED\" type=\"isolated\">"
+    QVERIFY(read(document("<config label=\"" + label + "\" type=\"isolated\">"
                           "<resource>en_US-Customized-ak-iso.res</resource></config>\n",
                           " resourcesBaseName=\"en_US\""),
                  &group, IsolatedMode, entry("en_US", "_-Customized"), nullptr, &baseName));

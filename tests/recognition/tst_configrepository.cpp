@@ -1,3 +1,4 @@
+#include "configfixtures.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
 #include "recognition/configrepository.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+using namespace configfixtures;
 
 namespace {
 
@@ -35,15 +38,6 @@ QList<Config *> configs(const QActionGroup &group)
     const QList<QAction *> actions = group.actions();
     for (QAction *action : actions)
         list.append(qobject_cast<Config *>(action));
-    return list;
-}
-
-QStringList texts(const QActionGroup &group)
-{
-    QStringList list;
-    const QList<QAction *> actions = group.actions();
-    for (const QAction *action : actions)
-        list.append(action->text());
     return list;
 }
 
@@ -75,22 +69,6 @@ bool resourcesArePackaged(const RecognizerConfig &config, QString *missing)
 bool configPackageIsRegistered()
 {
     return QDir(resourcepaths::configs()).exists();
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-QByteArray customisedDocument(const QByteArray &lang, const QByteArray &baseName,
-                              const QByteArray &configs)
-{
-    return "<?xml version=\"1.0\"?>\n<!DOCTYPE zkInkoraScrivelConfig>\n<scrivelconfig "
-           "version=\"0.4\" lang=\"" + lang + "\" resourcesBaseName=\"" + baseName + "\">\n"
-           + configs + "</scrivelconfig>\n";
 }
 
 } // namespace
@@ -260,18 +238,31 @@ void TestConfigRepository::loadConfigs()
 void TestConfigRepository::loadConfigsChecksTheLabel_data()
 {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("translated"); // whether the interface shows labels in capitals
     QTest::addColumn<QString>("checked");
-    QTest::newRow("label") << "Trainer" << "Trainer";
-    QTest::newRow("no label") << "" << "Cursive";
-    QTest::newRow("unknown label") << "Boxes" << "Cursive";
+    QTest::newRow("label") << "_tr_Trainer" << false << "Trainer";
+    QTest::newRow("label, translated interface") << "_tr_Trainer" << true << "TRAINER";
+    QTest::newRow("English text") << "Trainer" << false << "Trainer";
+    QTest::newRow("English text, translated interface") << "Trainer" << true << "TRAINER";
+    QTest::newRow("shown text") << "TRAINER" << true << "TRAINER";
+    QTest::newRow("no label") << "" << false << "Cursive";
+    QTest::newRow("unknown label") << "Boxes" << false << "Cursive";
+    QTest::newRow("default") << "free" << true << "CURSIVE";
 }
 
+// The label a pad remembers names its configuration in any interface language; what older
+// settings stored, the shown text, still names it in English or in the same language.
 void TestConfigRepository::loadConfigsChecksTheLabel()
 {
     QFETCH(QString, label);
+    QFETCH(bool, translated);
+    ConfigTranslator translator;
+    if (translated)
+        QCoreApplication::installTranslator(&translator);
     QActionGroup group(nullptr);
     QXmlStreamReader reader;
     ::loadConfigs(reader, entry("en_US", "en_US"), UnknownMode, label, &group);
+    QCoreApplication::removeTranslator(&translator);
     QTEST(checkedText(group), "checked");
     QVERIFY(group.checkedAction()->isVisible());
 }

@@ -107,26 +107,37 @@ void TestConfigWriter::roundTrip_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("base");
     QTest::addColumn<QStringList>("baseResources"); // what the base adds to the trained one
+    QTest::addColumn<bool>("translated"); // whether labels were shown in capitals when written
     QTest::newRow("en_US") << "en_US"
-                           << "en_US" << QStringList();
+                           << "en_US" << QStringList() << false;
     QTest::newRow("ja_JP, with its lexicon")
         << "ja_JP"
-        << "ja_JP" << QStringList({":/data/languages/ja_JP/ja_JP-lk-common.res"});
+        << "ja_JP" << QStringList({":/data/languages/ja_JP/ja_JP-lk-common.res"}) << false;
     QTest::newRow("fil_PH trained from en_US") << "fil_PH"
-                                               << "en_US" << QStringList();
+                                               << "en_US" << QStringList() << false;
+    QTest::newRow("ja_JP, written in another interface language")
+        << "ja_JP"
+        << "ja_JP" << QStringList({":/data/languages/ja_JP/ja_JP-lk-common.res"}) << true;
 }
 
 // The trained language reads back as its base language's isolated configuration, with the
-// trained resource in place of the base's own character resource.
+// trained resource in place of the base's own character resource, whatever interface language
+// it was written in.
 void TestConfigWriter::roundTrip()
 {
     QFETCH(QString, locale);
     QFETCH(QString, base);
     QFETCH(QStringList, baseResources);
+    QFETCH(bool, translated);
     const QString resource = locale + user + QStringLiteral("-ak-iso.res");
     QActionGroup written(nullptr);
     ConfigWriter writer(resource, locale, user, base);
-    QVERIFY(writer.saveConfigs(&written));
+    ConfigTranslator translator;
+    if (translated)
+        QCoreApplication::installTranslator(&translator);
+    const bool saved = writer.saveConfigs(&written);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(saved);
     QVERIFY(written.actions().isEmpty());
     QVERIFY(QFile::exists(trainingFolder() + "/" + locale + user + ".xml"));
 
@@ -157,7 +168,7 @@ void TestConfigWriter::documentHeader()
     QString version, lang, baseName;
     QVERIFY(readConfigHeader(reader, &file, &version, &lang, &baseName));
     QCOMPARE(QStringList({version, lang, baseName}), QStringList({"0.4", "en_US", "en_US"}));
-    QVERIFY(!contents.contains("_tr_"));
+    QVERIFY(contents.contains("<config label=\"_tr_Isolated\" type=\"isolated\">"));
 }
 
 void TestConfigWriter::failures_data()
