@@ -98,29 +98,33 @@ void TestCursiveOracle::demonstrationGestures()
 void TestCursiveOracle::scratchScoreOfDemonstrationInks_data()
 {
     QTest::addColumn<QString>("file");
-    for (int v = 0; v < 3; ++v)
-        QTest::addRow("scratch %d", v) << QString("eraseAnimationInk%1").arg(v);
+    QTest::addColumn<int>("word");
+    for (int v = 0; v < 3; ++v) {
+        for (int w = 0; w < m_words.size(); ++w)
+            QTest::addRow("scratch %d over word %d", v, w)
+                << QString("eraseAnimationInk%1").arg(v) << w;
+    }
 }
 
-// The scratch demonstrations erase by their strike score alone: the scratch
-// score needs a box overlap above 0.65 and a point density above 1.25.
+// The scratch demonstrations erase by their scratch score too, not only by
+// the strike they also make: it needs a box overlap above 0.65 and a point
+// density above 1.25.
 void TestCursiveOracle::scratchScoreOfDemonstrationInks()
 {
     QFETCH(QString, file);
-    const Segment &world = m_words.at(1);
+    QFETCH(int, word);
+    const Segment &world = m_words.at(word);
     const Stroke scratch = demonstration(file, eraseMark(markBox(world)));
     GestureCandidate c{InkRangeInfo(world)};
     c.measure(GestureCandidate(InkRangeInfo(InkRange::fromStroke(scratch), "#")), false);
     const float score =
         linearRamp(c.densityRatio, 1.35f, 0.1f) * linearRamp(c.boxOverlap, 0.7f, 0.05f);
-    QEXPECT_FAIL("",
-                 qPrintable(QString("boxOverlap %1, densityRatio %2 (%3 points over %4)")
-                                .arg(c.boxOverlap, 0, 'f', 2)
-                                .arg(c.densityRatio, 0, 'f', 2)
-                                .arg(InkRange::fromStroke(scratch).pointCount())
-                                .arg(world.ink().pointCount())),
-                 Abort);
-    QVERIFY(score >= 0.2f);
+    QVERIFY2(score >= 0.2f,
+             qPrintable(QString("boxOverlap %1, densityRatio %2 (%3 points over %4)")
+                            .arg(c.boxOverlap, 0, 'f', 2)
+                            .arg(c.densityRatio, 0, 'f', 2)
+                            .arg(InkRange::fromStroke(scratch).pointCount())
+                            .arg(world.ink().pointCount())));
 }
 
 void TestCursiveOracle::strikeScores_data()
