@@ -4,7 +4,11 @@
 #include "model/segment.h"
 #include "model/stroke.h"
 
+#include "platform/desktop.h"
+
+#include <QPainterPath>
 #include <QSettings>
+#include <QTemporaryDir>
 
 StubWidget::StubWidget(InputMode mode)
     : InputWidget(mode, BehaviourSettings(), ItemStyle())
@@ -75,4 +79,33 @@ void FixtureServices::loadInputWidgetSettings(InputWidget *widget)
 QString FixtureServices::applicationFolder() const
 {
     return folder.isEmpty() ? PanelServices::applicationFolder() : folder;
+}
+
+QList<QPointF> strokePoints(const Stroke &stroke)
+{
+    QList<QPointF> points;
+    const QPainterPath path = stroke.path();
+    for (int i = 0; i < path.elementCount(); ++i)
+        points << QPointF(path.elementAt(i));
+    return points;
+}
+
+HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
+                        std::unique_ptr<IMFIntegrator> *integrator)
+{
+    constexpr DWORD editorThread = 0x500;
+    Desktop *desktop = Desktop::instance();
+    desktop->reset();
+    desktop->setKnownFolder(CSIDL_APPDATA, folders.filePath(QStringLiteral("user")));
+    desktop->setKnownFolder(CSIDL_COMMON_APPDATA, folders.filePath(QStringLiteral("common")));
+    desktop->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
+    *integrator = std::make_unique<IMFIntegrator>();
+    IMFIntegrator *filter = integrator->get();
+    desktop->setMessageFilter(
+        [filter](MSG *msg, LRESULT *result) { return filter->filterWindowsMessage(msg, result); });
+    services->setIntegrator(filter);
+    PanelServices::setInstance(services);
+    const HWND editor = desktop->createWindow(QStringLiteral("Editor"), editorThread);
+    desktop->activate(editor);
+    return editor;
 }

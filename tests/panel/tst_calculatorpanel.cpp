@@ -34,17 +34,7 @@ using namespace calcink;
 
 namespace {
 
-constexpr DWORD editorThread = 0x500;
 const QTime Start(10, 0);
-
-QList<QPointF> pointsOf(const Stroke &s)
-{
-    QList<QPointF> points;
-    const QPainterPath path = s.path();
-    for (int i = 0; i < path.elementCount(); ++i)
-        points << QPointF(path.elementAt(i));
-    return points;
-}
 
 // The fixture's services with a behaviour of the test's choice.
 class BehaviourServices : public FixtureServices
@@ -107,22 +97,10 @@ void TestCalculatorPanel::init()
     m_elapsed = 0;
     PadClock::freeze(Start);
     m_stamps = std::make_unique<FixedStampClock>(Start.msecsSinceStartOfDay());
-    Desktop::instance()->reset();
-    Desktop::instance()->setKnownFolder(CSIDL_APPDATA, m_folders.filePath("user"));
-    Desktop::instance()->setKnownFolder(CSIDL_COMMON_APPDATA, m_folders.filePath("common"));
-    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     m_services = std::make_unique<BehaviourServices>();
     m_services->chosen.displayCalculatorSampleInk = false;
     m_services->setWindowedSize(QSize(1100, 400));
-    m_integrator = std::make_unique<IMFIntegrator>();
-    IMFIntegrator *integrator = m_integrator.get();
-    Desktop::instance()->setMessageFilter([integrator](MSG *msg, LRESULT *result) {
-        return integrator->filterWindowsMessage(msg, result);
-    });
-    m_services->setIntegrator(integrator);
-    PanelServices::setInstance(m_services.get());
-    m_editor = Desktop::instance()->createWindow("Editor", editorThread);
-    Desktop::instance()->activate(m_editor);
+    m_editor = setUpEditorDesktop(m_folders, m_services.get(), &m_integrator);
 }
 
 void TestCalculatorPanel::cleanup()
@@ -225,7 +203,7 @@ bool TestCalculatorPanel::writeExpression()
     for (const Symbol &symbol : symbols) {
         for (const Stroke &stroke : symbol) {
             QList<QPoint> pixels;
-            for (const QPointF &p : pointsOf(stroke))
+            for (const QPointF &p : strokePoints(stroke))
                 pixels << pad->view()->mapFromScene(at + p * scale);
             QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
             for (int i = 1; i + 1 < pixels.size(); ++i)

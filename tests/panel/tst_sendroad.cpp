@@ -20,21 +20,6 @@
 
 #include <memory>
 
-namespace {
-
-constexpr DWORD editorThread = 0x500;
-
-QList<QPointF> pointsOf(const Stroke &s)
-{
-    QList<QPointF> points;
-    const QPainterPath path = s.path();
-    for (int i = 0; i < path.elementCount(); ++i)
-        points << QPointF(path.elementAt(i));
-    return points;
-}
-
-} // namespace
-
 // The road from the panel's input widget to the modelled foreground window, through the
 // output integrator, with the engine reading the ink.
 class TestSendRoad : public QObject
@@ -77,22 +62,10 @@ void TestSendRoad::cleanupTestCase()
 
 void TestSendRoad::init()
 {
-    Desktop::instance()->reset();
-    Desktop::instance()->setKnownFolder(CSIDL_APPDATA, m_folders.filePath("user"));
-    Desktop::instance()->setKnownFolder(CSIDL_COMMON_APPDATA, m_folders.filePath("common"));
-    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     m_services = std::make_unique<FixtureServices>();
     m_services->languages.detectedLanguages = QStringLiteral("en_US ja_JP ");
     m_services->setWindowedSize(QSize(1100, 300));
-    m_integrator = std::make_unique<IMFIntegrator>();
-    IMFIntegrator *integrator = m_integrator.get();
-    Desktop::instance()->setMessageFilter([integrator](MSG *msg, LRESULT *result) {
-        return integrator->filterWindowsMessage(msg, result);
-    });
-    m_services->setIntegrator(integrator);
-    PanelServices::setInstance(m_services.get());
-    m_editor = Desktop::instance()->createWindow("Editor", editorThread);
-    Desktop::instance()->activate(m_editor);
+    m_editor = setUpEditorDesktop(m_folders, m_services.get(), &m_integrator);
 }
 
 void TestSendRoad::cleanup()
@@ -124,7 +97,7 @@ void TestSendRoad::write(const QList<Stroke> &ink)
     QWidget *viewport = pad->view()->viewport();
     for (const Stroke &s : ink) {
         QList<QPoint> pixels;
-        for (const QPointF &p : pointsOf(s))
+        for (const QPointF &p : strokePoints(s))
             pixels << pad->view()->mapFromScene(QPointF(100, 300) + p * 2.0);
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
         for (int i = 1; i + 1 < pixels.size(); ++i)
