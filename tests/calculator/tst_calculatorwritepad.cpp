@@ -13,6 +13,7 @@
 #include "pad/scrivelview.h"
 #include "recognition/enginebinding.h"
 #include "tests/fixedstampclock.h"
+#include "tests/strokepoints.h"
 
 #include <QGraphicsItemGroup>
 #include <QSignalSpy>
@@ -36,15 +37,6 @@ LanguageEntry english()
 QString textOf(const RecognitionResult &r)
 {
     return r.root().selectedCandidate().label();
-}
-
-QList<QPointF> pointsOf(const Stroke &s)
-{
-    QList<QPointF> points;
-    const QPainterPath path = s.path();
-    for (int i = 0; i < path.elementCount(); ++i)
-        points << QPointF(path.elementAt(i));
-    return points;
 }
 
 } // namespace

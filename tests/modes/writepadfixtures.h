@@ -8,6 +8,7 @@
 #include "pad/updater.h"
 #include "pad/writepad.h"
 #include "recognition/recognizerconfig.h"
+#include "tests/strokepoints.h"
 
 #include <QList>
 #include <QPainterPath>
@@ -34,15 +35,6 @@ inline LanguageEntry language(const QString &locale)
 inline QString textOf(const RecognitionResult &r)
 {
     return r.root().selectedCandidate().label();
-}
-
-inline QList<QPointF> pointsOf(const Stroke &s)
-{
-    QList<QPointF> points;
-    const QPainterPath path = s.path();
-    for (int i = 0; i < path.elementCount(); ++i)
-        points << QPointF(path.elementAt(i));
-    return points;
 }
 
 // The last of exports once the pad's controller is idle with nothing

@@ -6,7 +6,6 @@
 
 #include "platform/desktop.h"
 
-#include <QPainterPath>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -79,15 +78,6 @@ void FixtureServices::loadInputWidgetSettings(InputWidget *widget)
 QString FixtureServices::applicationFolder() const
 {
     return folder.isEmpty() ? PanelServices::applicationFolder() : folder;
-}
-
-QList<QPointF> strokePoints(const Stroke &stroke)
-{
-    QList<QPointF> points;
-    const QPainterPath path = stroke.path();
-    for (int i = 0; i < path.elementCount(); ++i)
-        points << QPointF(path.elementAt(i));
-    return points;
 }
 
 HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,

@@ -8,13 +8,11 @@
 #include "windows/imfintegrator.h"
 
 #include <QList>
-#include <QPointF>
 #include <QString>
 
 #include <memory>
 
 class QTemporaryDir;
-class Stroke;
 
 // An input widget of any mode that records what the panel sends it.
 class StubWidget : public InputWidget
@@ -71,9 +69,6 @@ public:
 // A result of one word with its own pen stroke, so that it has ink.
 RecognitionResult writtenResult(const QString &text);
 QString textOf(const RecognitionResult &result);
-
-// The points of a stroke's path, in order.
-QList<QPointF> strokePoints(const Stroke &stroke);
 
 // Resets the modelled desktop: the user and common folders in `folders`, one 1280 by 1024
 // screen and an editor window in front. A new integrator reads the desktop's messages and serves

@@ -16,6 +16,7 @@
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "tests/fixedstampclock.h"
+#include "tests/strokepoints.h"
 #include "tests/testidentity.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
@@ -203,7 +204,7 @@ bool TestCalculatorPanel::writeExpression()
     for (const Symbol &symbol : symbols) {
         for (const Stroke &stroke : symbol) {
             QList<QPoint> pixels;
-            for (const QPointF &p : strokePoints(stroke))
+            for (const QPointF &p : pointsOf(stroke))
                 pixels << pad->view()->mapFromScene(at + p * scale);
             QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
             for (int i = 1; i + 1 < pixels.size(); ++i)

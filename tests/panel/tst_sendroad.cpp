@@ -11,6 +11,7 @@
 #include "platform/winapi.h"
 #include "recognition/enginebinding.h"
 #include "windows/imfintegrator.h"
+#include "tests/strokepoints.h"
 #include "tests/testidentity.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ void TestSendRoad::write(const QList<Stroke> &ink)
     QWidget *viewport = pad->view()->viewport();
     for (const Stroke &s : ink) {
         QList<QPoint> pixels;
-        for (const QPointF &p : strokePoints(s))
+        for (const QPointF &p : pointsOf(s))
             pixels << pad->view()->mapFromScene(QPointF(100, 300) + p * 2.0);
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
         for (int i = 1; i + 1 < pixels.size(); ++i)
