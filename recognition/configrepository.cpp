@@ -280,8 +280,8 @@ QString languagePart(const QString &localeName)
 }
 
 // With no usable current language, the interface locale chooses: the same locale, else the
-// same language, then the same for the system locale; with none of these every action is
-// checked in turn and the last one stays.
+// same language, then the same for the system locale; with none of these English, the language
+// every installation carries, rather than whichever language happens to be listed last.
 void LanguageMenuBuilder::chooseByLocale()
 {
     if (!m_currentReplaced)
@@ -297,6 +297,7 @@ void LanguageMenuBuilder::chooseByLocale()
         [this](const QString &l) { return languagePart(l) == languagePart(m_current); },
         [&system](const QString &l) { return l == system; },
         [&system](const QString &l) { return languagePart(l) == languagePart(system); },
+        [](const QString &l) { return languagePart(l) == QLatin1String("en"); },
     };
     Match chosen = [](const QString &) { return true; };
     for (const Match &level : levels) {

@@ -88,9 +88,9 @@ void TestLanguageMenu::defaultLanguage_data()
     QTest::newRow("fil_PH, system language") << "fil_PH"
                                              << "en_NZ"
                                              << "en_US en_US";
-    QTest::newRow("nothing alike: the last one") << "fr_FR"
-                                                 << "de_DE"
-                                                 << "ja_JP ja_JP";
+    QTest::newRow("nothing alike: English") << "fr_FR"
+                                            << "de_DE"
+                                            << "en_US en_US";
 }
 
 // With no current language among the working ones, the interface and then the system

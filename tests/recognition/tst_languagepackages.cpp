@@ -196,9 +196,9 @@ void TestLanguagePackages::defaultLanguage_data()
     QTest::newRow("system fil") << "de_DE"
                                 << "fil"
                                 << "fil_PH fil_PH";
-    QTest::newRow("nothing alike: the last one") << "de_DE"
-                                                 << "fr_FR"
-                                                 << "fil_PH fil_PH";
+    QTest::newRow("nothing alike: English") << "de_DE"
+                                            << "fr_FR"
+                                            << "en_US en_US";
 }
 
 void TestLanguagePackages::defaultLanguage()
