@@ -5,7 +5,8 @@ file(CHMOD ${SCRIVEL_TEST_RUNTIME_DIR}
     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # scrivel_add_test(NAME SOURCES <files> LIBS <targets>)
-# A QtTest executable registered with CTest, run headless from the program's folder.
+# A QtTest executable registered with CTest, run headless from the program's folder, with a home
+# folder of its own so that tests running side by side never share a settings file.
 function(scrivel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -13,8 +14,10 @@ function(scrivel_add_test name)
   target_compile_definitions(${name} PRIVATE
     SCRIVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SCRIVEL_BIN_DIR="${SCRIVEL_BIN_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${SCRIVEL_BIN_DIR})
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;XDG_RUNTIME_DIR=${SCRIVEL_TEST_RUNTIME_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;XDG_RUNTIME_DIR=${SCRIVEL_TEST_RUNTIME_DIR};HOME=${home}"
     TIMEOUT 300)
 endfunction()
 
