@@ -12,6 +12,17 @@ namespace {
 
 constexpr int BigBoxes = 2;
 
+// The skin names a configuration's button after its untranslated label, so the button keeps its
+// picture in every interface language.
+QString buttonElement(const QAction *action)
+{
+    const auto *config = qobject_cast<const Config *>(action);
+    if (!config || !config->label.startsWith(QLatin1String("_tr_")))
+        return action->text();
+    QString element = config->label;
+    return element.remove(QLatin1String("_tr_"));
+}
+
 } // namespace
 
 IsoWritepad::IsoWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
@@ -60,7 +71,7 @@ void IsoWritepad::createPadButtons(QLayout *bar, QWidget *panel)
     deletePadButtons();
     int width = baseMinimumWidth();
     for (QAction *action : configs()->actions()) {
-        SvgUIButton *button = makePadButton(action->text(), action, bar);
+        SvgUIButton *button = makePadButton(buttonElement(action), action, bar);
         button->setToolTip(QString());
         m_configGroup.addButton(button);
         m_configButtons << button;

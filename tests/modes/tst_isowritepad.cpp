@@ -13,10 +13,24 @@
 #include <QBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
 using namespace writepadfixtures;
+
+// Shows the configuration labels in capitals, as an interface language would show its own words.
+class CapitalTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        return qstrcmp(context, "Config") == 0 ? QString::fromUtf8(sourceText).toUpper()
+                                               : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QList<QRectF> boxStrokeRects(const RecognitionResult &r)
 {
@@ -136,6 +150,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void configures();
+    void translatedButtonKeepsItsPicture();
     void threeCharactersInSuccessiveBoxes();
     void doubleSizeBoxesWidenLettersAndDigits();
     void japaneseCharacters_data();
@@ -173,6 +188,21 @@ void TestIsoWritepad::configures()
     p.pad.isoUpdater()->changeBoxesSize(false);
     p.pad.setConfig();
     QCOMPARE(p.pad.isoUpdater()->boxSizeMode(), 2);
+}
+
+// A translated configuration label shows on the button, but the button's picture is the one the
+// skin names after the English label.
+void TestIsoWritepad::translatedButtonKeepsItsPicture()
+{
+    CapitalTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    Pad p;
+    const bool configured = p.configure("en_US");
+    QCoreApplication::removeTranslator(&capitals);
+    QVERIFY(configured);
+    QCOMPARE(p.pad.configButtons().size(), 1);
+    QCOMPARE(p.pad.configs()->actions().first()->text(), QStringLiteral("ISOLATED"));
+    QCOMPARE(p.pad.configButtons().first()->element(), QStringLiteral("Isolated"));
 }
 
 void TestIsoWritepad::threeCharactersInSuccessiveBoxes()
