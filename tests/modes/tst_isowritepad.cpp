@@ -1,4 +1,5 @@
 #include "gesturescene.h"
+#include "tests/capitaltranslator.h"
 #include "inkreader.h"
 #include "isofixtures.h"
 #include "writepadfixtures.h"
@@ -13,24 +14,10 @@
 #include <QBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
 using namespace writepadfixtures;
-
-// Shows the configuration labels in capitals, as an interface language would show its own words.
-class CapitalTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        return qstrcmp(context, "Config") == 0 ? QString::fromUtf8(sourceText).toUpper()
-                                               : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QList<QRectF> boxStrokeRects(const RecognitionResult &r)
 {
@@ -194,7 +181,7 @@ void TestIsoWritepad::configures()
 // skin names after the English label.
 void TestIsoWritepad::translatedButtonKeepsItsPicture()
 {
-    CapitalTranslator capitals;
+    CapitalTranslator capitals({QStringLiteral("Config")});
     QCoreApplication::installTranslator(&capitals);
     Pad p;
     const bool configured = p.configure("en_US");

@@ -38,20 +38,6 @@ LanguageEntry english()
     return e;
 }
 
-// Answers the texts of the training pad's and training dialog's contexts in capitals.
-class CapitalTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        const bool ours = qstrcmp(context, "IsoTrainerWritepad") == 0
-                          || qstrcmp(context, "TrainingDialog") == 0;
-        return ours ? QString::fromUtf8(sourceText).toUpper() : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 int penStrokes(const RecognitionResult &r)
 {
     int count = 0;
@@ -375,7 +361,7 @@ void TestTrainingPad::cancelNeedsTheTrainingAction()
 
 void TestTrainingPad::textsFollowTheTranslation()
 {
-    CapitalTranslator translator;
+    CapitalTranslator translator({QStringLiteral("IsoTrainerWritepad"), QStringLiteral("TrainingDialog")});
     QCoreApplication::installTranslator(&translator);
     IsoTrainerWritepad pad(BehaviourSettings(), ItemStyle(), WritingDirection::LeftToRight,
                            nullptr);

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/winapi.h"
 #include "recognition/recognizerconfig.h"
+#include "tests/capitaltranslator.h"
 #include "windows/winutils.h"
 
 #include <QAction>
@@ -92,16 +93,10 @@ inline QString checkedData(const QActionGroup &group)
 }
 
 // An interface language that shows the labels of the context "Config" in capitals.
-class ConfigTranslator final : public QTranslator
+class ConfigTranslator final : public CapitalTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
-    {
-        return qstrcmp(context, "Config") == 0 ? QString::fromUtf8(sourceText).toUpper()
-                                                : QString();
-    }
-    bool isEmpty() const override { return false; }
+    ConfigTranslator() : CapitalTranslator({QStringLiteral("Config")}) {}
 };
 
 } // namespace configfixtures
