@@ -53,14 +53,22 @@ bool isLetter(const Guess &guess)
     return guess.label.size() == 1 && std::isalpha(uint8_t(guess.label[0]));
 }
 
-// In a line, digits stand as tall as capitals: small ink read as a digit is the best letter
-// guess ("o" written as a closed loop reads as "8").
+// Letters of the x-height alone, as small as small ink.
+bool isShortLetter(const Guess &guess)
+{
+    return guess.label.size() == 1 && std::string("acemnorsuvwxz").find(guess.label[0]) != std::string::npos;
+}
+
+// In a line, digits stand as tall as capitals: small ink read as a digit is the best short
+// letter guess, else the best letter guess ("o" written as a closed loop reads as "8").
 void lettersWhenSmall(Guesses &guesses, float relativeHeight)
 {
     if (!(relativeHeight > 0) || relativeHeight >= smallShare || guesses.empty()
         || guesses[0].label.size() != 1 || !std::isdigit(uint8_t(guesses[0].label[0])))
         return;
-    auto letter = std::find_if(guesses.begin(), guesses.end(), isLetter);
+    auto letter = std::find_if(guesses.begin(), guesses.end(), isShortLetter);
+    if (letter == guesses.end())
+        letter = std::find_if(guesses.begin(), guesses.end(), isLetter);
     if (letter != guesses.end())
         std::rotate(guesses.begin(), letter, letter + 1);
 }
@@ -83,7 +91,10 @@ void placeStops(Guesses &guesses, const Guesses &stops)
     auto believed = [](const Guess &g) {
         return g.margin > 0 && !isStop(g.label) && !isSymbol(g.label);
     };
-    auto at = std::find_if_not(guesses.begin(), guesses.end(), believed);
+    // Behind the first believed guess and those that follow it, even where a rule ranked
+    // an unbelieved look-alike ahead of it.
+    auto at = std::find_if(guesses.begin(), guesses.end(), believed);
+    at = at == guesses.end() ? guesses.begin() : std::find_if_not(at, guesses.end(), believed);
     const float score = at == guesses.begin() ? 1.0f : std::prev(at)->score;
     Guesses marks;
     for (const Guess &stop : stops)

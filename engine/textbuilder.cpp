@@ -2,6 +2,7 @@
 
 #include "engine/gestureclassifier.h"
 #include "engine/inkinput.h"
+#include "engine/lookalikes.h"
 #include "engine/utf8.h"
 #include "engine/wordlattice.h"
 #include "engine/wordsearch.h"
@@ -206,6 +207,8 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
         word.ink.insert(word.ink.end(), c.ink.begin(), c.ink.end());
         guesses.push_back(c.guesses.empty() ? Guesses{{"#", 1e-6f}} : c.guesses);
     }
+    if (!m_context.isIdeographic())
+        LookAlikes::decide(guesses);
     WordSearch search(m_context.words(), m_context.isIdeographic() ? WordSearch::Ideographic
                                                                    : WordSearch::Alphabetic);
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {

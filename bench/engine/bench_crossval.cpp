@@ -2,8 +2,9 @@
 // three writers; each fold trains a Latin model as the build does (the build's recipe, the
 // UJI ink of the six other writers) in a temporary folder and reads its own writers' a-z,
 // A-Z and 0-9, boxed, through the engine as the Latin boxed pad does:
-//   bench_crossval [--keep]
-// Folds train side by side at a low priority, three processes. --keep leaves the models.
+//   bench_crossval [--keep | --models <folder>]
+// Folds train side by side at a low priority, three processes. --keep leaves the models;
+// --models reads the models an earlier run kept there instead of training.
 // BENCH_VERBOSE=1 also lists the misreadings.
 #include "enginelibrary.h"
 #include "score.h"
@@ -139,12 +140,14 @@ Score readFold(const Fold &fold, const std::string &chars)
 int main(int argc, char **argv)
 {
     const bool keep = argc == 2 && std::string(argv[1]) == "--keep";
-    if (argc > 2 || (argc == 2 && !keep)) {
-        std::fprintf(stderr, "usage: %s [--keep]\n", argv[0]);
+    const bool kept = argc == 3 && std::string(argv[1]) == "--models";
+    if (!(argc == 1 || keep || kept)) {
+        std::fprintf(stderr, "usage: %s [--keep | --models <folder>]\n", argv[0]);
         return 2;
     }
-    std::string folder = (std::filesystem::temp_directory_path() / "bench_crossval-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    std::string folder = kept ? argv[2]
+                              : (std::filesystem::temp_directory_path() / "bench_crossval-XXXXXX").string();
+    if (!kept && !mkdtemp(folder.data())) {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
     }
@@ -154,10 +157,13 @@ int main(int argc, char **argv)
         folds[k].writers = {int(3 * k + 1), int(3 * k + 2), int(3 * k + 3)};
         folds[k].model = folder + "/fold" + std::to_string(k + 1) + ".model";
         folds[k].resource = folder + "/fold" + std::to_string(k + 1) + ".res";
-        folds[k].trainer = startTraining(folds[k]);
+        if (!kept)
+            folds[k].trainer = startTraining(folds[k]);
     }
     bool ok = true;
     for (Fold &fold : folds) {
+        if (kept)
+            continue;
         int status = 0;
         ok = fold.trainer > 0 && waitpid(fold.trainer, &status, 0) == fold.trainer && WIFEXITED(status)
              && WEXITSTATUS(status) == 0 && pack(fold) && ok;
@@ -196,7 +202,7 @@ int main(int argc, char **argv)
     library.destroy();
     if (keep)
         std::printf("Models kept in %s\n", folder.c_str());
-    else
+    else if (!kept)
         std::filesystem::remove_all(folder);
     return 0;
 }

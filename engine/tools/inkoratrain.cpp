@@ -1,7 +1,9 @@
 // Trains a built-in character model from Hershey fonts and real ink:
 //   inkoratrain <set> <variants per template> <output model> <source>...
 // A source is a font (.jhf), a folder of .ink files, or "--real <repeats>" followed by files of
-// real ink (InkCorpus), each prefixed "--y-up" when its y grows upwards.
+// real ink (InkCorpus), each prefixed "--y-up" when its y grows upwards, "--skip <n>" when
+// each label's first n samples stay out, "--most <n>" when a label learns at most n of them.
+// After "--digits", the Latin set learns the digits of real ink too.
 #include "engine/strokeform.h"
 #include "engine/tools/augmenter.h"
 #include "engine/tools/modelsamples.h"
@@ -46,18 +48,29 @@ int main(int argc, char **argv)
     }
     ModelSamples samples(argv[1]);
     int variants = std::atoi(argv[2]);
-    int repeats = 0;
+    ModelSamples::CorpusUse use;
+    bool real = false, yUp = false;
     for (int i = 4; i < argc; ++i) {
         const std::string arg = argv[i];
         bool ok = true;
-        if (arg == "--real" && i + 1 < argc)
-            repeats = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--y-up" && i + 1 < argc && repeats)
-            ok = samples.addCorpus(argv[++i], true, repeats);
-        else if (repeats)
-            ok = samples.addCorpus(arg, false, repeats);
-        else
+        if (arg == "--real" && i + 1 < argc) {
+            use.repeats = std::max(1, std::atoi(argv[++i]));
+            real = true;
+        } else if (arg == "--digits" && real) {
+            use.digits = true;
+        } else if (arg == "--skip" && i + 1 < argc && real) {
+            use.skip = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--most" && i + 1 < argc && real) {
+            use.most = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--y-up" && real) {
+            yUp = true;
+        } else if (real) {
+            ok = samples.addCorpus(arg, yUp, use);
+            yUp = false;
+            use.skip = use.most = 0;
+        } else {
             ok = std::filesystem::is_directory(arg) ? samples.addInkFolder(arg) : samples.addFont(arg);
+        }
         if (!ok) {
             std::fprintf(stderr, "cannot read %s\n", argv[i]);
             return 1;

@@ -78,17 +78,29 @@ void ModelSamples::addInkFile(const std::string &path)
             m_samples.push_back({entry.label, entry.ink, inkSampleRepeats});
 }
 
-bool ModelSamples::addCorpus(const std::string &path, bool yUp, int repeats)
+bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse &use)
 {
     InkCorpus corpus;
     if (!corpus.read(path, yUp))
         return false;
-    // Digits written by hand look like o, l, z and s; among letters, the fonts teach them.
-    const bool lettersOnly = m_characters == latinCharacters;
+    // Digits written by hand look like o, l, z and s; unless asked, the fonts teach them.
+    const bool lettersOnly = m_characters == latinCharacters && !use.digits;
+    auto wanted = [&](const InkCorpus::Sample &s) {
+        return knows(s.label) && !s.ink.empty()
+               && (!lettersOnly || (s.label.size() == 1 && std::isalpha(uint8_t(s.label[0]))));
+    };
+    std::map<std::string, size_t> count, seen;
     for (const InkCorpus::Sample &s : corpus.samples())
-        if (knows(s.label) && !s.ink.empty()
-            && (!lettersOnly || (s.label.size() == 1 && std::isalpha(uint8_t(s.label[0])))))
-            m_samples.push_back({s.label, s.ink, repeats});
+        count[s.label] += wanted(s);
+    // In the file's order, each label's samples after the skipped ones, spread evenly.
+    for (const InkCorpus::Sample &s : corpus.samples()) {
+        if (!wanted(s) || seen[s.label]++ < size_t(use.skip))
+            continue;
+        const size_t i = seen[s.label] - 1 - size_t(use.skip), n = count[s.label] - size_t(use.skip);
+        const size_t taken = use.most > 0 ? std::min(n, size_t(use.most)) : n;
+        if ((i + 1) * taken / n > i * taken / n)
+            m_samples.push_back({s.label, s.ink, use.repeats});
+    }
     return true;
 }
 

@@ -20,9 +20,17 @@ public:
     // Real ink: every *.ink file of a folder ("label L" lines, each followed by its strokes,
     // one "x,y x,y ..." line each; "#" starts a comment). Labels outside the set are skipped.
     bool addInkFolder(const std::string &path);
-    // Real ink of many writers (see InkCorpus), each sample learnt the given number of times;
-    // the Latin set takes only its letters from real ink.
-    bool addCorpus(const std::string &path, bool yUp, int repeats);
+    // Real ink of many writers (see InkCorpus), each sample learnt the given number of times,
+    // but for each label's first `skip` samples; of a label with more than `most` samples,
+    // that many spread evenly over them (0: all). The Latin set takes only its letters from
+    // real ink unless `digits`.
+    struct CorpusUse {
+        int repeats = 1;
+        int skip = 0;
+        int most = 0;
+        bool digits = false;
+    };
+    bool addCorpus(const std::string &path, bool yUp, const CorpusUse &use);
 
     struct RealSample {
         std::string label;

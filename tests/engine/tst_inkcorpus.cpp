@@ -1,5 +1,6 @@
 // Real ink files: UNIPEN text and JSON read into labelled characters, y growing downwards.
 #include "engine/tools/inkcorpus.h"
+#include "engine/tools/modelsamples.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,8 @@ private slots:
     void readsSmallFiles();
     void readsTheShippedInk_data();
     void readsTheShippedInk();
+    void modelTakesItsShare_data();
+    void modelTakesItsShare();
 };
 
 void TestInkCorpus::readsSmallFiles_data()
@@ -98,6 +101,57 @@ void TestInkCorpus::readsTheShippedInk()
         QCOMPARE(s.label.size(), size_t(1));
         QVERIFY(!s.ink.empty() && !s.ink.front().empty());
     }
+}
+
+void TestInkCorpus::modelTakesItsShare_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("taken"); // label and x of each sample learnt, in the file's order
+    // The file: a1 b2 a3 1-4 a5 b6 a7 a8.
+    QTest::newRow("latin: letters only") << "latin" << 0 << 0 << false << "a1 b2 a3 a5 b6 a7 a8";
+    QTest::newRow("latin, digits asked") << "latin" << 0 << 0 << true << "a1 b2 a3 14 a5 b6 a7 a8";
+    QTest::newRow("calculator: its digits") << "calculator" << 0 << 0 << false << "14";
+    QTest::newRow("each label's first skipped") << "latin" << 1 << 0 << false << "a3 a5 b6 a7 a8";
+    QTest::newRow("at most two, spread") << "latin" << 0 << 2 << false << "b2 a5 b6 a8";
+    QTest::newRow("skipped, then spread") << "latin" << 1 << 2 << false << "a5 b6 a8";
+    QTest::newRow("all skipped") << "latin" << 9 << 0 << false << "";
+}
+
+// The samples a model learns from a file of real ink: the set's labels, a writer's first
+// samples left out, a label's samples thinned evenly.
+void TestInkCorpus::modelTakesItsShare()
+{
+    QFETCH(QString, set);
+    QFETCH(int, skip);
+    QFETCH(int, most);
+    QFETCH(bool, digits);
+    QFETCH(QString, taken);
+    QByteArray text;
+    int x = 0;
+    for (const char *label : {"a", "b", "a", "1", "a", "b", "a", "a"})
+        text += QByteArray(".SEGMENT CHARACTER 0 ? \"") + label + "\"\n.PEN_DOWN\n "
+                + QByteArray::number(++x) + " 0\n.PEN_UP\n";
+    QTemporaryDir dir;
+    QFile file(dir.filePath("w.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    zk::ModelSamples samples(set.toStdString());
+    zk::ModelSamples::CorpusUse use;
+    use.repeats = 3;
+    use.skip = skip;
+    use.most = most;
+    use.digits = digits;
+    QVERIFY(samples.addCorpus(file.fileName().toStdString(), false, use));
+    QStringList got;
+    for (const zk::ModelSamples::RealSample &s : samples.inkSamples()) {
+        QCOMPARE(s.repeats, 3);
+        got << QString::fromStdString(s.label) + QString::number(int(s.ink.front().front().x));
+    }
+    QCOMPARE(got.join(' '), taken);
 }
 
 QTEST_GUILESS_MAIN(TestInkCorpus)

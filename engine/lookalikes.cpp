@@ -1,0 +1,68 @@
+#include "engine/lookalikes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace zk {
+
+namespace {
+
+// The shape family of a label: the digit it looks like ('\0' for none).
+char familyOf(const std::string &label)
+{
+    if (label.size() != 1)
+        return '\0';
+    switch (label[0]) {
+    case '0': case 'o': case 'O': case '8': return '0'; // a closed loop reads as 8 too
+    case '1': case 'l': case 'I': return '1';
+    case '2': case 'z': case 'Z': return '2';
+    case '5': case 's': case 'S': return '5';
+    default: return '\0';
+    }
+}
+
+bool isDigit(const Guess &g)
+{
+    return g.label.size() == 1 && std::isdigit(uint8_t(g.label[0]));
+}
+
+bool isLetter(const Guess &g)
+{
+    return g.label.size() == 1 && std::isalpha(uint8_t(g.label[0]));
+}
+
+// Moves the best candidate of the first guess's family that is a digit (or a letter) to
+// the front when its margin nearly ties the first's.
+void prefer(Guesses &guesses, bool digit)
+{
+    const char family = familyOf(guesses.front().label);
+    if (!family || isDigit(guesses.front()) == digit)
+        return;
+    auto it = std::find_if(guesses.begin() + 1, guesses.end(), [&](const Guess &g) {
+        return familyOf(g.label) == family && isDigit(g) == digit;
+    });
+    if (it == guesses.end() || it->margin + LookAlikes::tie < guesses.front().margin)
+        return;
+    it->score = std::max(it->score, guesses.front().score);
+    std::rotate(guesses.begin(), it, it + 1);
+}
+
+} // namespace
+
+void LookAlikes::decide(std::vector<Guesses> &characters)
+{
+    std::vector<int> kinds; // +1 digit, -1 letter, 0 other, as first read
+    for (const Guesses &g : characters)
+        kinds.push_back(g.empty() ? 0 : isDigit(g.front()) ? 1 : isLetter(g.front()) ? -1 : 0);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        int around = 0;
+        for (size_t k = 0; k < kinds.size(); ++k)
+            if (k != i && !familyOf(characters[k].empty() ? std::string() : characters[k].front().label))
+                around += kinds[k];
+        if (!characters[i].empty() && around != 0)
+            prefer(characters[i], around > 0);
+    }
+}
+
+} // namespace zk

@@ -1,0 +1,75 @@
+// Look-alike digits and letters are decided by their neighbours where the model nearly ties
+// them, and kept where the ink clearly says one form.
+#include "engine/lookalikes.h"
+
+#include <QtTest>
+
+using zk::Guesses;
+using zk::LookAlikes;
+
+Q_DECLARE_METATYPE(std::vector<zk::Guesses>)
+
+class TestLookAlikes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decide_data();
+    void decide();
+};
+
+namespace {
+
+// A candidate with its score and the model's margin.
+zk::Guess g(const char *label, float margin)
+{
+    return {label, 0.5f + margin / 4, margin};
+}
+
+} // namespace
+
+void TestLookAlikes::decide_data()
+{
+    QTest::addColumn<std::vector<Guesses>>("characters");
+    QTest::addColumn<QString>("firsts");
+    const Guesses three{g("3", 1.0f)}, four{g("4", 1.2f)}, h{g("h", 1.0f)}, e{g("e", 0.9f)};
+    QTest::newRow("a digit string") << std::vector<Guesses>{three, {g("o", 0.4f), g("0", 0.2f)}, four}
+                                    << "304";
+    QTest::newRow("look-alikes among digits")
+        << std::vector<Guesses>{{g("l", 0.3f), g("1", 0.1f)}, {g("z", 0.5f), g("2", 0.3f)}, three,
+                                {g("S", 0.2f), g("5", -0.1f)}}
+        << "1235";
+    QTest::newRow("look-alikes among letters")
+        << std::vector<Guesses>{h, e, {g("1", 0.6f), g("l", 0.4f)}, {g("1", 0.5f), g("l", 0.3f)},
+                                {g("0", 0.3f), g("8", 0.1f), g("o", 0.0f)}}
+        << "hello";
+    QTest::newRow("a digit the ink says among letters")
+        << std::vector<Guesses>{{g("2", 3.0f), g("z", 0.2f)}, {g("n", 0.8f)}, {g("d", 0.9f)}} << "2nd";
+    QTest::newRow("a digit after a capital") << std::vector<Guesses>{{g("A", 1.0f)}, four} << "A4";
+    QTest::newRow("a letter the ink says among digits")
+        << std::vector<Guesses>{three, {g("s", 2.8f), g("5", -0.3f)}, four} << "3s4";
+    QTest::newRow("a lone digit") << std::vector<Guesses>{{g("0", 0.3f), g("o", 0.2f)}} << "0";
+    QTest::newRow("a lone letter") << std::vector<Guesses>{{g("l", 0.3f), g("1", 0.2f)}} << "l";
+    QTest::newRow("only look-alikes: as read")
+        << std::vector<Guesses>{{g("s", 0.3f), g("5", 0.2f)}, {g("0", 0.3f), g("o", 0.2f)}} << "s0";
+    QTest::newRow("no other form offered")
+        << std::vector<Guesses>{h, e, {g("0", 0.5f), g("a", 0.4f)}} << "he0";
+}
+
+void TestLookAlikes::decide()
+{
+    QFETCH(std::vector<Guesses>, characters);
+    QFETCH(QString, firsts);
+    std::vector<Guesses> decided = characters;
+    LookAlikes::decide(decided);
+    QString got;
+    for (size_t i = 0; i < decided.size(); ++i) {
+        QCOMPARE(decided[i].size(), characters[i].size()); // reordered, nothing lost
+        QVERIFY(decided[i].front().score >= decided[i].back().score);
+        got += QString::fromStdString(decided[i].front().label);
+    }
+    QCOMPARE(got, firsts);
+}
+
+QTEST_GUILESS_MAIN(TestLookAlikes)
+#include "tst_lookalikes.moc"
