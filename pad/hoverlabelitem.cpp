@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 
 namespace {
 
@@ -55,7 +56,10 @@ void HoverLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     // Ink-coloured text on the orange of a hovered label, pale text on the ink colour.
     painter->setPen(m_hovered ? style().color(ItemStyle::InkColor) : Pale);
     painter->setFont(referenceFont());
-    painter->drawText(m_rect, Qt::AlignCenter, m_text);
+    // A candidate reads in its own direction, not the interface's.
+    QTextOption option(Qt::AlignCenter);
+    option.setTextDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter->drawText(m_rect, m_text, option);
 }
 
 void HoverLabelItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -28,6 +30,19 @@ Segment withCandidates(const QStringList &labels, int selected, const QRectF &in
     segment.setSelectedCandidate(selected);
     segment.setInk(InkRange::fromStroke(makeBoxStroke(inkBox, 0)));
     return segment;
+}
+
+// The label as a view of the given direction paints it.
+QImage painted(const HoverLabelItem &label, Qt::LayoutDirection direction)
+{
+    const QRect r = label.boundingRect().toAlignedRect();
+    QImage image(r.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(direction);
+    painter.translate(-r.topLeft());
+    const_cast<HoverLabelItem &>(label).paint(&painter, nullptr, nullptr);
+    return image;
 }
 
 // Stands for a calculator typeset item, which the list is placed under.
@@ -94,6 +109,8 @@ private slots:
     void initTestCase();
     void listLeavesOutTheSelectedCandidate();
     void labelBoxFollowsItsText();
+    void labelTextKeepsItsOwnDirection_data();
+    void labelTextKeepsItsOwnDirection();
     void pointerFollowedOnlyForUnknownResult_data();
     void pointerFollowedOnlyForUnknownResult();
     void opensCentredUnderTheTypesetItems();
@@ -129,6 +146,22 @@ void TestCandidateList::listLeavesOutTheSelectedCandidate()
     }
     QCOMPARE(list.zValue(), 3.0);
     QCOMPARE(list.labelsRect().right(), labels.last()->sceneBoundingRect().right());
+}
+
+void TestCandidateList::labelTextKeepsItsOwnDirection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin with neutral marks") << "he//@";
+    QTest::newRow("digits and signs") << "(12)+3";
+    QTest::newRow("Arabic with a bracket") << QString::fromUtf8("(سلام)");
+}
+
+// A candidate reads as its own text says, whatever the direction of the interface around it.
+void TestCandidateList::labelTextKeepsItsOwnDirection()
+{
+    QFETCH(QString, text);
+    const HoverLabelItem label(text, ItemStyle());
+    QCOMPARE(painted(label, Qt::RightToLeft), painted(label, Qt::LeftToRight));
 }
 
 void TestCandidateList::labelBoxFollowsItsText()
