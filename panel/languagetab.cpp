@@ -30,6 +30,8 @@ LanguageTab::LanguageTab(AppPreferences *prefs, QWidget *parent)
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(action->isVisible() ? Qt::Checked : Qt::Unchecked);
         m_list->addItem(item);
+        // Room above the line for the accents of capitals ("Á"), which the bare row clips.
+        item->setSizeHint(m_list->sizeHintForIndex(m_list->indexFromItem(item)) + QSize(0, 4));
         m_actions.append(action);
     }
     connect(m_list, &QListWidget::itemSelectionChanged, this,
