@@ -1,10 +1,13 @@
 #include "engine/characterclassifier.h"
 
+#include "engine/directionfeatures.h"
+#include "engine/shapenetwork.h"
 #include "engine/strokeform.h"
-
+#include "engine/templateclassifier.h"
 #include "engine/zinniafeatures.h"
 #include "engine/zinniamodel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zk {
@@ -16,6 +19,27 @@ const size_t maxPointsPerStroke = 400;
 // Boxed models learnt from ink given by its corners: boxed ink is cut down to the points
 // that keep its shape within this distance (square units), dropping tremor and curve detail.
 const float boxedTolerance = 60.0f;
+// The network's leading labels that the templates weigh in on, and by how much: a label's
+// log-likelihood loses this much for each unit of distance to its nearest template.
+const size_t templateLabels = 10;
+const float templateWeight = 2.5f;
+// Ink this far from every template (in units) is unlike all the writers sampled: the likeness
+// tells less and less, and nothing at all from the second distance on.
+const float likeDistance = 1.5f;
+const float unlikeDistance = 2.5f;
+const float leastProbability = 1e-6f;
+// A label's log-likelihood gains this much for each unit of the Zinnia model's margin; a label
+// the model does not rank has this margin.
+const float modelWeight = 0.5f;
+const float unknownMargin = -2.0f;
+
+// The model's margin for a probability: its log-odds, above 0 when the label is likelier
+// than all others together.
+float logOdds(float p)
+{
+    p = std::clamp(p, leastProbability, 1 - leastProbability);
+    return std::log(p / (1 - p));
+}
 
 } // namespace
 
@@ -23,27 +47,36 @@ CharacterClassifier::CharacterClassifier() = default;
 
 CharacterClassifier::~CharacterClassifier() = default;
 
-bool CharacterClassifier::openBytes(const std::string &bytes, Shaping shaping)
+bool CharacterClassifier::open(const Sources &sources)
 {
-    m_shaping = shaping;
-    m_model = ZinniaModel::fromBytes(bytes);
-    m_open = m_model != nullptr;
-    return m_open;
+    m_shaping = sources.shaping;
+    m_model.reset();
+    m_network.reset();
+    m_templates.reset();
+    if (!sources.modelBytes.empty() || !sources.modelPath.empty()) {
+        m_model = sources.modelBytes.empty() ? ZinniaModel::fromFile(sources.modelPath)
+                                             : ZinniaModel::fromBytes(sources.modelBytes);
+        if (!m_model)
+            return false;
+    }
+    if (!sources.network.empty()) {
+        auto network = std::make_unique<ShapeNetwork>();
+        if (!network->load(sources.network) || network->inputs() != DirectionFeatures::size)
+            return false;
+        m_network = std::move(network);
+    }
+    if (!sources.templates.empty()) {
+        auto templates = std::make_unique<TemplateClassifier>();
+        if (!templates->load(sources.templates))
+            return false;
+        m_templates = std::move(templates);
+    }
+    return isOpen();
 }
 
-bool CharacterClassifier::openFile(const std::string &path, Shaping shaping)
-{
-    m_shaping = shaping;
-    m_model = ZinniaModel::fromFile(path);
-    m_open = m_model != nullptr;
-    return m_open;
-}
-
-Guesses CharacterClassifier::classify(const InkStrokes &ink, const InkBox &box, int count) const
+Guesses CharacterClassifier::fromModel(const InkStrokes &ink, const InkBox &box, int count) const
 {
     Guesses guesses;
-    if (!m_open || ink.empty() || count <= 0)
-        return guesses;
     InkStrokes shaped = m_shaping == Canonical
                             ? StrokeForm::canonical(ink)
                             : StrokeForm::simplified(StrokeForm::inBox(ink, box), boxedTolerance);
@@ -69,6 +102,79 @@ Guesses CharacterClassifier::classify(const InkStrokes &ink, const InkBox &box, 
     float top = 1.0f / (1.0f + std::exp(-best / temperature * 0.5f)); // confidence
     for (Guess &g : guesses)
         g.score = std::max(1e-6f, g.score / sum * top);
+    return guesses;
+}
+
+Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &box, int count,
+                                         Ink kind, float &character) const
+{
+    const std::vector<std::string> &labels = m_network->labels();
+    std::vector<float> scores = m_network->logProbabilities(DirectionFeatures::of(ink));
+    character = 1;
+    std::vector<size_t> order;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i].empty())
+            character = 1 - std::exp(scores[i]);
+        else
+            order.push_back(i);
+    }
+    auto byScore = [&](size_t a, size_t b) { return scores[a] > scores[b]; };
+    std::sort(order.begin(), order.end(), byScore);
+    if (m_templates) {
+        // The leading labels move by their templates' likeness, against its mean among them.
+        const size_t n = std::min(order.size(), std::max(templateLabels, size_t(count)));
+        std::vector<std::string> leading;
+        for (size_t k = 0; k < n; ++k)
+            leading.push_back(labels[order[k]]);
+        const std::vector<float> d = m_templates->distances(ink, leading);
+        float sum = 0, nearest = unlikeDistance;
+        int known = 0;
+        for (float v : d)
+            if (std::isfinite(v)) {
+                sum += v;
+                nearest = std::min(nearest, v);
+                ++known;
+            }
+        const float mean = known ? sum / float(known) : 0;
+        const float weight =
+            templateWeight * (unlikeDistance - nearest) / (unlikeDistance - likeDistance);
+        for (size_t k = 0; k < n; ++k)
+            scores[order[k]] -=
+                std::min(weight, templateWeight) * ((std::isfinite(d[k]) ? d[k] : mean) - mean);
+        std::sort(order.begin(), order.begin() + long(n), byScore);
+    }
+    if (m_model && kind == Whole) {
+        // The Zinnia model, which learnt the stroke fonts in many variants, weighs in too; not
+        // on pieces of words, which it never learnt.
+        const size_t n = std::min(order.size(), std::max(templateLabels, size_t(count)));
+        const Guesses model = fromModel(ink, box, int(labels.size()));
+        for (size_t k = 0; k < n; ++k) {
+            auto it = std::find_if(model.begin(), model.end(),
+                                   [&](const Guess &g) { return g.label == labels[order[k]]; });
+            scores[order[k]] += modelWeight * (it == model.end() ? unknownMargin : it->margin);
+        }
+        std::sort(order.begin(), order.begin() + long(n), byScore);
+    }
+    float total = 0;
+    for (size_t i : order)
+        total += std::exp(scores[i]);
+    Guesses guesses;
+    for (size_t k = 0; k < order.size() && int(k) < count; ++k) {
+        const float p = std::exp(scores[order[k]]) / total;
+        guesses.push_back({labels[order[k]], std::max(p, leastProbability), logOdds(p)});
+    }
+    return guesses;
+}
+
+Guesses CharacterClassifier::classify(const InkStrokes &ink, const InkBox &box, int count, Ink kind,
+                                      float *character) const
+{
+    float one = 1;
+    Guesses guesses;
+    if (isOpen() && !ink.empty() && count > 0)
+        guesses = m_network ? fromNetwork(ink, box, count, kind, one) : fromModel(ink, box, count);
+    if (character)
+        *character = one;
     return guesses;
 }
 

@@ -48,17 +48,42 @@ void prefer(Guesses &guesses, bool digit)
     std::rotate(guesses.begin(), it, it + 1);
 }
 
+// A lone 0 or 1 goes behind the best of the letters of its very shape, unless the model is
+// all but sure of the digit (a 1 with its flag).
+void loneLetter(Guesses &guesses)
+{
+    if (guesses.empty() || (guesses[0].label != "0" && guesses[0].label != "1"))
+        return;
+    const std::string letters = guesses[0].label == "0" ? "oO" : "lI";
+    auto letter = std::find_if(guesses.begin() + 1, guesses.end(), [&](const Guess &g) {
+        return g.label.size() == 1 && letters.find(g.label[0]) != std::string::npos;
+    });
+    if (letter == guesses.end() || letter->margin + LookAlikes::sameShapeTie < guesses[0].margin)
+        return;
+    letter->score = std::max(letter->score, guesses[0].score);
+    std::rotate(guesses.begin(), letter, letter + 1);
+}
+
 } // namespace
 
-void LookAlikes::decide(std::vector<Guesses> &characters)
+void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context)
 {
-    std::vector<int> kinds; // +1 digit, -1 letter, 0 other, as first read
+    if (characters.size() == 1 && context.empty()) {
+        loneLetter(characters.front());
+        return;
+    }
+    std::vector<const Guesses *> all;
     for (const Guesses &g : characters)
-        kinds.push_back(g.empty() ? 0 : isDigit(g.front()) ? 1 : isLetter(g.front()) ? -1 : 0);
+        all.push_back(&g);
+    for (const Guesses &g : context)
+        all.push_back(&g);
+    std::vector<int> kinds; // +1 digit, -1 letter, 0 other, as first read
+    for (const Guesses *g : all)
+        kinds.push_back(g->empty() ? 0 : isDigit(g->front()) ? 1 : isLetter(g->front()) ? -1 : 0);
     for (size_t i = 0; i < characters.size(); ++i) {
         int around = 0;
         for (size_t k = 0; k < kinds.size(); ++k)
-            if (k != i && !familyOf(characters[k].empty() ? std::string() : characters[k].front().label))
+            if (k != i && !familyOf(all[k]->empty() ? std::string() : all[k]->front().label))
                 around += kinds[k];
         if (!characters[i].empty() && around != 0)
             prefer(characters[i], around > 0);

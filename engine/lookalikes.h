@@ -16,9 +16,13 @@ class LookAlikes
 public:
     // Model margins closer than this are a near tie.
     static constexpr float tie = 2.5f;
+    // For a lone 0 or 1 and its letter, which share their shape, models trained on many more
+    // digits than letters of that shape are sure of the digit by far more.
+    static constexpr float sameShapeTie = 10.0f;
 
-    // Reorders each word character's candidates, best first.
-    static void decide(std::vector<Guesses> &characters);
+    // Reorders each word character's candidates, best first; the characters of context (the
+    // boxes beside a box) count as neighbours and stay as they are.
+    static void decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context = {});
 };
 
 } // namespace zk

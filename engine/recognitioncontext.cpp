@@ -6,9 +6,11 @@
 #include "engine/lexiconobject.h"
 #include "engine/resourceobject.h"
 #include "engine/strokeform.h"
+#include "engine/wordtrie.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace zk {
 
@@ -103,6 +105,21 @@ void placeStops(Guesses &guesses, const Guesses &stops)
     guesses.erase(std::remove_if(at, guesses.end(), [](const Guess &g) { return isStop(g.label); }),
                   guesses.end());
     guesses.insert(at, marks.begin(), marks.end());
+}
+
+// Digits are far rarer in text than letters: where the ink is as much a digit as a letter,
+// the letter goes first; the word's other characters may still make it a digit (LookAlikes).
+const float textDigitPrior = 0.3f;
+
+void weighDigits(Guesses &guesses)
+{
+    for (Guess &g : guesses)
+        if (g.label.size() == 1 && std::isdigit(uint8_t(g.label[0]))) {
+            g.score *= textDigitPrior;
+            g.margin += std::log(textDigitPrior);
+        }
+    std::stable_sort(guesses.begin(), guesses.end(),
+                     [](const Guess &a, const Guess &b) { return a.score > b.score; });
 }
 
 // Letters are far more common in text than symbols: a symbol ranks ahead of a letter only
@@ -215,7 +232,15 @@ void RecognitionContext::rankBySize(Guesses &guesses, float relativeHeight) cons
     }
 }
 
-Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int count) const
+const WordTrie &RecognitionContext::lexicon() const
+{
+    if (!m_lexicon)
+        m_lexicon = std::make_shared<WordTrie>(m_words);
+    return *m_lexicon;
+}
+
+Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int count,
+                                 float *character, CharacterClassifier::Ink kind) const
 {
     Guesses out;
     InkBox box = boundingBox(ink);
@@ -239,12 +264,17 @@ Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int
     // A boxed character of a text model is a symbol only where the configuration's symbols
     // ask for one; free writing mixes some in.
     const bool textSymbols = size.inLine || !m_symbols.empty();
+    float likely = m_base.empty() ? 1.0f : 0.0f;
     for (const auto &r : m_base) {
-        Guesses more = r->classifier()->classify(ink, square, count);
+        float one = 1;
+        Guesses more = r->classifier()->classify(ink, square, count, kind, &one);
+        likely = std::max(likely, one);
         if (!textSymbols && r->name == ResourceObject::textModelName)
             more.erase(std::remove_if(more.begin(), more.end(),
                                       [](const Guess &g) { return isSymbol(g.label) && !isStop(g.label); }),
                        more.end());
+        if (r->name == ResourceObject::textModelName)
+            weighDigits(more);
         base.insert(base.end(), more.begin(), more.end());
     }
     merge(out, CandidateRanking::merged(user, base));
@@ -265,6 +295,8 @@ Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int
         out.resize(size_t(count));
     for (size_t i = 1; i < out.size(); ++i) // scores follow the ranking
         out[i].score = std::min(out[i].score, out[i - 1].score * 0.99f);
+    if (character)
+        *character = likely;
     return out;
 }
 

@@ -13,6 +13,7 @@ namespace zk {
 class CharsetObject;
 class EngineObject;
 class ResourceObject;
+class WordTrie;
 
 // What a run may use, gathered from the attached resources: character models (the user's
 // first), gestures, the words of lexicons and the labels allowed.
@@ -34,8 +35,13 @@ public:
         bool inLine = false; // in a line, digits stand as tall as capitals
     };
 
-    // Candidates for one character, best first.
-    Guesses read(const InkStrokes &ink, const SizeCue &size, int count) const;
+    // Candidates for one character, best first. With character, the ink may be no character
+    // at all (strokes grouped in a line, a piece cut out of a word): character is set to the
+    // likelihood that it is one.
+    Guesses read(const InkStrokes &ink, const SizeCue &size, int count, float *character = nullptr,
+                 CharacterClassifier::Ink kind = CharacterClassifier::Whole) const;
+    // The lexicons' words as a tree of letters, made on first use.
+    const WordTrie &lexicon() const;
 
 private:
     bool allowed(const std::string &label) const;
@@ -50,6 +56,7 @@ private:
     std::set<std::string> m_symbols;
     std::set<std::string> m_extra;
     std::shared_ptr<const CharsetObject> m_charset;
+    mutable std::shared_ptr<const WordTrie> m_lexicon;
     bool m_gestures = false;
     bool m_ideographic = false;
 };

@@ -39,7 +39,7 @@ bool RecognizerObject::run(zkProgressFn progress, void *context,
     if (!m_input)
         return false;
     RecognitionContext knowledge(resources(), std::move(charset));
-    TextBuilder builder(knowledge, m_limits);
+    TextBuilder builder(knowledge, m_limits, type() == ZK_TYPE_CALC_RECOGNIZER);
     auto tree = builder.build(*m_input, [&](int value, int bound) {
         return !progress || progress(value, bound, context);
     });

@@ -22,8 +22,11 @@ std::string ResourceObject::payload() const
     w.u32(uint32_t(words.size()));
     for (const std::string &word : words)
         w.text(word);
-    if (!templates.empty()) // resources without templates keep their earlier form
+    // Resources without templates or network keep their earlier forms.
+    if (!templates.empty() || !network.empty())
         w.text(templates);
+    if (!network.empty())
+        w.text(network);
     return w.bytes();
 }
 
@@ -43,6 +46,7 @@ bool ResourceObject::load(const std::string &payload)
     for (uint32_t i = 0; i < n && r.ok(); ++i)
         words.push_back(r.text());
     templates = r.ok() && !r.atEnd() ? r.text() : std::string();
+    network = r.ok() && !r.atEnd() ? r.text() : std::string();
     return r.ok() && r.atEnd() && open();
 }
 
@@ -50,21 +54,26 @@ bool ResourceObject::open()
 {
     m_classifier.reset();
     m_templates.reset();
-    if (!templates.empty()) {
+    const bool models = !modelPath.empty() || !modelBytes.empty() || !network.empty();
+    if (!templates.empty() && !models) { // a user's own samples
         auto t = std::make_unique<TemplateClassifier>();
         if (!t->load(templates))
             return false;
         m_templates = std::move(t);
     }
-    if (modelPath.empty() && modelBytes.empty())
+    if (!models)
         return kind == Words || kind == Symbols || m_templates;
+    CharacterClassifier::Sources sources;
+    sources.modelBytes = modelBytes;
+    sources.modelPath = modelPath;
+    sources.shaping = (flags & Boxed) ? CharacterClassifier::Boxed : CharacterClassifier::Canonical;
+    sources.network = network;
+    sources.templates = templates;
     auto classifier = std::make_unique<CharacterClassifier>();
-    auto shaping = (flags & Boxed) ? CharacterClassifier::Boxed : CharacterClassifier::Canonical;
-    bool ok = modelBytes.empty() ? classifier->openFile(modelPath, shaping)
-                                 : classifier->openBytes(modelBytes, shaping);
-    if (ok)
-        m_classifier = std::move(classifier);
-    return ok;
+    if (!classifier->open(sources))
+        return false;
+    m_classifier = std::move(classifier);
+    return true;
 }
 
 const CharacterClassifier *ResourceObject::classifier() const

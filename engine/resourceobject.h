@@ -37,7 +37,10 @@ public:
     std::string modelPath;  // a model file (e.g. installed by a package) ...
     std::string modelBytes; // ... or the model itself
     std::vector<std::string> words; // Words and Symbols
-    std::string templates;          // the user's samples (TemplateClassifier), if any
+    // Samples of real ink (TemplateClassifier), if any: a user's own, which the user's
+    // resource reads by; or many writers', which sharpen the network's guesses.
+    std::string templates;
+    std::string network; // a shape network (ShapeNetwork), if any
 
     std::string payload() const;
     // Parses a payload and opens the model; false for bad data or a missing model.

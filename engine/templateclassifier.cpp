@@ -106,6 +106,32 @@ TemplateClassifier::Path TemplateClassifier::pathOf(const InkStrokes &ink)
     return path;
 }
 
+TemplateClassifier::Path TemplateClassifier::orderedPathOf(const InkStrokes &ink)
+{
+    InkStrokes strokes;
+    for (const InkStroke &s : ink)
+        if (!s.empty())
+            strokes.push_back(s);
+    if (strokes.size() < 2)
+        return {};
+    auto key = [](const InkStroke &s) {
+        const InkBox b = boundingBox(s);
+        return (b.left + b.right) / 2 + 0.25f * (b.top + b.bottom) / 2;
+    };
+    std::stable_sort(strokes.begin(), strokes.end(),
+                     [&](const InkStroke &a, const InkStroke &b) { return key(a) < key(b); });
+    return pathOf(strokes);
+}
+
+float TemplateClassifier::distance(const Path &path, const Path &ordered, const Template &t,
+                                   float bound)
+{
+    const float d = distance(path, t.path, bound);
+    if (ordered.empty() || t.ordered.empty())
+        return d;
+    return std::min(d, distance(ordered, t.ordered, std::min(d, bound)));
+}
+
 float TemplateClassifier::distance(const Path &a, const Path &b, float bound)
 {
     const int n = int(a.size());
@@ -164,14 +190,14 @@ float TemplateClassifier::unitDistance() const
     return std::clamp(nearest[nearest.size() / 2], 1e-3f, largestUnit);
 }
 
-bool TemplateClassifier::setTemplates(std::vector<Template> templates)
+bool TemplateClassifier::setTemplates(std::vector<Template> templates, int perLabel)
 {
     std::map<std::string, int> kept;
     m_templates.clear();
     m_labels.clear();
     m_labelOf.clear();
     for (auto t = templates.rbegin(); t != templates.rend(); ++t) { // the latest first
-        if (t->path.empty() || ++kept[t->label] > maxPerLabel)
+        if (t->path.empty() || ++kept[t->label] > perLabel)
             continue;
         auto known = std::find(m_labels.begin(), m_labels.end(), t->label);
         m_labelOf.push_back(size_t(known - m_labels.begin()));
@@ -182,19 +208,20 @@ bool TemplateClassifier::setTemplates(std::vector<Template> templates)
     return !m_templates.empty();
 }
 
-bool TemplateClassifier::train(const std::vector<Sample> &samples)
+bool TemplateClassifier::train(const std::vector<Sample> &samples, int perLabel)
 {
     std::vector<Template> templates;
     for (const Sample &s : samples)
         if (!s.label.empty())
-            templates.push_back({s.label, s.ink, pathOf(s.ink)});
-    if (!setTemplates(std::move(templates)))
+            templates.push_back({s.label, s.ink, pathOf(s.ink), orderedPathOf(s.ink)});
+    if (!setTemplates(std::move(templates), perLabel))
         return false;
     m_unit = unitDistance();
     return true;
 }
 
-std::vector<std::pair<float, size_t>> TemplateClassifier::nearest(const Path &path, int count) const
+std::vector<std::pair<float, size_t>>
+TemplateClassifier::nearest(const Path &path, const Path &ordered, int count) const
 {
     std::vector<float> straight;
     for (const Template &t : m_templates)
@@ -207,7 +234,7 @@ std::vector<std::pair<float, size_t>> TemplateClassifier::nearest(const Path &pa
     float cut = infinity;
     for (size_t i : order) {
         float &known = byLabel[m_labelOf[i]];
-        const float d = distance(path, m_templates[i].path, std::min(known, cut));
+        const float d = distance(path, ordered, m_templates[i], std::min(known, cut));
         if (d >= known)
             continue;
         known = d;
@@ -227,13 +254,36 @@ std::vector<std::pair<float, size_t>> TemplateClassifier::nearest(const Path &pa
     return out;
 }
 
+std::vector<float> TemplateClassifier::distances(const InkStrokes &ink,
+                                                 const std::vector<std::string> &labels) const
+{
+    std::vector<float> out(labels.size(), infinity);
+    const Path path = pathOf(ink), ordered = orderedPathOf(ink);
+    if (path.empty())
+        return out;
+    std::vector<int> wanted(m_labels.size(), -1); // per known label, its place in labels
+    for (size_t i = 0; i < labels.size(); ++i) {
+        auto it = std::find(m_labels.begin(), m_labels.end(), labels[i]);
+        if (it != m_labels.end())
+            wanted[size_t(it - m_labels.begin())] = int(i);
+    }
+    for (size_t t = 0; t < m_templates.size(); ++t) {
+        const int at = wanted[m_labelOf[t]];
+        if (at < 0)
+            continue;
+        float &known = out[size_t(at)];
+        known = std::min(known, distance(path, ordered, m_templates[t], known * m_unit) / m_unit);
+    }
+    return out;
+}
+
 Guesses TemplateClassifier::classify(const InkStrokes &ink, int count) const
 {
     Guesses guesses;
     const Path path = pathOf(ink);
     if (path.empty() || count <= 0 || m_templates.empty())
         return guesses;
-    const auto order = nearest(path, count);
+    const auto order = nearest(path, orderedPathOf(ink), count);
     const float best = order[0].first;
     const float second = order.size() > 1 ? order[1].first : infinity;
     const float confidence = 1.0f / (1.0f + std::exp((best - halfConfidence) * confidenceSlope));
@@ -294,11 +344,12 @@ bool TemplateClassifier::load(const std::string &payload)
             t.ink.push_back(std::move(stroke));
         }
         t.path = pathOf(t.ink);
+        t.ordered = orderedPathOf(t.ink);
         if (!r.ok() || t.label.empty() || !Utf8::isValid(t.label) || t.path.empty())
             return false;
         templates.push_back(std::move(t));
     }
-    if (!r.ok() || !r.atEnd() || !setTemplates(std::move(templates)))
+    if (!r.ok() || !r.atEnd() || !setTemplates(std::move(templates), int(n)))
         return false;
     m_unit = unit;
     return true;

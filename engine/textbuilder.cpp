@@ -6,6 +6,7 @@
 #include "engine/utf8.h"
 #include "engine/wordlattice.h"
 #include "engine/wordsearch.h"
+#include "engine/wordtrie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace zk {
 namespace {
 
 const int searchWidth = 8;       // character candidates looked at by the word search
+const int cutsRead = 3;          // ways of cutting a free word read through the word search
 const float capitalShare = 1.25f; // capitals stand at least this many typical characters tall
 const float hugging = 0.03f;      // a guide box this close to the ink's top and bottom wraps it
 const float nearGap = 0.12f;      // neighbours closer than this share of the line height may join
@@ -22,7 +24,6 @@ const float sharedBand = 0.6f;    // and share this much of the lower one's heig
 const float joinedWidth = 1.6f;   // such a letter (m, w) is at most this wide for its height
 const float joinMargin = 1.0f;    // and the model takes the whole for a letter by this margin
 const std::string narrowLetters = "lI1|ij!"; // never two neighbours joined
-const size_t leastJoined = 3;     // letters of a lexicon word read in joined-up writing first
 
 // The model's own margin for its first guess: unlike the scores, it does not saturate.
 float bestMargin(const Guesses &guesses)
@@ -99,6 +100,18 @@ InkBox uprightBox(const InkStroke &stroke, float slant)
     return boundingBox(upright);
 }
 
+// The characters typed in the boxed units beside unit u: the boxes written before.
+std::vector<Guesses> boxesBeside(const std::vector<InkUnit> &units, size_t u)
+{
+    std::vector<Guesses> out;
+    for (size_t k : {u - 1, u + 1})
+        if (k < units.size() && units[k].kind == ZK_UNIT_BOXED && units[k].entries.size() == 1
+            && units[k].entries.front().kind != InkEntry::Stroke)
+            for (const auto &label : units[k].entries.front().labels)
+                out.push_back({{label.first, label.second, 1}});
+    return out;
+}
+
 // Typed text has no place on the page, so free writing leaves it out.
 std::vector<EntryRef> entriesOf(const InkUnit &unit, int index)
 {
@@ -138,7 +151,15 @@ TextBuilder::CharacterRead TextBuilder::readGroup(const CharacterGroup &group,
             return read;
         }
     }
-    read.guesses = m_context.read(ink, size, std::max(searchWidth, m_limits.characters));
+    // In a line or a parser's region, a group may be no character at all (a joined-up word,
+    // half a letter, two symbols): its candidates weigh as much as it likely is one.
+    float character = 1;
+    const bool mayBeNone = size.inLine || m_regions;
+    read.guesses = m_context.read(
+        ink, size, std::max(searchWidth, m_limits.characters), mayBeNone ? &character : nullptr,
+        mayBeNone ? CharacterClassifier::Piece : CharacterClassifier::Whole);
+    for (Guess &g : read.guesses)
+        g.score *= WordLattice::characterWeight(character);
     return read;
 }
 
@@ -199,7 +220,8 @@ RecognitionContext::SizeCue TextBuilder::lineSizes(const LineGroup &line) const
     return {line.ascent, capitalsShow ? line.ascent : 0.0f, true};
 }
 
-ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &characters) const
+ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &characters,
+                                       const std::vector<Guesses> &context) const
 {
     ResultSegment word;
     std::vector<Guesses> guesses;
@@ -208,7 +230,7 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
         guesses.push_back(c.guesses.empty() ? Guesses{{"#", 1e-6f}} : c.guesses);
     }
     if (!m_context.isIdeographic())
-        LookAlikes::decide(guesses);
+        LookAlikes::decide(guesses, context);
     WordSearch search(m_context.words(), m_context.isIdeographic() ? WordSearch::Ideographic
                                                                    : WordSearch::Alphabetic);
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {
@@ -233,45 +255,64 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
     return word;
 }
 
+ResultCandidate TextBuilder::latticeCandidate(const WordLattice &lattice,
+                                              const std::vector<std::pair<size_t, size_t>> &runs,
+                                              const std::vector<std::string> &letters,
+                                              float score) const
+{
+    ResultCandidate candidate{{}, score, {}};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        ResultSegment ch;
+        ch.ink = lattice.records(runs[i].first, runs[i].second);
+        for (const Guess &g : lattice.guesses(runs[i].first, runs[i].second))
+            ch.candidates.push_back({g.label, g.score, {}});
+        auto it = std::find_if(ch.candidates.begin(), ch.candidates.end(),
+                               [&](const ResultCandidate &c) { return c.label == letters[i]; });
+        if (it == ch.candidates.end())
+            it = ch.candidates.insert(ch.candidates.end(), {letters[i], 1e-3f, {}});
+        ch.selected = int(it - ch.candidates.begin());
+        candidate.label += letters[i];
+        candidate.children.push_back(std::move(ch));
+    }
+    return candidate;
+}
+
 ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &line) const
 {
-    ResultSegment word = wordSegment(readWord(groups, line));
     if (m_context.isIdeographic() || m_context.hasGestures())
-        return word;
+        return wordSegment(readWord(groups, line));
     WordLattice lattice(groups, line.height);
-    if (!lattice.usable() || !lattice.isCut())
-        return word;
+    if (!lattice.usable())
+        return wordSegment(readWord(groups, line));
     const RecognitionContext::SizeCue size = lineSizes(line);
-    auto read = [&](const InkStrokes &ink) { return m_context.read(ink, size, searchWidth); };
+    lattice.read([&](const InkStrokes &ink, CharacterClassifier::Ink kind, float &character) {
+        return m_context.read(ink, size, searchWidth, &character, kind);
+    });
     const WordSearch search(m_context.words());
-    // A group too wide for one letter is joined-up writing: the words of the lexicon read in
-    // it go first (a wide m or w may read as two letters, so words of at least three), then
-    // the readings of the groups, then the other cut readings.
-    std::vector<ResultCandidate> known, cut;
-    for (const WordLattice::Path &path : lattice.search(read, m_context.words(), m_limits.words)) {
-        ResultCandidate candidate{{}, search.rank(path.score, path.known, path.letters.size()), {}};
-        for (size_t i = 0; i < path.runs.size(); ++i) {
-            ResultSegment ch;
-            ch.ink = lattice.records(path.runs[i].first, path.runs[i].second);
-            for (const Guess &g : lattice.guesses(path.runs[i].first, path.runs[i].second))
-                ch.candidates.push_back({g.label, g.score, {}});
-            auto it = std::find_if(ch.candidates.begin(), ch.candidates.end(),
-                                   [&](const ResultCandidate &c) { return c.label == path.letters[i]; });
-            if (it == ch.candidates.end())
-                it = ch.candidates.insert(ch.candidates.end(), {path.letters[i], 1e-3f, {}});
-            ch.selected = int(it - ch.candidates.begin());
-            candidate.label += path.letters[i];
-            candidate.children.push_back(std::move(ch));
+    std::vector<ResultCandidate> all = wordSegment(readWord(groups, line)).candidates;
+    for (const WordLattice::Path &path : lattice.words(m_context.lexicon(), m_limits.words))
+        all.push_back(latticeCandidate(lattice, path.runs, path.letters,
+                                       search.rank(path.score, true, path.letters.size())));
+    // The best ways of cutting the word, each read as its characters' candidates allow (look-
+    // alikes by their neighbours, the lexicon's words with a letter missing, numbers).
+    for (const WordLattice::Path &cut : lattice.cuts(cutsRead)) {
+        std::vector<Guesses> characters;
+        std::vector<float> weights;
+        for (const auto &run : cut.runs) {
+            characters.push_back(lattice.guesses(run.first, run.second));
+            for (Guess &g : characters.back())
+                g.score *= WordLattice::characterWeight(lattice.character(run.first, run.second));
+            weights.push_back(lattice.share(run.first, run.second));
         }
-        (path.known && path.letters.size() >= leastJoined ? known : cut).push_back(std::move(candidate));
+        LookAlikes::decide(characters);
+        for (const WordGuess &w : search.search(characters, m_limits.words, weights))
+            all.push_back(latticeCandidate(lattice, cut.runs, w.letters, w.score));
     }
-    auto byScore = [](const ResultCandidate &a, const ResultCandidate &b) { return a.score > b.score; };
-    std::stable_sort(known.begin(), known.end(), byScore);
-    std::stable_sort(cut.begin(), cut.end(), byScore);
-    known.insert(known.end(), word.candidates.begin(), word.candidates.end());
-    known.insert(known.end(), cut.begin(), cut.end());
-    word.candidates.clear();
-    for (ResultCandidate &c : known) {
+    std::stable_sort(
+        all.begin(), all.end(),
+        [](const ResultCandidate &a, const ResultCandidate &b) { return a.score > b.score; });
+    ResultSegment word;
+    for (ResultCandidate &c : all) {
         const bool seen = std::any_of(word.candidates.begin(), word.candidates.end(),
                                       [&](const ResultCandidate &o) { return o.label == c.label; });
         if (!seen)
@@ -279,6 +320,8 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
     }
     if (word.candidates.size() > size_t(std::max(m_limits.words, 1)))
         word.candidates.resize(size_t(std::max(m_limits.words, 1)));
+    for (const ResultSegment &ch : word.candidates.front().children)
+        word.ink.insert(word.ink.end(), ch.ink.begin(), ch.ink.end());
     return word;
 }
 
@@ -354,7 +397,8 @@ std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Prog
         if (units[u].kind == ZK_UNIT_BOXED) {
             InkBox guide = units[u].hasGuide ? units[u].guide : InkBox();
             const InkBox ink = groupBox(entries);
-            words.push_back(wordSegment({readGroup(entries, boxedSizes(guide, ink))}));
+            words.push_back(
+                wordSegment({readGroup(entries, boxedSizes(guide, ink))}, boxesBeside(units, u)));
             continue;
         }
         Segmenter segmenter(m_context.isIdeographic());
@@ -363,6 +407,9 @@ std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Prog
             if (!words.empty())
                 words.push_back(separator("\n"));
             for (size_t w = 0; w < line.words.size(); ++w) {
+                // A word may take a while: a stop asked for meanwhile is heeded between words.
+                if (!progress(int(u), int(units.size())))
+                    return nullptr;
                 if (w > 0)
                     words.push_back(separator(" "));
                 words.push_back(freeWord(line.words[w], line));

@@ -9,6 +9,7 @@
 namespace zk {
 
 class InkInput;
+class WordLattice;
 
 struct CandidateLimits {
     int text = 1;
@@ -22,9 +23,11 @@ class TextBuilder
 public:
     using Progress = std::function<bool(int, int)>;
 
-    TextBuilder(const RecognitionContext &context, const CandidateLimits &limits)
-        : m_context(context)
-        , m_limits(limits)
+    // regions: each boxed unit is a region that the calculator's parser cut out of the ink,
+    // which may hold no symbol at all (parts of two).
+    TextBuilder(const RecognitionContext &context, const CandidateLimits &limits,
+                bool regions = false)
+        : m_context(context), m_limits(limits), m_regions(regions)
     {
     }
 
@@ -49,16 +52,23 @@ private:
     bool joinsAsOne(const CharacterRead &whole, const CharacterRead &left,
                     const CharacterRead &right, bool wholeWord) const;
     RecognitionContext::SizeCue lineSizes(const LineGroup &line) const;
-    ResultSegment wordSegment(const std::vector<CharacterRead> &characters) const;
+    // context: the characters of the boxes beside a boxed character.
+    ResultSegment wordSegment(const std::vector<CharacterRead> &characters,
+                              const std::vector<Guesses> &context = {}) const;
     // A free word: its characters as the segmenter groups them, and the paths through its
-    // strokes cut where joined letters meet, the best of both first.
+    // strokes cut where letters may meet, the best of all first.
     ResultSegment freeWord(const WordGroup &groups, const LineGroup &line) const;
+    // A word candidate of the lattice's runs read as the letters.
+    ResultCandidate latticeCandidate(const WordLattice &lattice,
+                                     const std::vector<std::pair<size_t, size_t>> &runs,
+                                     const std::vector<std::string> &letters, float score) const;
     static ResultSegment separator(const char *label);
     void addText(ResultTree &tree, std::vector<ResultSegment> words) const;
     void addMetrics(ResultTree &tree, const LineGroup &line) const;
 
     const RecognitionContext &m_context;
     CandidateLimits m_limits;
+    bool m_regions;
 };
 
 } // namespace zk

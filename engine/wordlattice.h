@@ -2,78 +2,88 @@
 
 #include "engine/characterclassifier.h"
 #include "engine/segmenter.h"
+#include "engine/wordpieces.h"
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zk {
 
-// A free word read as a lattice: its strokes cut at their turning points (the valleys and
-// peaks where joined letters meet) into pieces, a character being a run of neighbouring
-// pieces; the runs are read by the letter classifier and the best paths through them found
-// with the lexicon's words and without.
+class WordTrie;
+
+// A free word read as a lattice: its strokes cut where joined letters may meet (WordPieces),
+// a character being a run of neighbouring pieces. The runs are read by the letter classifier,
+// which also tells how likely a run is one character at all; the best paths through them are
+// found along the lexicon's words and, letter by letter, without it. Every path weighs each
+// character by its share of the word's ink, so that paths of more and of fewer characters
+// compare fairly.
 class WordLattice
 {
 public:
-    using Reader = std::function<Guesses(const InkStrokes &)>;
+    // A run's candidates, best first, and the likelihood that its ink is one character; kind
+    // tells whether the run is one of the segmenter's character groups, whole, or pieces.
+    using Reader =
+        std::function<Guesses(const InkStrokes &, CharacterClassifier::Ink kind, float &character)>;
 
     struct Path {
         std::vector<std::pair<size_t, size_t>> runs; // pieces [first, second) per character
         std::vector<std::string> letters;
-        float score = 0; // weighted geometric mean of the letters' scores
+        float score = 0; // weighted geometric mean of the characters' scores
         bool known = false;
     };
 
-    // height: the line's typical character height. Characters the segmenter grouped stay
-    // whole unless they are too wide for one letter; those are cut.
+    // height: the line's typical character height.
     WordLattice(const WordGroup &word, float height);
+
+    // How much a run's candidates count for the likelihood that it is one character.
+    static float characterWeight(float character);
 
     // False when the word cannot be cut (typed text, too many pieces).
     bool usable() const { return m_usable; }
-    // Whether a character group was cut.
-    bool isCut() const { return m_cut; }
-    size_t pieceCount() const { return m_atoms.size(); }
+    size_t pieceCount() const { return m_pieces.size(); }
 
-    // The best paths, best first: the lexicon's words the runs can spell and the best
-    // letter-by-letter readings.
-    std::vector<Path> search(const Reader &read, const std::set<std::string> &lexicon, int count);
+    // Reads every run that may be one character.
+    void read(const Reader &reader);
+    // The lexicon's words that the runs can spell, each letter among the first candidates of
+    // its run, best first.
+    std::vector<Path> words(const WordTrie &lexicon, int count) const;
+    // The best ways to cut the word into characters, each character read as its first
+    // candidate, best first.
+    std::vector<Path> cuts(int count) const;
 
-    InkStrokes ink(size_t first, size_t last) const;
     std::vector<zkInkRecord> records(size_t first, size_t last) const;
     const Guesses &guesses(size_t first, size_t last) const;
+    // The likelihood that the run is one character.
+    float character(size_t first, size_t last) const;
+    // The run's share of the word's ink.
+    float share(size_t first, size_t last) const { return m_pieces.share(first, last); }
 
 private:
-    struct Piece {
-        EntryRef ref;
-        int first = 0; // points first..last of the stroke
-        int last = 0;
-        float length = 0;
-        InkBox box;
-    };
     using Run = std::pair<size_t, size_t>;
+    struct RunRead {
+        Guesses guesses;
+        float character = 1;
+    };
 
-    using Atom = std::vector<Piece>;
+    static InkStrokes strokesOf(const std::vector<EntryRef> &refs);
+    // Whether the run's pieces may be one letter: the segmenter's character groups they come
+    // from stand close enough to be the parts of one (a d written as bowl and stem).
+    bool together(size_t first, size_t last) const;
+    // Whether the run's pieces are those of one character group, all of them.
+    bool isGroup(size_t first, size_t last) const;
+    // The log-likelihood that the run reads as the guess, weighted by the run's share.
+    float weight(const Run &run, const Guess &guess) const;
 
-    void addStroke(const EntryRef &ref, float depth, Atom &pieces) const;
-    bool fits(size_t first, size_t last) const;
-    float share(size_t first, size_t last) const;
-    // Whether a character starting at this piece starts inside a stroke.
-    bool startsInside(size_t piece) const;
-    void readRuns(const Reader &read);
-    void letterPaths(std::vector<Path> &out, int count) const;
-    void lexiconPaths(const std::set<std::string> &lexicon, std::vector<Path> &out) const;
-
-    std::vector<Atom> m_atoms; // the pieces a character is made of, left to right
-    std::map<Run, Guesses> m_runs;
-    float m_height = 0;
-    std::vector<float> m_lengths; // of each atom
-    float m_length = 0;
-    bool m_usable = true;
-    bool m_cut = false;
+    bool m_usable = true; // before m_refs, which may clear it
+    std::vector<EntryRef> m_refs; // the word's strokes in writing order
+    std::vector<size_t> m_groupOf; // of each stroke, its character group
+    std::vector<InkBox> m_groups;  // the character groups' boxes, left to right
+    float m_height;
+    WordPieces m_pieces;
+    std::map<Run, RunRead> m_runs;
 };
 
 } // namespace zk

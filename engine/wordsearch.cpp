@@ -9,7 +9,8 @@ namespace zk {
 
 namespace {
 
-const float lexiconBonus = 6.0f;
+// A word outside the lexicon goes first only where its letters read this many times better.
+const float unknownPenalty = 8.0f;
 const float letterWordBonus = 1.2f; // alphabetic words of one letter: a near tie only
 const float missingLetter = 0.01f; // score of a letter no candidate offered
 const size_t maxWordLength = 40;
@@ -58,28 +59,45 @@ std::string WordSearch::shapeOf(const std::string &label)
     return Utf8::lowered(label);
 }
 
+bool WordSearch::withinReach(const Guesses &guesses, const Guess &guess)
+{
+    return !guesses.empty() && guess.score >= lexiconReach * guesses.front().score;
+}
+
+bool WordSearch::withinReach(const std::vector<Guesses> &characters,
+                             const std::vector<std::string> &letters)
+{
+    for (size_t i = 0; i < characters.size() && i < letters.size(); ++i) {
+        auto it = std::find_if(characters[i].begin(), characters[i].end(),
+                               [&](const Guess &g) { return g.label == letters[i]; });
+        if (it == characters[i].end() || !withinReach(characters[i], *it))
+            return false;
+    }
+    return true;
+}
+
 float WordSearch::rank(float mean, bool known, size_t letters) const
 {
     // An ideographic character alone: its listing has broken near ties in its candidates
     // already, and must not outvote a clearly better shape here.
-    if (!known || (m_script == Ideographic && letters == 1))
+    if (m_script == Ideographic && letters == 1)
         return mean;
-    if (m_script == Alphabetic && letters == 1)
-        return std::min(1.0f, mean * letterWordBonus);
-    return 1.0f - (1.0f - mean) / lexiconBonus;
+    if (letters == 1)
+        return known ? std::min(1.0f, mean * letterWordBonus) : mean;
+    return known ? mean : mean / unknownPenalty;
 }
 
-std::vector<WordGuess> WordSearch::beam(const std::vector<Guesses> &characters,
+std::vector<WordGuess> WordSearch::beam(const std::vector<Guesses> &characters, const Exponents &e,
                                         size_t width) const
 {
     std::vector<WordGuess> beam{WordGuess{{}, 1.0f}};
-    for (const Guesses &guesses : characters) {
+    for (size_t i = 0; i < characters.size(); ++i) {
         std::vector<WordGuess> next;
         for (const WordGuess &w : beam)
-            for (const Guess &g : guesses) {
+            for (const Guess &g : characters[i]) {
                 WordGuess n = w;
                 n.letters.push_back(g.label);
-                n.score *= g.score;
+                n.score *= std::pow(g.score, e[i]);
                 next.push_back(std::move(n));
             }
         std::sort(next.begin(), next.end(),
@@ -91,7 +109,7 @@ std::vector<WordGuess> WordSearch::beam(const std::vector<Guesses> &characters,
     return beam;
 }
 
-void WordSearch::addLexiconWords(const std::vector<Guesses> &characters,
+void WordSearch::addLexiconWords(const std::vector<Guesses> &characters, const Exponents &e,
                                  std::vector<WordGuess> &out) const
 {
     if (characters.size() > maxWordLength)
@@ -116,6 +134,8 @@ void WordSearch::addLexiconWords(const std::vector<Guesses> &characters,
             bool sameLetter = false;
             for (size_t k = 0; k < characters[i].size(); ++k) {
                 const Guess &g = characters[i][k];
+                if (!withinReach(characters[i], g))
+                    break;
                 const bool same = forms[i][k].first == letter;
                 if ((same || forms[i][k].second == shape) && (!best || g.score > best->score)) {
                     best = &g;
@@ -124,14 +144,15 @@ void WordSearch::addLexiconWords(const std::vector<Guesses> &characters,
             }
             missing += !best;
             w.letters.push_back(best && sameLetter ? best->label : want);
-            w.score *= best ? best->score : missingLetter;
+            w.score *= std::pow(best ? best->score : missingLetter, e[i]);
         }
         if (missing <= (codes.size() >= 4 ? 1 : 0))
             out.push_back(std::move(w));
     }
 }
 
-bool WordSearch::addNumber(const std::vector<Guesses> &characters, std::vector<WordGuess> &out)
+bool WordSearch::addNumber(const std::vector<Guesses> &characters, const Exponents &e,
+                           std::vector<WordGuess> &out)
 {
     size_t digits = 0;
     for (const Guesses &guesses : characters)
@@ -139,30 +160,40 @@ bool WordSearch::addNumber(const std::vector<Guesses> &characters, std::vector<W
     if (characters.size() < 2 || 2 * digits <= characters.size())
         return false;
     WordGuess number{{}, 1.0f};
-    for (const Guesses &guesses : characters) {
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const Guesses &guesses = characters[i];
         auto it = std::find_if(guesses.begin(), guesses.end(),
                                [](const Guess &g) { return !digitOf(g.label).empty(); });
         if (it == guesses.end())
             return false;
         number.letters.push_back(digitOf(it->label));
-        number.score *= it->score;
+        number.score *= std::pow(it->score, e[i]);
     }
     out.push_back(std::move(number));
     return true;
 }
 
-std::vector<WordGuess> WordSearch::search(const std::vector<Guesses> &characters, int count) const
+std::vector<WordGuess> WordSearch::search(const std::vector<Guesses> &characters, int count,
+                                          const std::vector<float> &weights) const
 {
-    std::vector<WordGuess> all = beam(characters, size_t(std::max(count, 1)) * 4);
-    addLexiconWords(characters, all);
+    Exponents e(characters.size(), 1.0f);
+    if (weights.size() == characters.size())
+        for (size_t i = 0; i < e.size(); ++i)
+            e[i] = weights[i] * float(characters.size());
+    std::vector<WordGuess> all = beam(characters, e, size_t(std::max(count, 1)) * 4);
+    const size_t lexiconAt = all.size();
+    addLexiconWords(characters, e, all);
     const size_t numberAt = all.size();
-    const bool number = m_script == Alphabetic && addNumber(characters, all);
+    const bool number = m_script == Alphabetic && addNumber(characters, e, all);
     for (size_t i = 0; i < all.size(); ++i) {
         WordGuess &w = all[i];
         std::string text = joined(w.letters);
-        // Mostly digits: the whole reads as a number, as sure as a known word.
-        bool known = (number && i == numberAt) || m_lexicon.count(text)
-                     || m_lexicon.count(Utf8::lowered(text));
+        // Mostly digits: the whole reads as a number, as sure as a known word. A reading
+        // that spells a word by a letter far behind its character's best is not known.
+        const bool spelled = i >= lexiconAt || withinReach(characters, w.letters);
+        bool known =
+            (number && i == numberAt)
+            || (spelled && (m_lexicon.count(text) || m_lexicon.count(Utf8::lowered(text))));
         w.score = rank(wordScore(w.score, w.letters.size()), known, w.letters.size());
     }
     std::stable_sort(all.begin(), all.end(),

@@ -29,20 +29,36 @@ public:
     {
     }
 
-    std::vector<WordGuess> search(const std::vector<Guesses> &characters, int count) const;
+    // weights: each character's share of the word (its ink), the same for all when empty.
+    std::vector<WordGuess> search(const std::vector<Guesses> &characters, int count,
+                                  const std::vector<float> &weights = {}) const;
 
-    // A word's score from the mean of its letters' scores: known words (the lexicon's, and
-    // numbers) well ahead of unknown ones.
+    // A word's score from the weighted geometric mean of its letters' scores: known words
+    // (the lexicon's, and numbers) well ahead of unknown ones, which must read far better to
+    // pass them.
     float rank(float mean, bool known, size_t letters) const;
     // The letter a shape stands for where it does not tell look-alikes apart (1 and I for l).
     static std::string shapeOf(const std::string &label);
 
+    // A lexicon's word spells a character only by a candidate at least this share as likely as
+    // the character's first: a word is not to be read into ink plainly written otherwise.
+    static constexpr float lexiconReach = 0.03f;
+    static bool withinReach(const Guesses &guesses, const Guess &guess);
+    static bool withinReach(const std::vector<Guesses> &characters,
+                            const std::vector<std::string> &letters);
+
 private:
-    std::vector<WordGuess> beam(const std::vector<Guesses> &characters, size_t width) const;
-    void addLexiconWords(const std::vector<Guesses> &characters, std::vector<WordGuess> &out) const;
+    // Scores of the characters raised to their weight (times the number of characters), so
+    // that a word's score is a plain product.
+    using Exponents = std::vector<float>;
+    std::vector<WordGuess> beam(const std::vector<Guesses> &characters, const Exponents &e,
+                                size_t width) const;
+    void addLexiconWords(const std::vector<Guesses> &characters, const Exponents &e,
+                         std::vector<WordGuess> &out) const;
     // Where most characters read first as digits, the number they spell: each character's
     // best digit or digit look-alike (o for 0, l for 1, s for 5). False when there is none.
-    static bool addNumber(const std::vector<Guesses> &characters, std::vector<WordGuess> &out);
+    static bool addNumber(const std::vector<Guesses> &characters, const Exponents &e,
+                          std::vector<WordGuess> &out);
 
     const std::set<std::string> &m_lexicon;
     Script m_script;

@@ -62,9 +62,6 @@ InkStrokes Augmenter::variant(const InkStrokes &glyph, bool orderChanges)
     return out;
 }
 
-} // namespace zk
-
-namespace zk {
 
 InkStrokes Augmenter::jittered(const InkStrokes &ink)
 {
@@ -80,6 +77,31 @@ InkStrokes Augmenter::jittered(const InkStrokes &ink)
         for (const InkPoint &p : stroke) {
             float x = p.x * sx + p.y * sy * slant + uniform(-jitter, jitter);
             float y = p.y * sy + uniform(-jitter, jitter);
+            t.push_back({x * c - y * s, x * s + y * c});
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+
+InkStrokes Augmenter::distorted(const InkStrokes &ink)
+{
+    InkBox box = boundingBox(ink);
+    float extent = std::max(std::max(box.width(), box.height()), 1.0f);
+    float sx = uniform(0.8f, 1.2f), sy = uniform(0.8f, 1.2f);
+    float slant = uniform(-0.3f, 0.3f), angle = uniform(-0.12f, 0.12f);
+    float wobble = uniform(0.0f, 0.03f) * extent, phase = uniform(0.0f, 6.28f);
+    float jitter = 0.006f * extent;
+    float c = std::cos(angle), s = std::sin(angle);
+    InkStrokes out;
+    for (const InkStroke &stroke : ink) {
+        float tx = uniform(-0.03f, 0.03f) * extent, ty = uniform(-0.03f, 0.03f) * extent;
+        InkStroke t;
+        for (const InkPoint &p : stroke) {
+            float x = p.x * sx + p.y * sy * slant, y = p.y * sy;
+            x += wobble * std::sin(phase + y / extent * 5) + uniform(-jitter, jitter) + tx;
+            y += wobble * std::cos(phase + x / extent * 5) + uniform(-jitter, jitter) + ty;
             t.push_back({x * c - y * s, x * s + y * c});
         }
         out.push_back(std::move(t));

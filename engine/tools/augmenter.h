@@ -20,6 +20,9 @@ public:
     InkStrokes variant(const InkStrokes &glyph, bool orderChanges = true);
     // A light change of real ink: a little scale, slant, rotation and point jitter.
     InkStrokes jittered(const InkStrokes &ink);
+    // A stronger change of real ink, as another writer might make the same letter: scale,
+    // slant and rotation, a wobble along the path, jitter and strokes shifted a little.
+    InkStrokes distorted(const InkStrokes &ink);
 
 private:
     float uniform(float low, float high);

@@ -1,5 +1,6 @@
 // Writes engine resources in the engine's stored format:
 //   inkorapack model <out> <name> <model file> [boxed] [ideographic] [gestures]
+//     (with the shape network and templates that inkoratrain wrote beside the model file)
 //   inkorapack modelpath <out> <name> <model path> [boxed] [ideographic]
 //   inkorapack words <out> <name> <word list, one word a line>
 //   inkorapack symbols <out> <name> <label>...
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,8 +47,17 @@ int packResource(int argc, char **argv)
     ResourceObject r;
     r.name = argv[3];
     if (command == "model" || command == "modelpath") {
-        if ((command == "model" && !readFile(argv[4], r.modelBytes)))
+        if (command == "model" && !readFile(argv[4], r.modelBytes))
             return 1;
+        if (command == "model") {
+            const std::string model = argv[4];
+            if (std::filesystem::exists(model + ".network")
+                && !readFile(model + ".network", r.network))
+                return 1;
+            if (std::filesystem::exists(model + ".templates")
+                && !readFile(model + ".templates", r.templates))
+                return 1;
+        }
         if (command == "modelpath")
             r.modelPath = argv[4];
         for (int i = 5; i < argc; ++i) {

@@ -61,6 +61,17 @@ bool ModelSamples::addFont(const std::string &path)
     return true;
 }
 
+std::vector<std::string> ModelSamples::labels() const
+{
+    std::vector<std::string> out;
+    for (char c : m_characters)
+        out.push_back(std::string(1, c));
+    for (const auto &t : m_templates)
+        if (std::find(out.begin(), out.end(), t.first) == out.end())
+            out.push_back(t.first);
+    return out;
+}
+
 bool ModelSamples::knows(const std::string &label) const
 {
     if (label.size() == 1)
@@ -75,7 +86,8 @@ void ModelSamples::addInkFile(const std::string &path)
 {
     for (const InkFileEntry &entry : readInkFile(path))
         if (!entry.label.empty() && !entry.ink.empty() && knows(entry.label))
-            m_samples.push_back({entry.label, entry.ink, inkSampleRepeats});
+            m_samples.push_back({entry.label, entry.ink, inkSampleRepeats, m_sources});
+    ++m_sources;
 }
 
 bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse &use)
@@ -99,8 +111,9 @@ bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse 
         const size_t i = seen[s.label] - 1 - size_t(use.skip), n = count[s.label] - size_t(use.skip);
         const size_t taken = use.most > 0 ? std::min(n, size_t(use.most)) : n;
         if ((i + 1) * taken / n > i * taken / n)
-            m_samples.push_back({s.label, s.ink, use.repeats});
+            m_samples.push_back({s.label, s.ink, use.repeats, m_sources});
     }
+    ++m_sources;
     return true;
 }
 

@@ -36,7 +36,10 @@ public:
         std::string label;
         InkStrokes ink;
         int repeats = 1;
+        int source = 0; // the file it came from: one writer's, where a file is one writer's
     };
+    // Every label the set knows: its characters and drawn symbols.
+    std::vector<std::string> labels() const;
     const std::multimap<std::string, InkStrokes> &templates() const { return m_templates; }
     const std::vector<RealSample> &inkSamples() const { return m_samples; }
 
@@ -48,6 +51,7 @@ private:
     std::string m_characters;
     std::multimap<std::string, InkStrokes> m_templates;
     std::vector<RealSample> m_samples;
+    int m_sources = 0;
 };
 
 } // namespace zk

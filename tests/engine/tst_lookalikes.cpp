@@ -32,36 +32,53 @@ void TestLookAlikes::decide_data()
 {
     QTest::addColumn<std::vector<Guesses>>("characters");
     QTest::addColumn<QString>("firsts");
+    QTest::addColumn<std::vector<Guesses>>("context"); // boxes beside a boxed character
     const Guesses three{g("3", 1.0f)}, four{g("4", 1.2f)}, h{g("h", 1.0f)}, e{g("e", 0.9f)};
     QTest::newRow("a digit string") << std::vector<Guesses>{three, {g("o", 0.4f), g("0", 0.2f)}, four}
-                                    << "304";
+                                    << "304" << std::vector<Guesses>{};
     QTest::newRow("look-alikes among digits")
         << std::vector<Guesses>{{g("l", 0.3f), g("1", 0.1f)}, {g("z", 0.5f), g("2", 0.3f)}, three,
                                 {g("S", 0.2f), g("5", -0.1f)}}
-        << "1235";
+        << "1235" << std::vector<Guesses>{};
     QTest::newRow("look-alikes among letters")
         << std::vector<Guesses>{h, e, {g("1", 0.6f), g("l", 0.4f)}, {g("1", 0.5f), g("l", 0.3f)},
                                 {g("0", 0.3f), g("8", 0.1f), g("o", 0.0f)}}
-        << "hello";
+        << "hello" << std::vector<Guesses>{};
     QTest::newRow("a digit the ink says among letters")
-        << std::vector<Guesses>{{g("2", 3.0f), g("z", 0.2f)}, {g("n", 0.8f)}, {g("d", 0.9f)}} << "2nd";
-    QTest::newRow("a digit after a capital") << std::vector<Guesses>{{g("A", 1.0f)}, four} << "A4";
+        << std::vector<Guesses>{{g("2", 3.0f), g("z", 0.2f)}, {g("n", 0.8f)}, {g("d", 0.9f)}}
+        << "2nd" << std::vector<Guesses>{};
+    QTest::newRow("a digit after a capital")
+        << std::vector<Guesses>{{g("A", 1.0f)}, four} << "A4" << std::vector<Guesses>{};
     QTest::newRow("a letter the ink says among digits")
-        << std::vector<Guesses>{three, {g("s", 2.8f), g("5", -0.3f)}, four} << "3s4";
-    QTest::newRow("a lone digit") << std::vector<Guesses>{{g("0", 0.3f), g("o", 0.2f)}} << "0";
-    QTest::newRow("a lone letter") << std::vector<Guesses>{{g("l", 0.3f), g("1", 0.2f)}} << "l";
+        << std::vector<Guesses>{three, {g("s", 2.8f), g("5", -0.3f)}, four} << "3s4"
+        << std::vector<Guesses>{};
+    // Alone, 0 and 1 are the letters of their very shape, unless the ink is all but surely
+    // the digit (a 1 with its flag); other digits stay as the ink says.
+    QTest::newRow("a lone zero") << std::vector<Guesses>{{g("0", 4.0f), g("o", -4.0f)}} << "o"
+                                 << std::vector<Guesses>{};
+    QTest::newRow("a lone one") << std::vector<Guesses>{{g("1", 0.3f), g("8", 0.1f), g("I", 0.0f)}}
+                                << "I" << std::vector<Guesses>{};
+    QTest::newRow("a lone one with its flag")
+        << std::vector<Guesses>{{g("1", 10.0f), g("l", -13.0f)}} << "1" << std::vector<Guesses>{};
+    QTest::newRow("a lone seven") << std::vector<Guesses>{{g("7", 0.3f), g("T", 0.2f)}} << "7"
+                                  << std::vector<Guesses>{};
+    QTest::newRow("a lone letter")
+        << std::vector<Guesses>{{g("l", 0.3f), g("1", 0.2f)}} << "l" << std::vector<Guesses>{};
     QTest::newRow("only look-alikes: as read")
-        << std::vector<Guesses>{{g("s", 0.3f), g("5", 0.2f)}, {g("0", 0.3f), g("o", 0.2f)}} << "s0";
+        << std::vector<Guesses>{{g("s", 0.3f), g("5", 0.2f)}, {g("0", 0.3f), g("o", 0.2f)}} << "s0"
+        << std::vector<Guesses>{};
     QTest::newRow("no other form offered")
-        << std::vector<Guesses>{h, e, {g("0", 0.5f), g("a", 0.4f)}} << "he0";
+        << std::vector<Guesses>{h, e, {g("0", 0.5f), g("a", 0.4f)}} << "he0"
+        << std::vector<Guesses>{};
 }
 
 void TestLookAlikes::decide()
 {
     QFETCH(std::vector<Guesses>, characters);
     QFETCH(QString, firsts);
+    QFETCH(std::vector<Guesses>, context);
     std::vector<Guesses> decided = characters;
-    LookAlikes::decide(decided);
+    LookAlikes::decide(decided, context);
     QString got;
     for (size_t i = 0; i < decided.size(); ++i) {
         QCOMPARE(decided[i].size(), characters[i].size()); // reordered, nothing lost

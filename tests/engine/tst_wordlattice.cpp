@@ -1,6 +1,7 @@
 // The word lattice: a joined-up stroke cut where its letters meet, read back whole with the
 // lexicon.
 #include "engine/wordlattice.h"
+#include "engine/wordtrie.h"
 
 #include <QtTest>
 
@@ -23,12 +24,14 @@ zk::InkEntry joinedCups(int cups)
     return entry;
 }
 
-// Reads a run by the cup it covers: each cup's letter only third among its guesses.
-zk::Guesses readCups(const zk::InkStrokes &ink)
+// Reads a run by the cup it covers: each cup's letter only third among its guesses. A run of
+// more or less than a cup is no character.
+zk::Guesses readCups(const zk::InkStrokes &ink, zk::CharacterClassifier::Ink, float &character)
 {
     const zk::InkBox box = zk::boundingBox(ink);
-    if (std::fabs(box.width() - cup) > 0.2f * cup)
-        return {{"x", 0.01f}};
+    character = std::fabs(box.width() - cup) > 0.2f * cup ? 0.01f : 0.9f;
+    if (character < 0.5f)
+        return {{"x", 0.9f}};
     const char *letters[][3] = {{"a", "d", "y"}, {"c", "e", "o"}, {"n", "v", "u"}};
     const int at = std::clamp(int(std::lround(box.left / cup)), 0, 2);
     return {{letters[at][0], 0.5f}, {letters[at][1], 0.3f}, {letters[at][2], 0.2f}};
@@ -51,16 +54,20 @@ void TestWordLattice::joinedWordComesOutWhole()
     zk::WordLattice lattice(word, cup);
     QVERIFY(lattice.usable());
     QVERIFY(lattice.pieceCount() >= 3);
-    std::vector<zk::WordLattice::Path> paths = lattice.search(readCups, {"you", "yes"}, 5);
-    QVERIFY(!paths.empty());
-    auto known = std::find_if(paths.begin(), paths.end(), [](const auto &p) { return p.known; });
-    QVERIFY(known != paths.end());
+    lattice.read(readCups);
+    const std::vector<zk::WordLattice::Path> words =
+        lattice.words(zk::WordTrie({"you", "yes", "yo"}), 5);
+    QCOMPARE(int(words.size()), 1);
+    const zk::WordLattice::Path *known = &words.front();
+    QVERIFY(known->known);
     QCOMPARE(known->letters, (std::vector<std::string>{"y", "o", "u"}));
-    // The letters as read, one a cup, are the best path without the lexicon.
-    auto read = std::find_if(paths.begin(), paths.end(), [](const auto &p) { return !p.known; });
-    QVERIFY(read != paths.end());
-    QCOMPARE(read->letters, (std::vector<std::string>{"a", "c", "n"}));
-    QVERIFY(read->score > known->score);
+    // The letters as read, one a cup, are the best cut; runs of more or less than a cup,
+    // however sure of their letter, are no character.
+    const std::vector<zk::WordLattice::Path> cuts = lattice.cuts(1);
+    QCOMPARE(int(cuts.size()), 1);
+    QCOMPARE(cuts.front().letters, (std::vector<std::string>{"a", "c", "n"}));
+    QCOMPARE(cuts.front().runs, known->runs);
+    QVERIFY(cuts.front().score > known->score);
     // Each letter's ink is its own cup, cut inside the one stroke.
     int next = 0;
     for (const auto &run : known->runs) {

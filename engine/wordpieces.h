@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/inkpoint.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zk {
+
+// A word's strokes cut where joined letters may meet: at the turning points of the pen's
+// height (the valleys and peaks of joined-up writing) and at sharp corners (where a straight
+// join leaves one letter and enters the next). The pieces stand in the order the pen wrote
+// them, so that a letter is a run of neighbouring pieces; a small stroke written later over
+// earlier ink (an i's dot, a t's bar) stands after the piece it belongs over.
+class WordPieces final
+{
+public:
+    struct Piece {
+        size_t stroke = 0; // index in the strokes given
+        int first = 0;     // points first..last of the stroke
+        int last = 0;
+        InkBox box;
+        float length = 0;  // the path's length, and a little more so that dots count
+    };
+
+    static constexpr size_t maxPieces = 48;
+    static constexpr size_t maxRun = 8; // pieces of one character
+
+    // strokes in writing order; height: the line's typical character height.
+    WordPieces(const InkStrokes &strokes, float height);
+
+    // False when the word has too many pieces to read this way.
+    bool usable() const { return !m_pieces.empty() && m_pieces.size() <= maxPieces; }
+    size_t size() const { return m_pieces.size(); }
+    const Piece &piece(size_t i) const { return m_pieces[i]; }
+
+    // Whether the pieces [first, last) may be one character: few, and not too wide.
+    bool fits(size_t first, size_t last) const;
+    // Whether a character starting at this piece starts inside a stroke.
+    bool startsInside(size_t piece) const;
+    // The share of the word's ink in the pieces [first, last).
+    float share(size_t first, size_t last) const;
+    // The ink of the pieces [first, last) as strokes in writing order, pieces that follow
+    // each other on a stroke joined again.
+    InkStrokes ink(size_t first, size_t last) const;
+
+private:
+    std::vector<int> cuts(const InkStroke &points) const;
+    void cutStroke(size_t index);
+    bool isDelayed(size_t stroke, float rightSoFar) const;
+    void placeDelayed(std::vector<Piece> pieces);
+
+    InkStrokes m_strokes;
+    float m_height;
+    std::vector<Piece> m_pieces;
+    float m_length = 0;
+};
+
+} // namespace zk
