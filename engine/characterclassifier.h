@@ -16,6 +16,7 @@ struct Guess {
     std::string label;
     float score = 0;  // probability-like, in (0, 1]
     float margin = 0; // the model's own score: above 0 when it takes the ink for this
+    bool own = false; // the user's own samples take the ink for this
 };
 using Guesses = std::vector<Guess>;
 

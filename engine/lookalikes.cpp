@@ -37,7 +37,7 @@ bool isLetter(const Guess &g)
 void prefer(Guesses &guesses, bool digit)
 {
     const char family = familyOf(guesses.front().label);
-    if (!family || isDigit(guesses.front()) == digit)
+    if (!family || isDigit(guesses.front()) == digit || guesses.front().own)
         return;
     auto it = std::find_if(guesses.begin() + 1, guesses.end(), [&](const Guess &g) {
         return familyOf(g.label) == family && isDigit(g) == digit;
@@ -48,11 +48,39 @@ void prefer(Guesses &guesses, bool digit)
     std::rotate(guesses.begin(), it, it + 1);
 }
 
+// A plain stem is l or I alike: the letters around tell its case, lower case (the commoner in
+// text) when they tell none, unless the model is all but sure of one (an I with its bars).
+void stemCase(Guesses &guesses, int capitalsAround)
+{
+    if (guesses.empty() || (guesses[0].label != "I" && guesses[0].label != "l") || guesses[0].own)
+        return;
+    const std::string wanted = capitalsAround > 0 ? "I" : "l";
+    auto it = std::find_if(guesses.begin() + 1, guesses.end(),
+                           [&](const Guess &g) { return g.label == wanted; });
+    if (it == guesses.end() || it->margin + LookAlikes::sameShapeTie < guesses[0].margin)
+        return;
+    it->score = std::max(it->score, guesses[0].score);
+    std::rotate(guesses.begin(), it, it + 1);
+}
+
+// Letters around that are capitals, less those in lower case, look-alikes not counted.
+int capitalsAround(const std::vector<const Guesses *> &all, size_t except)
+{
+    int capitals = 0;
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (k == except || all[k]->empty() || !isLetter(all[k]->front())
+            || familyOf(all[k]->front().label))
+            continue;
+        capitals += std::isupper(uint8_t(all[k]->front().label[0])) ? 1 : -1;
+    }
+    return capitals;
+}
+
 // A lone 0 or 1 goes behind the best of the letters of its very shape, unless the model is
 // all but sure of the digit (a 1 with its flag).
 void loneLetter(Guesses &guesses)
 {
-    if (guesses.empty() || (guesses[0].label != "0" && guesses[0].label != "1"))
+    if (guesses.empty() || (guesses[0].label != "0" && guesses[0].label != "1") || guesses[0].own)
         return;
     const std::string letters = guesses[0].label == "0" ? "oO" : "lI";
     auto letter = std::find_if(guesses.begin() + 1, guesses.end(), [&](const Guess &g) {
@@ -70,6 +98,7 @@ void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Gues
 {
     if (characters.size() == 1 && context.empty()) {
         loneLetter(characters.front());
+        stemCase(characters.front(), 0);
         return;
     }
     std::vector<const Guesses *> all;
@@ -87,6 +116,7 @@ void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Gues
                 around += kinds[k];
         if (!characters[i].empty() && around != 0)
             prefer(characters[i], around > 0);
+        stemCase(characters[i], capitalsAround(all, i));
     }
 }
 

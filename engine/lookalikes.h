@@ -9,8 +9,9 @@ namespace zk {
 // Digits and the letters that share their shapes (0 o O, 1 l I, 2 z Z, 5 s S), decided by the
 // characters around them: among digits a look-alike letter reads as its digit, among letters
 // a look-alike digit as its letter, where the model rates both forms nearly alike. Ink that
-// the model clearly takes for one form keeps it ("2nd", "A4"), and a lone character is read
-// as its ink says.
+// the model clearly takes for one form keeps it ("2nd", "A4"). Alone, a 0 or 1 is the letter of
+// its shape unless the ink is all but surely the digit. A plain stem is l or I by the case of
+// the letters around it, l when none tell. What the user's own samples read stays as read.
 class LookAlikes
 {
 public:

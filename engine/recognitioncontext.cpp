@@ -256,10 +256,11 @@ Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int
     Guesses user, base;
     std::set<std::string> confident;
     for (const auto &r : m_user)
-        for (const Guess &g : userGuesses(*r, ink, square, count)) {
-            user.push_back(g);
-            if (g.margin > 0)
+        for (Guess &g : userGuesses(*r, ink, square, count)) {
+            g.own = g.margin > 0;
+            if (g.own)
                 confident.insert(g.label);
+            user.push_back(g);
         }
     // A boxed character of a text model is a symbol only where the configuration's symbols
     // ask for one; free writing mixes some in.

@@ -67,6 +67,35 @@ void TestLookAlikes::decide_data()
     QTest::newRow("only look-alikes: as read")
         << std::vector<Guesses>{{g("s", 0.3f), g("5", 0.2f)}, {g("0", 0.3f), g("o", 0.2f)}} << "s0"
         << std::vector<Guesses>{};
+    // A plain stem takes the case of the letters around it, lower case alone; bars make an I.
+    const Guesses stem{g("I", 0.5f), g("1", 0.3f), g("l", -2.0f)};
+    QTest::newRow("a lone stem") << std::vector<Guesses>{stem} << "l" << std::vector<Guesses>{};
+    QTest::newRow("a lone I with its bars")
+        << std::vector<Guesses>{{g("I", 2.2f), g("1", -3.0f), g("l", -10.3f)}} << "I"
+        << std::vector<Guesses>{};
+    QTest::newRow("a stem among capitals")
+        << std::vector<Guesses>{{g("H", 1.0f)}, {g("l", 0.4f), g("I", 0.3f)}, {g("T", 1.0f)}}
+        << "HIT" << std::vector<Guesses>{};
+    QTest::newRow("a stem among lower case")
+        << std::vector<Guesses>{h, e, stem, stem, {g("o", 1.0f)}} << "hello"
+        << std::vector<Guesses>{};
+    // A box's neighbours are its context: they decide, and are left as they are.
+    const Guesses round{g("0", 0.3f), g("o", 0.2f)};
+    QTest::newRow("a box among digit boxes")
+        << std::vector<Guesses>{round} << "0" << std::vector<Guesses>{three, four};
+    QTest::newRow("a box among letter boxes")
+        << std::vector<Guesses>{round} << "o" << std::vector<Guesses>{h, e};
+    QTest::newRow("a stem box among capital boxes")
+        << std::vector<Guesses>{stem} << "I" << std::vector<Guesses>{{g("H", 1.0f)}};
+    // The user taught this ink as a digit or as a capital.
+    zk::Guess ownZero = g("0", 0.3f), ownI = g("I", 0.5f);
+    ownZero.own = ownI.own = true;
+    QTest::newRow("a lone zero the user taught")
+        << std::vector<Guesses>{{ownZero, g("o", 0.2f)}} << "0" << std::vector<Guesses>{};
+    QTest::newRow("a zero the user taught among letters")
+        << std::vector<Guesses>{h, {ownZero, g("o", 0.2f)}} << "h0" << std::vector<Guesses>{};
+    QTest::newRow("an I the user taught")
+        << std::vector<Guesses>{{ownI, g("l", 0.4f)}} << "I" << std::vector<Guesses>{};
     QTest::newRow("no other form offered")
         << std::vector<Guesses>{h, e, {g("0", 0.5f), g("a", 0.4f)}} << "he0"
         << std::vector<Guesses>{};

@@ -311,14 +311,24 @@ void TestRecognition::dotOnlyWhenSmall_data()
     QTest::addColumn<QString>("package");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<Ink>("ink");     // written in a 100 x 100 box
-    QTest::addColumn<QString>("first"); // empty: a letter or digit, a stop still offered
+    // empty: a letter or digit, a stop still offered; a letter: that letter in either case
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     const QStringList latin{"en_US/en_US-ak-iso.res"};
     const QStringList japanese{"ja_JP/ja_JP-ak-iso.res", "ja_JP/ja_JP-lk-common.res"};
     const Ink speck{Stroke{{50, 90}, {51, 91}, {52, 90}, {51, 89}}};
     const Ink ring = moved(Ink{arc({0, -0.5}, 0.42, 0.5, -100, -460)}, {50, 95}, 13);
+    const Ink fullRing = moved(Ink{arc({0, -0.5}, 0.42, 0.5, -100, -460)}, {50, 98}, 90);
+    const Ink lowerRing = moved(Ink{arc({0, -0.5}, 0.42, 0.5, -100, -460)}, {50, 95}, 45);
+    const Ink stem{line({50, 5}, {50, 95})};
+    const Ink e{polyline({{20, 55}, {80, 55}}) + arc({50, 55}, 30, 38, -5, -330)};
     QTest::newRow("speck, Latin") << "1en_US.rcc" << latin << speck << "." << ",";
     QTest::newRow("small ring, Latin") << "1en_US.rcc" << latin << ring << "" << "";
+    // Compact letters sized to their box never lose to a stop; a plain stem is an l.
+    QTest::newRow("ring filling the box") << "1en_US.rcc" << latin << fullRing << "o" << "";
+    QTest::newRow("ring in the lower half") << "1en_US.rcc" << latin << lowerRing << "o" << "";
+    QTest::newRow("stem filling the box") << "1en_US.rcc" << latin << stem << "l" << "";
+    QTest::newRow("e filling the box") << "1en_US.rcc" << latin << e << "e" << "";
     // A Japanese writer expects the full-width marks.
     QTest::newRow("speck, Japanese") << "1ja_JP.rcc" << japanese << speck << "。" << "、";
 }
@@ -338,6 +348,8 @@ void TestRecognition::dotOnlyWhenSmall()
         const QString best = candidates.value(0);
         QVERIFY2(best.size() == 1 && best.at(0).isLetterOrNumber(), qPrintable(candidates.join(' ')));
         QVERIFY2(candidates.contains("."), qPrintable(candidates.join(' ')));
+    } else if (first.at(0).isLetter()) {
+        QCOMPARE(candidates.value(0).toLower(), first);
     } else {
         QCOMPARE(candidates.value(0), first);
         QCOMPARE(candidates.value(1), second);

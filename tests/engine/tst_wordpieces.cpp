@@ -1,0 +1,103 @@
+// Word pieces: strokes cut where joined letters may meet, late small strokes placed with the
+// letter they belong to.
+#include "engine/wordpieces.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const float height = 100; // the line's character height
+
+// Cups joined in one stroke, as a hand joins "uuu", starting at x.
+zk::InkStroke cups(int count, float x)
+{
+    zk::InkStroke stroke;
+    for (int c = 0; c < count; ++c)
+        for (int i = c ? 1 : 0; i <= 20; ++i) {
+            const float t = float(i) / 20;
+            stroke.push_back({x + (float(c) + t) * height, height * std::sin(t * float(M_PI))});
+        }
+    return stroke;
+}
+
+zk::InkStroke line(zk::InkPoint from, zk::InkPoint to)
+{
+    zk::InkStroke stroke;
+    for (int i = 0; i <= 10; ++i) {
+        const float t = float(i) / 10;
+        stroke.push_back({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+    }
+    return stroke;
+}
+
+} // namespace
+
+class TestWordPieces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void joinedStrokeCutWhereLettersMeet();
+    void lateDotStandsWithItsStem();
+    void tooManyPiecesUnusable();
+};
+
+void TestWordPieces::joinedStrokeCutWhereLettersMeet()
+{
+    const zk::WordPieces pieces({cups(3, 0)}, height);
+    QVERIFY(pieces.usable());
+    std::vector<int> ends;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        QCOMPARE(pieces.piece(i).stroke, size_t(0));
+        if (i > 0) {
+            QCOMPARE(pieces.piece(i).first, pieces.piece(i - 1).last);
+            QVERIFY(pieces.startsInside(i));
+        }
+        ends.push_back(pieces.piece(i).last);
+    }
+    QVERIFY(!pieces.startsInside(0));
+    // Cut at least where one cup ends and the next begins.
+    for (int join : {20, 40})
+        QVERIFY2(std::count(ends.begin(), ends.end(), join) == 1, qPrintable(QString::number(join)));
+    QCOMPARE(ends.back(), 60);
+    // One cup's run is a character; the whole word is too wide to be one.
+    const size_t firstCup = size_t(std::find(ends.begin(), ends.end(), 20) - ends.begin()) + 1;
+    QVERIFY(pieces.fits(0, firstCup));
+    QVERIFY(!pieces.fits(0, pieces.size()));
+    QVERIFY(std::fabs(pieces.share(0, pieces.size()) - 1.0f) < 1e-4f);
+    // The run read back is one stroke, its points in order and none twice.
+    const zk::InkStrokes ink = pieces.ink(0, firstCup);
+    QCOMPARE(int(ink.size()), 1);
+    QCOMPARE(int(ink.front().size()), 21);
+}
+
+// An i's dot written after the next letter belongs with the stem it stands over.
+void TestWordPieces::lateDotStandsWithItsStem()
+{
+    const zk::InkStroke stem = line({10, 0}, {10, height});
+    const zk::InkStroke dot = line({9, -30}, {11, -31});
+    const zk::WordPieces pieces({stem, cups(1, 40), dot}, height);
+    QVERIFY(pieces.usable());
+    QCOMPARE(pieces.piece(0).stroke, size_t(0));
+    QCOMPARE(pieces.piece(1).stroke, size_t(2));
+    QCOMPARE(pieces.piece(2).stroke, size_t(1));
+    const zk::InkStrokes i = pieces.ink(0, 2);
+    QCOMPARE(int(i.size()), 2);
+    QCOMPARE(i[1].front().y, -30.0f);
+    // A dot still weighs something against the long strokes.
+    QVERIFY(pieces.share(1, 2) > 0.01f);
+}
+
+void TestWordPieces::tooManyPiecesUnusable()
+{
+    zk::InkStroke zigzag;
+    for (int i = 0; i < 2 * int(zk::WordPieces::maxPieces); ++i)
+        zigzag.push_back({float(i) * 10, i % 2 ? height : 0.0f});
+    QVERIFY(!zk::WordPieces({zigzag}, height).usable());
+    QVERIFY(!zk::WordPieces({}, height).usable());
+}
+
+QTEST_GUILESS_MAIN(TestWordPieces)
+#include "tst_wordpieces.moc"
