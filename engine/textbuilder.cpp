@@ -106,9 +106,12 @@ std::vector<Guesses> boxesBeside(const std::vector<InkUnit> &units, size_t u)
     std::vector<Guesses> out;
     for (size_t k : {u - 1, u + 1})
         if (k < units.size() && units[k].kind == ZK_UNIT_BOXED && units[k].entries.size() == 1
-            && units[k].entries.front().kind != InkEntry::Stroke)
+            && units[k].entries.front().kind != InkEntry::Stroke) {
+            Guesses beside;
             for (const auto &label : units[k].entries.front().labels)
-                out.push_back({{label.first, label.second, 1}});
+                beside.push_back({label.first, label.second, 1});
+            out.push_back(std::move(beside));
+        }
     return out;
 }
 

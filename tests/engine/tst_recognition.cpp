@@ -43,6 +43,8 @@ private slots:
     void freeTextSymbolsOnlyWhenTaken();
     void dotOnlyWhenSmall_data();
     void dotOnlyWhenSmall();
+    void boxesBesideDecideLookAlikes_data();
+    void boxesBesideDecideLookAlikes();
     void freeLineGivesTwoWords();
     void freeLineAtFontSpacing_data();
     void freeLineAtFontSpacing();
@@ -354,6 +356,51 @@ void TestRecognition::dotOnlyWhenSmall()
         QCOMPARE(candidates.value(0), first);
         QCOMPARE(candidates.value(1), second);
     }
+}
+
+void TestRecognition::boxesBesideDecideLookAlikes_data()
+{
+    QTest::addColumn<QStringList>("before"); // the box before: a character's candidates
+    QTest::addColumn<QString>("after");      // the box after: typed text, or none
+    QTest::addColumn<QString>("first");
+    QTest::newRow("between digits") << QStringList{"3"} << "4" << "0";
+    QTest::newRow("between letters") << QStringList{"h"} << "e" << "o";
+    QTest::newRow("alone") << QStringList{} << "" << "o";
+    // The box before is one character, however many candidates it offers.
+    QTest::newRow("after a digit offering letters") << QStringList{"3", "a", "b"} << "" << "0";
+}
+
+// A ring in a box beside others reads as a zero among digits and as an o among letters.
+void TestRecognition::boxesBesideDecideLookAlikes()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, after);
+    QFETCH(QString, first);
+    attachPackage("1en_US.rcc", {"en_US/en_US-ak-iso.res"});
+    d.op<zkOpClear>(ZK_IF_INPUT, 0)(d.engine, input, 0);
+    if (!before.isEmpty()) {
+        zkId character = d.api.createObject(d.engine, ZK_TYPE_CHARACTER);
+        for (const QString &label : before) {
+            const QByteArray utf8 = label.toUtf8();
+            const zkText text{utf8.constData(), uint32_t(utf8.size())};
+            d.op<zkOpAddCandidate>(ZK_IF_CHARACTER, 1)(d.engine, character, 0, &text, 0.5f);
+        }
+        d.startUnit(input, ZK_UNIT_BOXED);
+        d.op<zkOpAddCharacter>(ZK_IF_INPUT, 15)(d.engine, input, character, -100, 0, 100, 100);
+        d.release(character);
+    }
+    d.startUnit(input, ZK_UNIT_BOXED);
+    d.op<zkOpGuideBox>(ZK_IF_INPUT, 6)(d.engine, input, 0, 0, 100, 100);
+    for (const Stroke &s : moved(Ink{arc({0, -0.5}, 0.42, 0.5, -100, -460)}, {50, 95}, 45))
+        d.addStroke(input, s);
+    if (!after.isEmpty()) {
+        d.startUnit(input, ZK_UNIT_BOXED);
+        d.addString(input, after);
+    }
+    QVERIFY(d.run(recognizer));
+    const QStringList words = EngineDriver::words(d.result(recognizer));
+    const QString ring = words.value(before.isEmpty() ? 0 : 1).section('\t', 0, 0);
+    QCOMPARE(ring, first);
 }
 
 void TestRecognition::freeLineGivesTwoWords()
