@@ -120,9 +120,9 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
     }
     auto byScore = [&](size_t a, size_t b) { return scores[a] > scores[b]; };
     std::sort(order.begin(), order.end(), byScore);
+    const size_t n = std::min(order.size(), std::max(templateLabels, size_t(count)));
     if (m_templates) {
         // The leading labels move by their templates' likeness, against its mean among them.
-        const size_t n = std::min(order.size(), std::max(templateLabels, size_t(count)));
         std::vector<std::string> leading;
         for (size_t k = 0; k < n; ++k)
             leading.push_back(labels[order[k]]);
@@ -146,7 +146,6 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
     if (m_model && kind == Whole) {
         // The Zinnia model, which learnt the stroke fonts in many variants, weighs in too; not
         // on pieces of words, which it never learnt.
-        const size_t n = std::min(order.size(), std::max(templateLabels, size_t(count)));
         const Guesses model = fromModel(ink, box, int(labels.size()));
         for (size_t k = 0; k < n; ++k) {
             auto it = std::find_if(model.begin(), model.end(),

@@ -115,6 +115,38 @@ std::vector<Guesses> boxesBeside(const std::vector<InkUnit> &units, size_t u)
     return out;
 }
 
+// A character of a word candidate: its candidates, the word's letter selected (added with
+// a low score where the candidates lack it).
+ResultSegment spelledCharacter(std::vector<zkInkRecord> ink, const Guesses &guesses,
+                               const std::string &letter)
+{
+    ResultSegment ch;
+    ch.ink = std::move(ink);
+    for (const Guess &g : guesses)
+        ch.candidates.push_back({g.label, g.score, {}});
+    auto it = std::find_if(ch.candidates.begin(), ch.candidates.end(),
+                           [&](const ResultCandidate &c) { return c.label == letter; });
+    if (it == ch.candidates.end())
+        it = ch.candidates.insert(ch.candidates.end(), {letter, 1e-3f, {}});
+    ch.selected = int(it - ch.candidates.begin());
+    return ch;
+}
+
+// A word candidate of the lattice's runs read as the letters.
+ResultCandidate latticeCandidate(const WordLattice &lattice,
+                                 const std::vector<std::pair<size_t, size_t>> &runs,
+                                 const std::vector<std::string> &letters, float score)
+{
+    ResultCandidate candidate{{}, score, {}};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const auto &[first, last] = runs[i];
+        candidate.label += letters[i];
+        candidate.children.push_back(spelledCharacter(lattice.records(first, last),
+                                                      lattice.guesses(first, last), letters[i]));
+    }
+    return candidate;
+}
+
 // Typed text has no place on the page, so free writing leaves it out.
 std::vector<EntryRef> entriesOf(const InkUnit &unit, int index)
 {
@@ -239,45 +271,13 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {
         ResultCandidate candidate{{}, w.score, {}};
         for (size_t i = 0; i < characters.size(); ++i) {
-            ResultSegment ch;
-            ch.ink = characters[i].ink;
-            for (const Guess &g : guesses[i])
-                ch.candidates.push_back({g.label, g.score, {}});
-            auto it = std::find_if(ch.candidates.begin(), ch.candidates.end(),
-                                   [&](const ResultCandidate &c) { return c.label == w.letters[i]; });
-            if (it == ch.candidates.end()) {
-                ch.candidates.push_back({w.letters[i], 1e-3f, {}});
-                it = ch.candidates.end() - 1;
-            }
-            ch.selected = int(it - ch.candidates.begin());
             candidate.label += w.letters[i];
-            candidate.children.push_back(std::move(ch));
+            candidate.children.push_back(
+                spelledCharacter(characters[i].ink, guesses[i], w.letters[i]));
         }
         word.candidates.push_back(std::move(candidate));
     }
     return word;
-}
-
-ResultCandidate TextBuilder::latticeCandidate(const WordLattice &lattice,
-                                              const std::vector<std::pair<size_t, size_t>> &runs,
-                                              const std::vector<std::string> &letters,
-                                              float score) const
-{
-    ResultCandidate candidate{{}, score, {}};
-    for (size_t i = 0; i < runs.size(); ++i) {
-        ResultSegment ch;
-        ch.ink = lattice.records(runs[i].first, runs[i].second);
-        for (const Guess &g : lattice.guesses(runs[i].first, runs[i].second))
-            ch.candidates.push_back({g.label, g.score, {}});
-        auto it = std::find_if(ch.candidates.begin(), ch.candidates.end(),
-                               [&](const ResultCandidate &c) { return c.label == letters[i]; });
-        if (it == ch.candidates.end())
-            it = ch.candidates.insert(ch.candidates.end(), {letters[i], 1e-3f, {}});
-        ch.selected = int(it - ch.candidates.begin());
-        candidate.label += letters[i];
-        candidate.children.push_back(std::move(ch));
-    }
-    return candidate;
 }
 
 ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &line) const

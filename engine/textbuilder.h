@@ -9,7 +9,6 @@
 namespace zk {
 
 class InkInput;
-class WordLattice;
 
 struct CandidateLimits {
     int text = 1;
@@ -58,10 +57,6 @@ private:
     // A free word: its characters as the segmenter groups them, and the paths through its
     // strokes cut where letters may meet, the best of all first.
     ResultSegment freeWord(const WordGroup &groups, const LineGroup &line) const;
-    // A word candidate of the lattice's runs read as the letters.
-    ResultCandidate latticeCandidate(const WordLattice &lattice,
-                                     const std::vector<std::pair<size_t, size_t>> &runs,
-                                     const std::vector<std::string> &letters, float score) const;
     static ResultSegment separator(const char *label);
     void addText(ResultTree &tree, std::vector<ResultSegment> words) const;
     void addMetrics(ResultTree &tree, const LineGroup &line) const;

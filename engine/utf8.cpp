@@ -54,6 +54,17 @@ bool Utf8::isValid(const std::string &text)
     return decode(text, codes);
 }
 
+std::vector<std::string> Utf8::characters(const std::string &text)
+{
+    std::vector<uint32_t> codes;
+    std::vector<std::string> out;
+    if (!decode(text, codes))
+        return out;
+    for (uint32_t c : codes)
+        out.push_back(encode(c));
+    return out;
+}
+
 std::string Utf8::lowered(const std::string &text)
 {
     std::string s = text;

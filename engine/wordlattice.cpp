@@ -63,6 +63,16 @@ std::vector<Step> chain(const std::vector<Step> &steps, int last)
     return out;
 }
 
+// Sorts a search's partial paths best first and keeps at most limit of them.
+template <typename Partial>
+void keepBest(std::vector<Partial> &partials, size_t limit)
+{
+    std::sort(partials.begin(), partials.end(),
+              [](const Partial &a, const Partial &b) { return a.logSum > b.logSum; });
+    if (partials.size() > limit)
+        partials.resize(limit);
+}
+
 } // namespace
 
 WordLattice::WordLattice(const WordGroup &word, float height)
@@ -201,10 +211,7 @@ std::vector<WordLattice::Path> WordLattice::cuts(int count) const
     at[0].push_back({0, -1});
     for (size_t from = 0; from < n; ++from) {
         auto &here = at[from];
-        std::sort(here.begin(), here.end(),
-                  [](const Partial &a, const Partial &b) { return a.logSum > b.logSum; });
-        if (here.size() > pathsPerNode)
-            here.resize(pathsPerNode);
+        keepBest(here, pathsPerNode);
         for (size_t to = from + 1; to <= std::min(n, from + WordPieces::maxRun); ++to) {
             auto it = m_runs.find({from, to});
             if (it == m_runs.end())
@@ -220,9 +227,8 @@ std::vector<WordLattice::Path> WordLattice::cuts(int count) const
         }
     }
     auto &last = at[n];
-    std::sort(last.begin(), last.end(),
-              [](const Partial &a, const Partial &b) { return a.logSum > b.logSum; });
-    for (size_t i = 0; i < last.size() && int(i) < count; ++i) {
+    keepBest(last, size_t(std::max(count, 0)));
+    for (size_t i = 0; i < last.size(); ++i) {
         Path path;
         for (const Step &s : chain(steps, last[i].step)) {
             path.runs.push_back({s.run0, s.run1});
@@ -248,10 +254,7 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
     at[0].push_back({0, WordTrie::root, -1});
     for (size_t from = 0; from < n; ++from) {
         auto &here = at[from];
-        std::sort(here.begin(), here.end(),
-                  [](const Partial &a, const Partial &b) { return a.logSum > b.logSum; });
-        if (here.size() > wordsPerNode)
-            here.resize(wordsPerNode);
+        keepBest(here, wordsPerNode);
         for (size_t to = from + 1; to <= std::min(n, from + WordPieces::maxRun); ++to) {
             auto it = m_runs.find({from, to});
             if (it == m_runs.end())
@@ -274,8 +277,7 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
         }
     }
     auto &last = at[n];
-    std::sort(last.begin(), last.end(),
-              [](const Partial &a, const Partial &b) { return a.logSum > b.logSum; });
+    keepBest(last, last.size());
     std::vector<std::string> found;
     for (const Partial &p : last) {
         if (int(found.size()) >= count)
@@ -285,7 +287,7 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
             if (std::find(found.begin(), found.end(), word) != found.end())
                 continue;
             found.push_back(word);
-            const std::vector<std::string> letters = WordTrie::lettersOf(word);
+            const std::vector<std::string> letters = Utf8::characters(word);
             Path path;
             path.known = true;
             path.score = std::exp(p.logSum);

@@ -9,7 +9,7 @@ WordTrie::WordTrie(const std::set<std::string> &words)
     : m_nodes(1)
 {
     for (const std::string &word : words) {
-        const std::vector<std::string> letters = lettersOf(word);
+        const std::vector<std::string> letters = Utf8::characters(word);
         if (letters.empty())
             continue;
         int node = root;
@@ -33,17 +33,6 @@ int WordTrie::child(int node, const std::string &shape) const
         if (c.first == shape)
             return c.second;
     return -1;
-}
-
-std::vector<std::string> WordTrie::lettersOf(const std::string &word)
-{
-    std::vector<uint32_t> codes;
-    std::vector<std::string> out;
-    if (!Utf8::decode(word, codes))
-        return out;
-    for (uint32_t c : codes)
-        out.push_back(Utf8::encode(c));
-    return out;
 }
 
 } // namespace zk

@@ -20,8 +20,6 @@ public:
     int child(int node, const std::string &shape) const;
     // The words ending at node, as the lexicon spells them.
     const std::vector<std::string> &words(int node) const { return m_nodes[size_t(node)].words; }
-    // The words' letters of a node's words, one string a letter.
-    static std::vector<std::string> lettersOf(const std::string &word);
 
 private:
     struct Node {

@@ -27,24 +27,41 @@ InkStroke Augmenter::densified(const InkStroke &stroke, float step) const
     return out;
 }
 
+Augmenter::Warp Augmenter::warp(float extent, const WarpRanges &r)
+{
+    Warp w;
+    w.extent = extent;
+    w.sx = uniform(r.sx[0], r.sx[1]);
+    w.sy = uniform(r.sy[0], r.sy[1]);
+    w.slant = uniform(r.slant[0], r.slant[1]);
+    const float angle = uniform(r.angle[0], r.angle[1]);
+    w.wobble = uniform(0.0f, r.wobble) * extent;
+    w.phase = uniform(0.0f, 6.28f);
+    w.jitter = r.jitter * extent;
+    w.c = std::cos(angle);
+    w.s = std::sin(angle);
+    return w;
+}
+
+InkPoint Augmenter::warped(const Warp &w, const InkPoint &p, float dx, float dy)
+{
+    float x = p.x * w.sx + p.y * w.sy * w.slant, y = p.y * w.sy;
+    x += w.wobble * std::sin(w.phase + y / w.extent * 5) + uniform(-w.jitter, w.jitter) + dx;
+    y += w.wobble * std::cos(w.phase + x / w.extent * 5) + uniform(-w.jitter, w.jitter) + dy;
+    return {x * w.c - y * w.s, x * w.s + y * w.c};
+}
+
 InkStrokes Augmenter::variant(const InkStrokes &glyph, bool orderChanges)
 {
     InkBox box = boundingBox(glyph);
     float extent = std::max(std::max(box.width(), box.height()), 1.0f);
-    float sx = uniform(0.75f, 1.25f), sy = uniform(0.8f, 1.2f);
-    float slant = uniform(-0.35f, 0.25f), angle = uniform(-0.15f, 0.15f);
-    float wobble = uniform(0.0f, 0.04f) * extent, phase = uniform(0.0f, 6.28f);
-    float jitter = 0.012f * extent;
-    float c = std::cos(angle), s = std::sin(angle);
+    const Warp w = warp(extent, {{0.75f, 1.25f}, {0.8f, 1.2f}, {-0.35f, 0.25f}, {-0.15f, 0.15f},
+                                 0.04f, 0.012f});
     InkStrokes out;
     for (const InkStroke &stroke : glyph) {
         InkStroke t;
-        for (const InkPoint &p : densified(stroke, extent / 12)) {
-            float x = p.x * sx + p.y * sy * slant, y = p.y * sy;
-            x += wobble * std::sin(phase + y / extent * 5) + uniform(-jitter, jitter);
-            y += wobble * std::cos(phase + x / extent * 5) + uniform(-jitter, jitter);
-            t.push_back({x * c - y * s, x * s + y * c});
-        }
+        for (const InkPoint &p : densified(stroke, extent / 12))
+            t.push_back(warped(w, p, 0, 0));
         out.push_back(std::move(t));
     }
     if (!orderChanges)
@@ -89,21 +106,14 @@ InkStrokes Augmenter::distorted(const InkStrokes &ink)
 {
     InkBox box = boundingBox(ink);
     float extent = std::max(std::max(box.width(), box.height()), 1.0f);
-    float sx = uniform(0.8f, 1.2f), sy = uniform(0.8f, 1.2f);
-    float slant = uniform(-0.3f, 0.3f), angle = uniform(-0.12f, 0.12f);
-    float wobble = uniform(0.0f, 0.03f) * extent, phase = uniform(0.0f, 6.28f);
-    float jitter = 0.006f * extent;
-    float c = std::cos(angle), s = std::sin(angle);
+    const Warp w = warp(extent, {{0.8f, 1.2f}, {0.8f, 1.2f}, {-0.3f, 0.3f}, {-0.12f, 0.12f},
+                                 0.03f, 0.006f});
     InkStrokes out;
     for (const InkStroke &stroke : ink) {
         float tx = uniform(-0.03f, 0.03f) * extent, ty = uniform(-0.03f, 0.03f) * extent;
         InkStroke t;
-        for (const InkPoint &p : stroke) {
-            float x = p.x * sx + p.y * sy * slant, y = p.y * sy;
-            x += wobble * std::sin(phase + y / extent * 5) + uniform(-jitter, jitter) + tx;
-            y += wobble * std::cos(phase + x / extent * 5) + uniform(-jitter, jitter) + ty;
-            t.push_back({x * c - y * s, x * s + y * c});
-        }
+        for (const InkPoint &p : stroke)
+            t.push_back(warped(w, p, tx, ty));
         out.push_back(std::move(t));
     }
     return out;

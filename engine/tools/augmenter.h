@@ -25,6 +25,20 @@ public:
     InkStrokes distorted(const InkStrokes &ink);
 
 private:
+    // The ranges a change draws from: scale in x and y, slant, rotation (low and high), and the
+    // largest wobble and the jitter (of the ink's extent).
+    struct WarpRanges {
+        float sx[2], sy[2], slant[2], angle[2];
+        float wobble, jitter;
+    };
+    // One change drawn from its ranges, the same for every point of the ink.
+    struct Warp {
+        float extent, sx, sy, slant, wobble, phase, jitter, c, s;
+    };
+
+    Warp warp(float extent, const WarpRanges &ranges);
+    // A point changed: scaled, slanted, wobbled, jittered, moved by (dx, dy) and rotated.
+    InkPoint warped(const Warp &w, const InkPoint &p, float dx, float dy);
     float uniform(float low, float high);
     InkStroke densified(const InkStroke &stroke, float step) const;
 
