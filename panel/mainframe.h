@@ -4,10 +4,12 @@
 #include "model/recognitionresult.h"
 #include "pad/inputwidget.h"
 #include "pad/undotype.h"
+#include "panel/panelgeometry.h"
+#include "panel/panelmenus.h"
+#include "panel/paneltext.h"
 
 #include <QList>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainterPath>
 #include <QPointer>
 #include <QSize>
@@ -17,14 +19,13 @@
 #include <memory>
 
 class IMFIntegratorBase;
-class Monitoring;
+class PanelTraining;
 class PrefDialog;
 class QAction;
 class QActionGroup;
 class QGridLayout;
 class QHBoxLayout;
 class QMenu;
-class ResizeHandle;
 class SkinReader;
 class SvgUIButton;
 class SvgUITextButton;
@@ -38,7 +39,7 @@ class MainFrame : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int StackCapacity = 10;
+    static constexpr int StackCapacity = PanelText::StackCapacity;
 
     explicit MainFrame(QWidget *parent = nullptr);
     ~MainFrame() override;
@@ -49,43 +50,43 @@ public:
 
     bool skinLoaded() const { return m_skinLoaded; }
     const SkinReader &skin() const { return *m_skin; }
-    QList<RecognitionResult> undoStack() const { return m_undo; }
-    QList<RecognitionResult> redoStack() const { return m_redo; }
-    RecognitionResult currentResult() const { return m_undo.last(); }
+    QList<RecognitionResult> undoStack() const { return m_text->undoStack(); }
+    QList<RecognitionResult> redoStack() const { return m_text->redoStack(); }
+    RecognitionResult currentResult() const { return m_text->current(); }
     InputWidget *inputWidget() const { return m_inputWidget; }
-    QAction *sendAction() const { return m_sendAction; }
-    QAction *keypadAction() const { return m_keypadAction; }
-    QAction *magicAction() const { return m_magicAction; }
-    QAction *clearAction() const { return m_clearAction; }
-    QMenu *languageMenu() const { return m_languageMenu; }
-    QAction *trainingAction() const { return m_trainingAction; }
-    QAction *settingsAction() const { return m_settingsAction; }
-    QAction *languagesAction() const { return m_languagesAction; }
-    QAction *dictionaryAction() const { return m_dictionaryAction; }
+    QAction *sendAction() const { return m_menus->sendAction(); }
+    QAction *keypadAction() const { return m_menus->keypadAction(); }
+    QAction *magicAction() const { return m_menus->magicAction(); }
+    QAction *clearAction() const { return m_menus->clearAction(); }
+    QMenu *languageMenu() const { return m_menus->languageMenu(); }
+    QAction *trainingAction() const { return m_menus->trainingAction(); }
+    QAction *settingsAction() const { return m_menus->settingsAction(); }
+    QAction *languagesAction() const { return m_menus->languagesAction(); }
+    QAction *dictionaryAction() const { return m_menus->dictionaryAction(); }
     // The preferences dialog last opened; null before the first.
     PrefDialog *prefDialog() const;
     // "Show" and "Hide" of the context menu; "Hide" is also the action of the close button.
-    QAction *showAction() const { return m_showAction; }
-    QAction *getHideAction() const { return m_hideAction; }
+    QAction *showAction() const { return m_menus->showAction(); }
+    QAction *getHideAction() const { return m_menus->hideAction(); }
     // Tells whether the application counts the panel as hidden; without one the panel's own
     // visibility decides.
     void setHiddenStateQuery(std::function<bool()> query);
-    QActionGroup *getLanguageGroup() const { return m_languageGroup; }
-    QActionGroup *modeGroup() const { return m_modeGroup; }
-    QMenu *contextMenu() const { return m_contextMenu; }
-    SvgUITextButton *languageButton() const { return m_languageButton; }
-    SvgUIButton *sendButton() const { return m_sendButton; }
-    QSize baseSize() const { return m_baseSize; }
-    void setBaseSize(const QSize &size) { m_baseSize = size; }
-    QSize lastExpandedSize() const { return m_lastExpandedSize; }
-    QPainterPath panelOutline() const { return m_outline; }
+    QActionGroup *getLanguageGroup() const { return m_menus->languageGroup(); }
+    QActionGroup *modeGroup() const { return m_menus->modeGroup(); }
+    QMenu *contextMenu() const { return m_menus->contextMenu(); }
+    SvgUITextButton *languageButton() const { return m_menus->languageButton(); }
+    SvgUIButton *sendButton() const { return m_menus->sendButton(); }
+    QSize baseSize() const { return m_geometry->baseSize(); }
+    void setBaseSize(const QSize &size) { m_geometry->setBaseSize(size); }
+    QSize lastExpandedSize() const { return m_geometry->lastExpandedSize(); }
+    QPainterPath panelOutline() const { return m_geometry->panelOutline(); }
     bool isTraining() const;
     QString currentWritingLanguage() const;
     QLocale currentWritingLocale() const;
     WritingDirection writingDirection() const;
     // Where the last ink dump went; empty when none was written.
-    QString lastDumpPath() const { return m_lastDumpPath; }
-    QString lastDumpError() const { return m_lastDumpError; }
+    QString lastDumpPath() const { return m_text->lastDumpPath(); }
+    QString lastDumpError() const { return m_text->lastDumpError(); }
 
     // The widget of an input mode; null for a mode whose widget is not built.
     InputWidget *createInputWidget(int mode);
@@ -158,7 +159,6 @@ public slots:
     QPoint preventOverlap(const QRect &r) const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -172,70 +172,27 @@ private:
     InputWidget *createCalculatorWritepad(const BehaviourSettings &behaviour,
                                           const ItemStyle &style);
     void loadSkin();
-    void createMenu(const LocalePrefs &prefs);
-    void createTitleButtons();
-    void createModeActions(int lastMode);
     void createLayouts();
-    void lockMenusForTraining(bool locked);
     // Runs the preferences dialog modally on the tabs of mask; true when it was accepted.
     bool openPreferences(int mask, int current);
     void applyPreferences();
-    void startTraining(QAction *languageAction);
-    void buildPanelOutline();
-    void createResizeHandles(bool docked);
-    void filterTopPieces(bool on);
-    void updateWindowMask();
-    void pushUndo(const RecognitionResult &result, bool clearRedo);
-    void pushRedo(const RecognitionResult &result);
-    void updateUndoButtons();
-    void publishCurrent();
-    void resetText();
-    void sendActionEvent();
-    void clickModeButton(const char *name);
     SvgUIButton *skinButton(const char *name) const;
     SvgUIWidget *skinWidget(const char *name) const;
     void setSkinVisible(const char *name, bool visible) const;
-    QMessageBox::StandardButton ask(const QString &text) const;
 
     std::unique_ptr<SkinReader> m_skin;
     bool m_skinLoaded = false;
-    QList<RecognitionResult> m_undo;
-    QList<RecognitionResult> m_redo;
+    PanelMenus *m_menus = nullptr;
+    PanelGeometry *m_geometry = nullptr;
+    PanelTraining *m_training = nullptr;
+    PanelText *m_text = nullptr;
     QPointer<InputWidget> m_inputWidget;
     IMFIntegratorBase *m_integrator = nullptr;
-    QMenu *m_contextMenu = nullptr;
-    QAction *m_helpAction = nullptr;
-    QAction *m_storeAction = nullptr;
-    QMenu *m_languageMenu = nullptr;
-    QActionGroup *m_languageGroup = nullptr;
-    QActionGroup *m_modeGroup = nullptr;
-    SvgUITextButton *m_languageButton = nullptr;
-    SvgUIButton *m_sendButton = nullptr;
     SvgUIWidget *m_leftSend = nullptr;
     SvgUIWidget *m_rightSend = nullptr;
     QGridLayout *m_inputLayout = nullptr;
     QMargins m_inputMargins;
     QHBoxLayout *m_padButtonBar = nullptr;
-    QList<ResizeHandle *> m_handles;
-    std::unique_ptr<Monitoring> m_drag;
-    QPainterPath m_outline;
-    QSize m_baseSize;
-    QSize m_lastExpandedSize{-1, -1};
-    bool m_expanding = false;
     bool m_loginKeyboard = false;
-    QAction *m_sendAction = nullptr;
-    QAction *m_keypadAction = nullptr;
-    QAction *m_magicAction = nullptr;
-    QAction *m_clearAction = nullptr;
-    QAction *m_trainingAction = nullptr;
-    QAction *m_settingsAction = nullptr;
-    QAction *m_showAction = nullptr;
-    QAction *m_hideAction = nullptr;
-    std::function<bool()> m_hiddenStateQuery;
-    QAction *m_languagesAction = nullptr;
-    QAction *m_dictionaryAction = nullptr;
     QPointer<PrefDialog> m_prefDialog;
-    QString m_languageBeforeTraining;
-    QString m_lastDumpPath;
-    QString m_lastDumpError;
 };

@@ -1,0 +1,360 @@
+#include "panel/panelgeometry.h"
+
+#include "panel/mainframe.h"
+#include "panel/panelservices.h"
+#include "pad/scrivelscene.h"
+#include "pad/scrivelview.h"
+#include "pad/writepad.h"
+#include "skin/monitoring.h"
+#include "skin/skinreader.h"
+#include "skin/svguibutton.h"
+#include "skin/svguiwidget.h"
+#include "windows/winutils.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLayout>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const char *const cornerPieces[] = {"topLeft", "topRight", "bottomLeft", "bottomRight"};
+
+} // namespace
+
+PanelGeometry::PanelGeometry(MainFrame *panel)
+    : QObject(panel)
+    , m_panel(panel)
+{
+}
+
+PanelGeometry::~PanelGeometry() = default;
+
+void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
+{
+    PanelServices *services = PanelServices::instance();
+    const QRect screen = services->availableGeometry();
+    const QRect desktop = services->desktopGeometry();
+    const InputWidget *widget = m_panel->inputWidget();
+    const bool keyboard = widget && widget->inputMode() == KeyboardMode;
+    const int maxWidth = int(desktop.width() * (keyboard ? 1.1 : 1.5));
+    m_panel->setMaximumWidth(QWIDGETSIZE_MAX);
+    if (docked) {
+        const int h = qBound(m_panel->minimumHeight(), services->dockedHeight(),
+                             m_panel->maximumHeight());
+        m_panel->resize(screen.width(), h);
+        m_panel->move(screen.left(), screen.bottom() - h + 1);
+        services->setDockedHeight(h);
+    } else {
+        Q_UNUSED(rescale)
+        const QSize size = services->windowedSize().expandedTo(m_panel->minimumSize())
+                               .boundedTo(m_panel->maximumSize());
+        m_panel->move(services->windowedPosition());
+        m_panel->resize(size);
+        services->setWindowedPosition(m_panel->pos());
+    }
+    m_panel->setMaximumWidth(maxWidth);
+}
+
+void PanelGeometry::ensureOnScreen()
+{
+    PanelServices *services = PanelServices::instance();
+    const QRect area = services->availableGeometry();
+    const QSize size = services->windowedSize().expandedTo(m_panel->minimumSize())
+                           .boundedTo(m_panel->maximumSize());
+    const QRect windowed(services->windowedPosition(), size);
+    QPoint place = windowed.topLeft();
+    if (!windowed.intersects(area)) {
+        // Centred in the work area itself, whatever its corner.
+        place = QPoint(area.left() + (area.width() - size.width()) / 2,
+                       area.top() + (area.height() - size.height()) / 2);
+    }
+    // Partly outside (a place kept from a larger screen), the panel is pulled in whole; larger
+    // than the area, its top left corner stays on it.
+    place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - size.width())));
+    place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
+    if (place == services->windowedPosition())
+        return;
+    m_panel->move(place);
+    services->setWindowedPosition(place);
+}
+
+QPoint PanelGeometry::preventOverlap(const QRect &r) const
+{
+    PanelServices *services = PanelServices::instance();
+    const int line = services->protectedLine();
+    if (services->dockingMode() || line == -1 || line < r.top() || line > r.bottom())
+        return r.topLeft();
+    const QRect screen = services->availableGeometry();
+    const int gap = int(screen.height() * 0.1);
+    const int h = r.height();
+    const QPoint above(r.x(), line - gap - h);
+    const QPoint below(r.x(), line + gap);
+    const bool aboveFits = above.y() >= screen.top();
+    const bool belowFits = below.y() + h <= screen.bottom();
+    if (line > (r.top() + r.bottom() + 1) >> 1)
+        return aboveFits ? above : belowFits ? below : r.topLeft();
+    return belowFits ? below : aboveFits ? above : r.topLeft();
+}
+
+void PanelGeometry::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
+                                       bool forceExpandHeight)
+{
+    if (PanelServices::instance()->dockingMode() || m_panel->size() == m_lastExpandedSize)
+        return;
+    m_expanding = true;
+    const QRect screen = PanelServices::instance()->availableGeometry();
+    const int w0 = m_panel->width();
+    const int x = m_panel->x();
+    const int y = m_panel->y();
+    const bool rightAligned = align & Qt::AlignRight;
+    const bool touchesRight = m_panel->geometry().right() >= screen.right();
+    const bool touchesLeft = x <= screen.left();
+    const bool taller = forceExpandHeight || (touchesRight && !rightAligned)
+                        || (touchesLeft && rightAligned);
+    QSize grown = QSize(int(w0 * (fx + 1)),
+                        taller ? int(m_panel->height() * (fy + 1)) : m_panel->height())
+                      .expandedTo(m_panel->minimumSize());
+    grown.setHeight(qMin(grown.height(), screen.bottom() - y + 1));
+    if (rightAligned) {
+        int left = x - int(w0 * fx);
+        if (left <= screen.left()) {
+            grown.setWidth(grown.width() - (screen.left() - left));
+            left = screen.left();
+        }
+        if (auto *pad = qobject_cast<Writepad *>(m_panel->inputWidget())) {
+            const double scale = pad->view()->transform().m11();
+            pad->scene()->updateInkMaxX((x - left) / (scale > 0 ? scale : 1.0));
+        }
+        m_panel->resize(grown);
+        m_panel->repaint();
+        m_panel->move(left, y);
+        m_panel->repaint();
+    } else {
+        grown.setWidth(qMin(grown.width(), screen.right() - x + 1));
+        m_panel->resize(grown);
+    }
+    m_lastExpandedSize = m_panel->size();
+    m_expanding = false;
+}
+
+void PanelGeometry::shrinkToBase(bool rightToLeft)
+{
+    if (PanelServices::instance()->dockingMode() || !m_baseSize.isValid())
+        return;
+    const QPoint anchor(m_panel->x() + m_panel->width() - m_baseSize.width(), m_panel->y());
+    m_panel->resize(m_baseSize);
+    if (rightToLeft) {
+        m_panel->repaint();
+        m_panel->move(anchor);
+    }
+}
+
+void PanelGeometry::createResizeHandles(bool docked)
+{
+    // Docked, the panel is resized through its top pieces.
+    const ResizeEdges edges = docked ? ResizeEdges()
+                                     : ResizeEdge::TopLeft | ResizeEdge::TopRight
+                                           | ResizeEdge::BottomLeft | ResizeEdge::BottomRight;
+    m_handles = makeResizeHandles(edges, {}, m_panel);
+    installFilterOnHandles(m_handles, this);
+}
+
+void PanelGeometry::filterTopPieces(bool on)
+{
+    for (const char *name : {"modesBar", "onglet", "topLeft", "topRight"}) {
+        SvgUIWidget *piece = m_panel->skin().svgWidget(QLatin1String(name));
+        if (piece && on)
+            piece->installEventFilter(this);
+        else if (piece)
+            piece->removeEventFilter(this);
+    }
+}
+
+void PanelGeometry::raiseTitleButtons()
+{
+    for (const char *name : {"minimizeButton", "sendButton", "cursiveLRModeButton",
+                             "cursiveRLModeButton"}) {
+        if (QWidget *w = m_panel->skin().button(QLatin1String(name)))
+            w->raise();
+    }
+}
+
+void PanelGeometry::setDockingMode(bool docked)
+{
+    deleteHandles(m_handles);
+    filterTopPieces(docked);
+    createResizeHandles(docked);
+    showHandles(m_handles);
+    raiseHandles(m_handles);
+    raiseTitleButtons();
+    PanelServices::instance()->setDockingMode(docked);
+    fitToAvailableGeometry(docked, false);
+}
+
+void PanelGeometry::setHandlesVisible(bool visible)
+{
+    visible ? showHandles(m_handles) : hideHandles(m_handles);
+}
+
+void PanelGeometry::buildPanelOutline()
+{
+    const int width = m_panel->width();
+    const int height = m_panel->height();
+    QPainterPath outline;
+    outline.addRect(QRectF(0, 0, width, height));
+    const InputWidget *widget = m_panel->inputWidget();
+    const int mode = widget ? widget->inputMode() : UnknownMode;
+    for (const SkinPath &skinPath : m_panel->skin().paths()) {
+        if (skinPath.name == QLatin1String("sendPath")
+            && (mode == KeyboardMode || mode == IsoTrainerMode))
+            continue;
+        QPainterPath path = skinPath.path;
+        const int w = skinPath.width == -1 ? width : skinPath.width;
+        const int h = skinPath.height == -1 ? height : skinPath.height;
+        if (skinPath.width == -1 || skinPath.height == -1) {
+            path = QPainterPath();
+            path.addRect(0, 0, w, h);
+        }
+        const QString anchor = skinPath.anchor.toLower();
+        path.translate(anchor.contains(QLatin1String("right")) ? width - w : 0,
+                       anchor.contains(QLatin1String("bottom")) ? height - h : 0);
+        outline = outline.subtracted(path);
+    }
+    m_outline = outline;
+}
+
+void PanelGeometry::updateWindowMask()
+{
+    if (isCompositionActive()) {
+        m_panel->clearMask();
+        return;
+    }
+    const int width = m_panel->width();
+    const int height = m_panel->height();
+    QImage image(m_panel->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    for (const char *name : cornerPieces) {
+        QWidget *corner = m_panel->skin().widget(QLatin1String(name));
+        if (!corner)
+            continue;
+        const QString lower = QString::fromLatin1(name).toLower();
+        const bool right = lower.contains(QLatin1String(rightToLeft ? "left" : "right"));
+        const bool bottom = lower.contains(QLatin1String("bottom"));
+        const float coef = m_panel->skin().maskCoef(QLatin1String(name));
+        const float c = coef > 0 ? coef : 0.5f;
+        // Cut and drawn over the corner's own size: its size hint can be wider than the
+        // place the layout gives it, which would leave a hole beside the corner.
+        const QRectF cut(right ? width - c * corner->width() : 0,
+                         bottom ? height - c * corner->height() : 0, corner->width() * c,
+                         corner->height() * c);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(cut, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        corner->render(&painter,
+                       QPoint(right ? width - corner->width() : 0,
+                              bottom ? height - corner->height() : 0),
+                       QRegion(), QWidget::DrawChildren);
+    }
+    painter.end();
+    m_panel->setMask(QBitmap::fromImage(image.createAlphaMask()));
+}
+
+bool PanelGeometry::resized()
+{
+    // The corner pieces take their places first, so that the mask follows them.
+    if (m_panel->layout())
+        m_panel->layout()->setGeometry(m_panel->rect());
+    updateWindowMask();
+    buildPanelOutline();
+    PanelServices *services = PanelServices::instance();
+    if (!services->dockingMode()) {
+        services->setWindowedSize(m_panel->size());
+        if (!m_expanding)
+            m_baseSize = m_panel->size();
+    }
+    return !m_expanding;
+}
+
+void PanelGeometry::moved()
+{
+    PanelServices *services = PanelServices::instance();
+    if (m_panel->isVisible() && !services->dockingMode())
+        services->setWindowedPosition(m_panel->pos());
+    else if (m_panel->isVisible())
+        services->setDockedHeight(services->availableGeometry().bottom() - m_panel->y() + 1);
+}
+
+void PanelGeometry::paintBackground(QPainter *painter) const
+{
+    if (!isCompositionActive())
+        painter->fillRect(m_panel->rect(), Qt::black);
+    const ItemStyle style = PanelServices::instance()->itemStyle();
+    QLinearGradient gradient(0, m_panel->height(), 0, 0);
+    gradient.setColorAt(0.0, style.color(ItemStyle::LeftColor));
+    gradient.setColorAt(0.75, style.color(ItemStyle::RightColor));
+    painter->fillPath(m_outline, gradient);
+}
+
+void PanelGeometry::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || PanelServices::instance()->dockingMode())
+        return;
+    m_drag = std::make_unique<Monitoring>(m_panel, Monitoring::Move,
+                                          event->globalPosition().toPoint(), nullptr,
+                                          ResizeEdge::None);
+    m_drag->setOrigin(m_panel->pos());
+}
+
+void PanelGeometry::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_drag || !(event->buttons() & Qt::LeftButton))
+        return;
+    m_panel->setCursor(Qt::ClosedHandCursor);
+    m_drag->applyDrag(event->globalPosition().toPoint());
+}
+
+void PanelGeometry::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_drag)
+        return;
+    if (!PanelServices::instance()->dockingMode())
+        m_drag->applyDrag(event->globalPosition().toPoint());
+    m_panel->unsetCursor();
+    m_drag.reset();
+}
+
+bool PanelGeometry::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && !m_drag) {
+        auto *handle = qobject_cast<ResizeHandle *>(watched);
+        m_drag = std::make_unique<Monitoring>(m_panel, Monitoring::Resize, global, m_panel,
+                                              handle ? handle->edge() : ResizeEdge::Top);
+        m_drag->setOrigin(m_panel->pos());
+        if (!handle)
+            m_panel->setCursor(Qt::SizeVerCursor);
+        return true;
+    }
+    if (m_drag && type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+        m_drag->applyDrag(global);
+        return true;
+    }
+    if (m_drag && type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        m_drag->applyDrag(global);
+        m_panel->unsetCursor();
+        m_drag.reset();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

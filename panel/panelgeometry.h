@@ -1,0 +1,71 @@
+#pragma once
+
+#include "skin/resizehandle.h"
+
+#include <QObject>
+#include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+
+class MainFrame;
+class Monitoring;
+class QMouseEvent;
+class QPainter;
+
+// The panel's place and shape: fitting it to the work area, growing it for a pad, docking,
+// moving and resizing it by mouse, its window mask and the outline its background fills.
+class PanelGeometry final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PanelGeometry(MainFrame *panel);
+    ~PanelGeometry() override;
+
+    QSize baseSize() const { return m_baseSize; }
+    void setBaseSize(const QSize &size) { m_baseSize = size; }
+    QSize lastExpandedSize() const { return m_lastExpandedSize; }
+    void forgetExpandedSize() { m_lastExpandedSize = QSize(-1, -1); }
+    QPainterPath panelOutline() const { return m_outline; }
+    bool hasHandles() const { return !m_handles.isEmpty(); }
+
+    void fitToAvailableGeometry(bool docked, bool rescale);
+    // Brings a windowed rectangle that lies off the work area back to its middle, and one that
+    // lies partly off it back inside.
+    void ensureOnScreen();
+    // Where a panel of rectangle r goes so as not to cover the protected screen line.
+    QPoint preventOverlap(const QRect &r) const;
+    void expandScrivelEvent(float fx, float fy, Qt::Alignment align, bool forceExpandHeight);
+    void createResizeHandles(bool docked);
+    // Docked, the top pieces resize the panel.
+    void filterTopPieces(bool on);
+    void raiseTitleButtons();
+    void setDockingMode(bool docked);
+    void setHandlesVisible(bool visible);
+    // Back to the base size while nothing is written (the floating panel only).
+    void shrinkToBase(bool rightToLeft);
+    void buildPanelOutline();
+    void updateWindowMask();
+    // The parts of the panel's own events that concern its geometry; resized tells whether
+    // the guide lines are to be reset.
+    bool resized();
+    void moved();
+    void paintBackground(QPainter *painter) const;
+    void mousePressEvent(QMouseEvent *event);
+    void mouseMoveEvent(QMouseEvent *event);
+    void mouseReleaseEvent(QMouseEvent *event);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MainFrame *m_panel;
+    ResizeHandles m_handles;
+    std::unique_ptr<Monitoring> m_drag;
+    QPainterPath m_outline;
+    QSize m_baseSize;
+    QSize m_lastExpandedSize{-1, -1};
+    bool m_expanding = false;
+};

@@ -1,0 +1,341 @@
+#include "panel/panelmenus.h"
+
+#include "lang/localeprefs.h"
+#include "modes/cursivewritepad.h"
+#include "panel/interfacetext.h"
+#include "panel/links.h"
+#include "panel/mainframe.h"
+#include "panel/panelservices.h"
+#include "recognition/configrepository.h"
+#include "skin/skinreader.h"
+#include "skin/svguibutton.h"
+#include "skin/svguitextbutton.h"
+#include "skin/svguiwidget.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QMenu>
+
+namespace {
+
+struct ModeButton
+{
+    int mode;
+    const char *button;
+    const char *toolTip;
+};
+
+const ModeButton modeButtons[] = {
+    {CursiveMode, "cursiveLRModeButton", QT_TRANSLATE_NOOP("MainFrame", "Writing Pad")},
+    {CursiveMode, "cursiveRLModeButton", QT_TRANSLATE_NOOP("MainFrame", "Writing Pad")},
+    {IsolatedMode, "isoLRModeButton", QT_TRANSLATE_NOOP("MainFrame", "Character Pad")},
+    {IsolatedMode, "isoRLModeButton", QT_TRANSLATE_NOOP("MainFrame", "Character Pad")},
+    {KeyboardMode, "keyboardModeButton", QT_TRANSLATE_NOOP("MainFrame", "Virtual Keyboard")},
+    {CalculatorMode, "calculatorCalcModeButton", QT_TRANSLATE_NOOP("MainFrame", "Calculator")},
+    {CalculatorMode, "calculatorFormulaModeButton", QT_TRANSLATE_NOOP("MainFrame", "Calculator")},
+};
+
+} // namespace
+
+PanelMenus::PanelMenus(MainFrame *panel)
+    : QObject(panel)
+    , m_panel(panel)
+{
+}
+
+QAction *PanelMenus::action(const QString &text)
+{
+    return new QAction(interfaceText(text), m_panel);
+}
+
+SvgUIButton *PanelMenus::skinButton(const char *name) const
+{
+    return m_panel->skin().button(QLatin1String(name));
+}
+
+void PanelMenus::createMenu(const LocalePrefs &prefs)
+{
+    m_languageMenu = new QMenu(m_panel);
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_languageGroup = new QActionGroup(m_panel);
+    connect(m_languageGroup, &QActionGroup::triggered, m_panel, [this] {
+        if (m_magicAction->isChecked())
+            m_magicAction->setChecked(false);
+        m_panel->updateRecoLocale();
+    });
+    m_settingsAction = action(MainFrame::tr("Settings"));
+    m_languagesAction = action(MainFrame::tr("Languages..."));
+    m_dictionaryAction = action(MainFrame::tr("Dictionary..."));
+    connect(m_settingsAction, &QAction::triggered, m_panel, &MainFrame::showAllPreferences);
+    connect(m_languagesAction, &QAction::triggered, m_panel,
+            &MainFrame::showLanguagesPreferences);
+    connect(m_dictionaryAction, &QAction::triggered, m_panel,
+            &MainFrame::showDictionaryPreferences);
+    m_sendAction = action(MainFrame::tr("Insert"));
+    m_sendAction->setStatusTip(MainFrame::tr("Insert your input in the target application"));
+    m_magicAction = action(MainFrame::tr("Edition wizard"));
+    m_magicAction->setCheckable(true);
+    m_magicAction->setEnabled(false);
+    m_clearAction = action(MainFrame::tr("Clear"));
+    m_clearAction->setEnabled(false);
+    m_keypadAction = action(MainFrame::tr("Keypad"));
+    m_keypadAction->setCheckable(true);
+    m_keypadAction->setChecked(PanelServices::instance()->showKeypad());
+    m_keypadAction->setToolTip(MainFrame::tr("Keypad On/Off"));
+    connect(m_keypadAction, &QAction::triggered, m_panel,
+            &MainFrame::toggleMiniKeyboardActEvent);
+    m_trainingAction = action(MainFrame::tr("Start training"));
+    m_trainingAction->setData(int(IsoTrainerMode));
+    m_trainingAction->setToolTip(m_trainingAction->text());
+    connect(m_trainingAction, &QAction::triggered, m_panel,
+            qOverload<>(&MainFrame::changeTrainingMode));
+    m_showAction = action(MainFrame::tr("Show"));
+    m_hideAction = action(MainFrame::tr("Hide"));
+    QAction *exitAction = action(MainFrame::tr("Exit"));
+    connect(exitAction, &QAction::triggered, m_panel, &QWidget::close);
+    m_helpAction = action(MainFrame::tr("Help"));
+    connect(m_helpAction, &QAction::triggered, m_panel, &MainFrame::showHelp);
+    QAction *aboutAction = action(MainFrame::tr("About..."));
+    connect(aboutAction, &QAction::triggered, m_panel, &MainFrame::showAbout);
+    if (!linkFromFile().isEmpty()) {
+        m_storeAction = action(MainFrame::tr("Check for updates..."));
+        connect(m_storeAction, &QAction::triggered, m_panel, &MainFrame::openStore);
+    }
+    m_contextMenu = new QMenu(m_panel);
+    m_contextMenu->addAction(m_helpAction);
+    m_contextMenu->addAction(aboutAction);
+    if (m_storeAction)
+        m_contextMenu->addAction(m_storeAction);
+    m_contextMenu->addAction(m_keypadAction);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_settingsAction);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_showAction);
+    m_contextMenu->addAction(m_hideAction);
+    m_contextMenu->addAction(exitAction);
+    connect(m_contextMenu, &QMenu::aboutToShow, m_panel, &MainFrame::enableVisibilityActions);
+    updateLanguageMenu(prefs, true);
+}
+
+void PanelMenus::updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted)
+{
+    for (QAction *a : m_languageGroup->actions()) {
+        m_languageGroup->removeAction(a);
+        delete a;
+    }
+    buildLanguageMenu(prefs, m_languageGroup, checkUnlisted);
+    fillConfigMenu(m_languageGroup, m_languageMenu);
+    updateLanguageActionTexts(m_languageGroup);
+    if (m_languageGroup->actions().isEmpty()) {
+        PanelServices::instance()->setExitError(4, QString());
+        PanelServices::instance()->runExitSequence();
+    }
+}
+
+void PanelMenus::createTitleButtons()
+{
+    if (SvgUIButton *minimize = skinButton("minimizeButton")) {
+        minimize->setDefaultAction(m_hideAction);
+        minimize->setButtonMode(SvgUIButton::HandOver);
+    }
+    for (const char *name : {"buttonSpacer1", "buttonSpacer2"}) {
+        if (SvgUIWidget *spacer = m_panel->skin().svgWidget(QLatin1String(name)))
+            spacer->setMaximumHeight(15);
+    }
+    m_sendButton = skinButton("sendButton");
+    if (m_sendButton)
+        m_sendButton->setDefaultAction(m_sendAction);
+    if (QWidget *bar = m_panel->skin().widget(QStringLiteral("langButtonsBar"))) {
+        auto *layout = new QHBoxLayout(bar);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_languageButton = new SvgUITextButton(bar);
+        m_languageButton->setToolTip(MainFrame::tr("Writing Language"));
+        m_languageButton->setButtonMode(SvgUIButton::Combo);
+        m_languageButton->setMenu(m_languageMenu);
+        layout->addWidget(m_languageButton);
+    }
+    // The arrow beside the language button opens the same menu.
+    if (SvgUIButton *arrow = skinButton("onglet"))
+        arrow->setMenu(m_languageMenu);
+    if (SvgUIButton *menu = skinButton("menuButton")) {
+        menu->setToolTip(MainFrame::tr("Settings"));
+        menu->setButtonMode(SvgUIButton::HandOver);
+        menu->setContextMenu(m_contextMenu);
+        // Through the Settings action, which training and login mode disable.
+        connect(menu, &SvgUIButton::clicked, m_panel, [this] {
+            m_magicAction->setChecked(false);
+            m_settingsAction->trigger();
+        });
+    }
+    if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
+        fullScreen->setToolTip(MainFrame::tr("Enter full screen mode"));
+        fullScreen->setButtonMode(SvgUIButton::HandOver);
+    }
+}
+
+void PanelMenus::createModeActions(int lastMode)
+{
+    const bool rightToLeft = writingDirection() == WritingDirection::RightToLeft;
+    const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
+    const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+    m_modeGroup = new QActionGroup(m_panel);
+    m_modeGroup->setExclusive(true);
+    for (const ModeButton &entry : modeButtons) {
+        const QString name = QLatin1String(entry.button);
+        auto *action = new QAction(MainFrame::tr(entry.toolTip), m_modeGroup);
+        action->setCheckable(true);
+        action->setData(entry.mode);
+        action->setToolTip(MainFrame::tr(entry.toolTip));
+        action->setObjectName(name);
+        const bool leftVariant = !name.contains(QLatin1String("RL"));
+        bool checked = lastMode == entry.mode;
+        if (entry.mode == CursiveMode)
+            checked = checked && !hongKong && leftVariant != rightToLeft;
+        else if (entry.mode == IsolatedMode)
+            checked = (checked && leftVariant != rightToLeft)
+                      || (lastMode == CursiveMode && hongKong && leftVariant);
+        else if (entry.mode == CalculatorMode)
+            checked = checked && (name.contains(QLatin1String("Calc")) == solveAuto);
+        action->setChecked(checked);
+        if (SvgUIButton *button = m_panel->skin().button(name)) {
+            button->setCheckable(true);
+            button->setDefaultAction(action);
+        }
+    }
+    setSkinVisible("keyboardKoModeButton", false);
+    connect(m_modeGroup, &QActionGroup::triggered, m_panel, &MainFrame::changeMainInputMode);
+}
+
+void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
+{
+    InputWidget *widget = m_panel->inputWidget();
+    if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
+        fullScreen->setEnabled(qobject_cast<CursiveWritepad *>(widget));
+        fullScreen->show();
+    }
+    setSkinVisible("inputButtonsBar", visible);
+    const int mode = widget ? widget->inputMode() : UnknownMode;
+    const char *const modeNames[] = {"cursiveLRModeButton", "cursiveRLModeButton",
+                                     "isoLRModeButton", "isoRLModeButton",
+                                     "keyboardModeButton", "calculatorCalcModeButton",
+                                     "calculatorFormulaModeButton"};
+    if (mode == KeyboardMode && keyboardOnly) {
+        for (const char *name : modeNames)
+            setSkinVisible(name, false);
+        setSkinVisible("menuButton", false);
+    } else if (mode == IsoTrainerMode) {
+        for (const char *name : modeNames)
+            setSkinVisible(name, false);
+        setSkinVisible("menuButton", false);
+        if (m_languageButton)
+            m_languageButton->hide();
+    } else {
+        const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
+        setSkinVisible("cursiveLRModeButton", visible && !hongKong);
+        setSkinVisible("cursiveRLModeButton", visible && !hongKong);
+        for (const char *name : {"isoLRModeButton", "isoRLModeButton", "keyboardModeButton",
+                                 "menuButton"})
+            setSkinVisible(name, visible);
+        if (m_languageButton)
+            m_languageButton->setVisible(visible);
+        setSkinVisible("pinyinModeButton", false);
+        const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+        setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
+        setSkinVisible("calculatorFormulaModeButton", visible && !solveAuto);
+        if (visible && writingDirection() == WritingDirection::RightToLeft) {
+            setSkinVisible("cursiveLRModeButton", false);
+            setSkinVisible("isoLRModeButton", false);
+        } else if (visible) {
+            setSkinVisible("cursiveRLModeButton", false);
+            setSkinVisible("isoRLModeButton", false);
+        }
+    }
+}
+
+void PanelMenus::updateMainInputMode(InputMode mode)
+{
+    const bool rightToLeft = writingDirection() == WritingDirection::RightToLeft;
+    const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+    if (mode == CursiveMode)
+        clickModeButton(rightToLeft ? "cursiveRLModeButton" : "cursiveLRModeButton");
+    else if (mode == IsolatedMode)
+        clickModeButton(rightToLeft ? "isoRLModeButton" : "isoLRModeButton");
+    else if (mode == KeyboardMode)
+        clickModeButton("keyboardModeButton");
+    else if (mode == CalculatorMode)
+        clickModeButton(solveAuto ? "calculatorCalcModeButton" : "calculatorFormulaModeButton");
+}
+
+void PanelMenus::manageCalcButtonMode()
+{
+    const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+    setSkinVisible("calculatorCalcModeButton", solveAuto);
+    setSkinVisible("calculatorFormulaModeButton", !solveAuto);
+    const InputWidget *widget = m_panel->inputWidget();
+    if (!widget || widget->inputMode() != CalculatorMode || !m_modeGroup)
+        return;
+    const QString checked = QLatin1String(solveAuto ? "calculatorCalcModeButton"
+                                                    : "calculatorFormulaModeButton");
+    for (QAction *action : m_modeGroup->actions()) {
+        if (action->data().toInt() == CalculatorMode)
+            action->setChecked(action->objectName() == checked);
+    }
+}
+
+void PanelMenus::setSkinVisible(const char *name, bool visible) const
+{
+    if (QWidget *w = m_panel->skin().widget(QLatin1String(name)))
+        w->setVisible(visible);
+}
+
+void PanelMenus::clickModeButton(const char *name)
+{
+    for (QAction *action : m_modeGroup->actions()) {
+        if (action->objectName() == QLatin1String(name)) {
+            action->trigger();
+            return;
+        }
+    }
+}
+
+void PanelMenus::setHiddenStateQuery(std::function<bool()> query)
+{
+    m_hiddenStateQuery = std::move(query);
+}
+
+void PanelMenus::enableVisibilityActions()
+{
+    const bool hidden = m_hiddenStateQuery ? m_hiddenStateQuery() : !m_panel->isVisible();
+    m_showAction->setVisible(hidden);
+    m_hideAction->setVisible(!hidden);
+}
+
+void PanelMenus::lockMenusForTraining(bool locked)
+{
+    PanelServices::instance()->setInTraining(locked);
+    m_languageGroup->setEnabled(!locked);
+    for (QAction *action : {m_dictionaryAction, m_languagesAction, m_settingsAction,
+                            m_keypadAction})
+        action->setEnabled(!locked);
+}
+
+QString PanelMenus::currentWritingLanguage() const
+{
+    const QAction *checked = m_languageGroup ? m_languageGroup->checkedAction() : nullptr;
+    return checked ? labelTail(checked->data().toString()) : QString();
+}
+
+QLocale PanelMenus::currentWritingLocale() const
+{
+    const QString name = currentWritingLanguage();
+    return name.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(name);
+}
+
+WritingDirection PanelMenus::writingDirection() const
+{
+    const QLocale::Language language = currentWritingLocale().language();
+    return language == QLocale::Arabic || language == QLocale::Hebrew
+               ? WritingDirection::RightToLeft
+               : WritingDirection::LeftToRight;
+}

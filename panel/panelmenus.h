@@ -1,0 +1,94 @@
+#pragma once
+
+#include "lang/writingdirection.h"
+#include "pad/inputwidget.h"
+
+#include <QLocale>
+#include <QObject>
+
+#include <functional>
+
+class MainFrame;
+class QAction;
+class QActionGroup;
+class QMenu;
+class SvgUIButton;
+class SvgUITextButton;
+struct LocalePrefs;
+
+// The panel's actions and menus: the context menu, the language menu and its button, the
+// title buttons and the mode buttons with their action group.
+class PanelMenus final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PanelMenus(MainFrame *panel);
+
+    QAction *sendAction() const { return m_sendAction; }
+    QAction *keypadAction() const { return m_keypadAction; }
+    QAction *magicAction() const { return m_magicAction; }
+    QAction *clearAction() const { return m_clearAction; }
+    QAction *trainingAction() const { return m_trainingAction; }
+    QAction *settingsAction() const { return m_settingsAction; }
+    QAction *languagesAction() const { return m_languagesAction; }
+    QAction *dictionaryAction() const { return m_dictionaryAction; }
+    QAction *showAction() const { return m_showAction; }
+    QAction *hideAction() const { return m_hideAction; }
+    QAction *helpAction() const { return m_helpAction; }
+    QAction *storeAction() const { return m_storeAction; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *languageMenu() const { return m_languageMenu; }
+    QActionGroup *languageGroup() const { return m_languageGroup; }
+    QActionGroup *modeGroup() const { return m_modeGroup; }
+    SvgUITextButton *languageButton() const { return m_languageButton; }
+    SvgUIButton *sendButton() const { return m_sendButton; }
+
+    void createMenu(const LocalePrefs &prefs);
+    void updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted);
+    void createTitleButtons();
+    void createModeActions(int lastMode);
+    // The title and mode buttons shown for the hosted input widget (all hidden but the
+    // title buttons when not visible; only the keyboard's in keyboardOnly).
+    void placeModeButtons(bool visible, bool keyboardOnly);
+    void updateMainInputMode(InputMode mode);
+    // The calculator button of the solving preference shows; with the calculator pad hosted,
+    // its action is the checked one.
+    void manageCalcButtonMode();
+    // Triggers the mode action of the skin button name.
+    void clickModeButton(const char *name);
+    void setHiddenStateQuery(std::function<bool()> query);
+    // Offers "Show" while the panel counts as hidden, "Hide" otherwise.
+    void enableVisibilityActions();
+    // Magic, Settings, Languages, Dictionary and Keypad are locked while training runs.
+    void lockMenusForTraining(bool locked);
+
+    QString currentWritingLanguage() const;
+    QLocale currentWritingLocale() const;
+    WritingDirection writingDirection() const;
+
+private:
+    QAction *action(const QString &text);
+    SvgUIButton *skinButton(const char *name) const;
+    void setSkinVisible(const char *name, bool visible) const;
+
+    MainFrame *m_panel;
+    QMenu *m_contextMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    QActionGroup *m_modeGroup = nullptr;
+    SvgUITextButton *m_languageButton = nullptr;
+    SvgUIButton *m_sendButton = nullptr;
+    QAction *m_sendAction = nullptr;
+    QAction *m_keypadAction = nullptr;
+    QAction *m_magicAction = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_trainingAction = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QAction *m_languagesAction = nullptr;
+    QAction *m_dictionaryAction = nullptr;
+    QAction *m_showAction = nullptr;
+    QAction *m_hideAction = nullptr;
+    QAction *m_helpAction = nullptr;
+    QAction *m_storeAction = nullptr;
+    std::function<bool()> m_hiddenStateQuery;
+};

@@ -1,0 +1,162 @@
+#include "panel/paneltext.h"
+
+#include "panel/inkdump.h"
+#include "panel/mainframe.h"
+#include "panel/panelgeometry.h"
+#include "panel/panelservices.h"
+#include "pad/writepad.h"
+#include "windows/imfintegratorbase.h"
+
+#include <QAction>
+#include <QDateTime>
+
+namespace {
+
+bool resultHasInk(const RecognitionResult &result)
+{
+    return !result.root().ink().isEmpty();
+}
+
+bool hasMethod(const QObject *object, const char *signature)
+{
+    return object->metaObject()->indexOfMethod(signature) >= 0;
+}
+
+} // namespace
+
+PanelText::PanelText(MainFrame *panel, PanelGeometry *geometry)
+    : QObject(panel)
+    , m_panel(panel)
+    , m_geometry(geometry)
+{
+}
+
+bool PanelText::hasInk() const
+{
+    return resultHasInk(m_undo.last());
+}
+
+void PanelText::replaceCurrent(const RecognitionResult &result)
+{
+    m_undo.last() = result;
+}
+
+void PanelText::sendActionEvent()
+{
+    InputWidget *widget = m_panel->inputWidget();
+    QObject *model = widget ? widget->modelObject() : nullptr;
+    if (model && hasMethod(model, "sendActionEvent()"))
+        QMetaObject::invokeMethod(model, "sendActionEvent");
+    else
+        sendInput(true);
+}
+
+void PanelText::pushUndo(const RecognitionResult &result, bool clearRedo)
+{
+    if (clearRedo)
+        m_redo.clear();
+    m_undo.append(result);
+    if (m_undo.size() > StackCapacity)
+        m_undo.removeFirst();
+}
+
+void PanelText::pushRedo(const RecognitionResult &result)
+{
+    m_redo.append(result);
+    if (m_redo.size() > StackCapacity)
+        m_redo.removeFirst();
+}
+
+void PanelText::updateUndoButtons()
+{
+    const bool written = hasInk();
+    m_panel->clearAction()->setEnabled(written);
+    emit m_panel->enableUndoButtons(Undo, m_undo.size() > 1);
+    emit m_panel->enableUndoButtons(Redo, !m_redo.isEmpty());
+    emit m_panel->enableUndoButtons(Clear, written);
+    m_panel->manageSendButtonVisibility();
+}
+
+void PanelText::publishCurrent()
+{
+    const RecognitionResult current = m_undo.last();
+    if (m_integrator)
+        m_integrator->update(current);
+    emit m_panel->exportModel(current);
+    if (!resultHasInk(current))
+        m_geometry->shrinkToBase(m_panel->writingDirection() == WritingDirection::RightToLeft);
+}
+
+void PanelText::importModelEvent(const RecognitionResult &result)
+{
+    const InputWidget *widget = m_panel->inputWidget();
+    if (widget && widget->inputMode() == IsoTrainerMode)
+        return;
+    pushUndo(result, true);
+    updateUndoButtons();
+    if (m_integrator)
+        m_integrator->update(result);
+    const QSize base = m_geometry->baseSize();
+    if (!resultHasInk(result) && !PanelServices::instance()->dockingMode() && base.isValid())
+        m_panel->resize(base);
+    m_geometry->forgetExpandedSize();
+    // The keyboard has no send button: each key reaches the target as it is typed.
+    if (widget && widget->inputMode() == KeyboardMode)
+        sendInput(true);
+}
+
+void PanelText::undoEvent(UndoType type)
+{
+    switch (type) {
+    case Undo:
+        if (m_undo.size() > 1)
+            pushRedo(m_undo.takeLast());
+        break;
+    case Redo:
+        if (!m_redo.isEmpty())
+            pushUndo(m_redo.takeLast(), false);
+        break;
+    case Clear:
+        m_undo = {RecognitionResult()};
+        break;
+    }
+    updateUndoButtons();
+    publishCurrent();
+}
+
+void PanelText::sendInput(bool sentToIntegrator)
+{
+    if (sentToIntegrator && m_integrator) {
+        if (PanelServices::instance()->saveInk())
+            dumpInk(m_undo.last());
+        if (!m_integrator->sendInput())
+            return;
+    }
+    resetText();
+}
+
+void PanelText::resetText()
+{
+    m_undo = {RecognitionResult()};
+    updateUndoButtons();
+    publishCurrent();
+    InputWidget *widget = m_panel->inputWidget();
+    if (widget && widget->inputMode() == IsolatedMode && hasMethod(widget, "setOriginAt(int)"))
+        QMetaObject::invokeMethod(widget, "setOriginAt", Q_ARG(int, 0));
+}
+
+bool PanelText::dumpInk(const RecognitionResult &result)
+{
+    m_lastDumpPath.clear();
+    m_lastDumpError.clear();
+    auto *pad = qobject_cast<Writepad *>(m_panel->inputWidget());
+    if (!pad)
+        return true;
+    const InkDump dump(result, pad->currentConfig().resources);
+    const QString folder = PanelServices::instance()->applicationFolder()
+                           + QStringLiteral("/inkFiles");
+    m_lastDumpPath = dump.write(folder, QDateTime::currentDateTime(), &m_lastDumpError);
+    if (m_lastDumpPath.isEmpty())
+        qWarning("Ink samples not saved: %s", qPrintable(m_lastDumpError));
+    return !m_lastDumpPath.isEmpty();
+}
