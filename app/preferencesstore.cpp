@@ -4,7 +4,6 @@
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
@@ -24,19 +23,9 @@ QString hidingModeName(int mode)
 
 namespace {
 
-QString calcSendModeName(CalcOutputMode mode)
+CalcPreferences calcPreferencesOf(const BehaviourSettings &b)
 {
-    switch (mode) {
-    case CalcOutputMode::ResultOnly:
-        return QStringLiteral("ResultOnly");
-    case CalcOutputMode::Spreadsheet:
-        return QStringLiteral("Spreadsheet");
-    case CalcOutputMode::Html:
-        return QStringLiteral("Html");
-    case CalcOutputMode::Text:
-        return QStringLiteral("Text");
-    }
-    return QString();
+    return CalcPreferences{b.calcSendMode, b.solveAuto, b.nbOfDecimals};
 }
 
 // Slide left for a missing or unknown text.
@@ -49,18 +38,7 @@ int hidingModeFromName(const QString &name)
     return BehaviourSettings::SlideLeft;
 }
 
-// `current` for a missing or unknown text.
-CalcOutputMode calcSendModeFromName(const QString &name, CalcOutputMode current)
-{
-    for (CalcOutputMode mode : {CalcOutputMode::ResultOnly, CalcOutputMode::Spreadsheet,
-                                CalcOutputMode::Html, CalcOutputMode::Text}) {
-        if (name == calcSendModeName(mode))
-            return mode;
-    }
-    return current;
-}
-
-void writeGeometry(QSettings &store, const AppPreferences &prefs)
+void writeGeometry(SettingsStore &store, const AppPreferences &prefs)
 {
     store.setValue(QStringLiteral("geoWindowedPosition"), prefs.windowedPosition);
     store.setValue(QStringLiteral("geoMaximizedPosition"), prefs.maximizedPosition);
@@ -71,7 +49,7 @@ void writeGeometry(QSettings &store, const AppPreferences &prefs)
     store.setValue(QStringLiteral("floatingMenuPosition"), prefs.floatingMenuPosition);
 }
 
-void writeBehaviour(QSettings &store, const AppPreferences &prefs)
+void writeBehaviour(SettingsStore &store, const AppPreferences &prefs)
 {
     const BehaviourSettings &b = prefs.behaviour;
     store.setValue(QStringLiteral("inkColorName"), prefs.style.color(ItemStyle::InkColor).name());
@@ -85,12 +63,8 @@ void writeBehaviour(QSettings &store, const AppPreferences &prefs)
     store.setValue(QStringLiteral("displayAnimationInk"), b.displayAnimationInk);
     store.setValue(QStringLiteral("dockingMode"), b.dockingMode);
     store.setValue(QStringLiteral("showKeypad"), b.showKeypad);
-    store.setValue(QStringLiteral("nbOfDecimals"), b.nbOfDecimals);
-    const QString sendMode = calcSendModeName(b.calcSendMode);
-    if (!sendMode.isEmpty())
-        store.setValue(QStringLiteral("calcSendMode"), sendMode);
+    store.setCalcPreferences(calcPreferencesOf(b));
     store.setValue(QStringLiteral("displayCalculatorSampleInk"), b.displayCalculatorSampleInk);
-    store.setValue(QStringLiteral("solveAuto"), b.solveAuto);
     const QString hiding = hidingModeName(b.hidingMode);
     if (!hiding.isEmpty())
         store.setValue(QStringLiteral("hidingMode"), hiding);
@@ -102,14 +76,15 @@ void writeBehaviour(QSettings &store, const AppPreferences &prefs)
 constexpr QSize DefaultWindowedSize(600, 250);
 
 // The colour of a stored name; the style's own colour when the name is missing or no colour.
-void readColor(QSettings &store, const char *key, ItemStyle::Color role, ItemStyle *style)
+void readColor(const SettingsStore &store, const char *key, ItemStyle::Color role,
+               ItemStyle *style)
 {
     const QColor stored(store.value(QLatin1String(key)).toString());
     if (stored.isValid())
         style->setColor(role, stored);
 }
 
-void readStored(QSettings &store, AppPreferences *prefs, PreferencesRead *read)
+void readStored(const SettingsStore &store, AppPreferences *prefs, PreferencesRead *read)
 {
     auto value = [&store](const char *key) { return store.value(QLatin1String(key)); };
     prefs->windowedPosition = value("geoWindowedPosition").toPoint();
@@ -141,13 +116,12 @@ void readStored(QSettings &store, AppPreferences *prefs, PreferencesRead *read)
     b.showKeypad = value("showKeypad").toBool();
     b.dockingMode = value("dockingMode").toBool();
     b.hidingMode = hidingModeFromName(value("hidingMode").toString());
-    b.calcSendMode = calcSendModeFromName(value("calcSendMode").toString(), b.calcSendMode);
-    if (store.contains(QStringLiteral("nbOfDecimals")))
-        b.nbOfDecimals = value("nbOfDecimals").toInt();
+    const CalcPreferences calc = store.calcPreferences(calcPreferencesOf(b));
+    b.calcSendMode = calc.sendMode;
+    b.solveAuto = calc.solveAuto;
+    b.nbOfDecimals = calc.decimals;
     if (store.contains(QStringLiteral("displayCalculatorSampleInk")))
         b.displayCalculatorSampleInk = value("displayCalculatorSampleInk").toBool();
-    if (store.contains(QStringLiteral("solveAuto")))
-        b.solveAuto = value("solveAuto").toBool();
     b.quickAccessButton = value("quickAccessButton").toBool();
     b.fadeOut = value("fadeOut").toBool();
     read->saveInk = value("saveInk").toString() == QLatin1String("true");
@@ -170,18 +144,11 @@ void setFirstStart(AppPreferences *prefs, const QRect &primaryArea, PreferencesR
 
 } // namespace
 
-QString settingsGroupName()
-{
-    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    return parts.mid(0, 2).join(QLatin1Char('.'));
-}
-
-void writePreferences(QSettings &store, const AppPreferences &prefs, const LocalePrefs &locale,
-                      int inputMode)
+void writePreferences(SettingsStore &store, const AppPreferences &prefs,
+                      const LocalePrefs &locale, int inputMode)
 {
     if (inputMode == IsoTrainerMode)
         inputMode = CursiveMode;
-    store.beginGroup(settingsGroupName());
     store.setValue(QStringLiteral("exists"), true);
     writeGeometry(store, prefs);
     store.setValue(QStringLiteral("detectedLanguages"), locale.detectedLanguages);
@@ -189,20 +156,17 @@ void writePreferences(QSettings &store, const AppPreferences &prefs, const Local
     store.setValue(QStringLiteral("activeLanguage"), locale.activeLanguage);
     store.setValue(QStringLiteral("lastInputMode"), inputModeName(inputMode));
     writeBehaviour(store, prefs);
-    store.endGroup();
 }
 
-PreferencesRead readPreferences(QSettings &store, AppPreferences *prefs,
+PreferencesRead readPreferences(const SettingsStore &store, AppPreferences *prefs,
                                 const QRect &primaryArea, const QRect &desktop)
 {
     PreferencesRead read;
-    store.beginGroup(settingsGroupName());
     read.firstStart = !store.contains(QStringLiteral("exists"));
     if (read.firstStart)
         setFirstStart(prefs, primaryArea, &read);
     else
         readStored(store, prefs, &read);
-    store.endGroup();
     prefs->maximizedSize = QSize(desktop.width() + 10, desktop.height() + 10);
     prefs->maximizedPosition = QPoint(desktop.left() - 5, desktop.top() - 5);
     return read;
@@ -225,29 +189,25 @@ bool setAsideUnreadableStore(const QString &organization, const QString &applica
     return true;
 }
 
-bool syncStore(QSettings &store)
-{
-    store.sync();
-    return store.status() == QSettings::NoError;
-}
-
-void readInputWidgetSettings(QSettings &store, InputWidget &widget)
+void readInputWidgetSettings(SettingsStore &store, InputWidget &widget)
 {
     const QString mode = inputModeName(widget.inputMode());
-    store.beginGroup(settingsGroupName());
-    if (store.childGroups().contains(mode, Qt::CaseSensitive)) {
-        store.beginGroup(mode);
-        widget.loadSettings(store);
-        store.endGroup();
+    QSettings &file = store.file();
+    file.beginGroup(settingsGroupName());
+    if (file.childGroups().contains(mode, Qt::CaseSensitive)) {
+        file.beginGroup(mode);
+        widget.loadSettings(file);
+        file.endGroup();
     }
-    store.endGroup();
+    file.endGroup();
 }
 
-void writeInputWidgetSettings(QSettings &store, InputWidget &widget)
+void writeInputWidgetSettings(SettingsStore &store, InputWidget &widget)
 {
-    store.beginGroup(settingsGroupName());
-    store.beginGroup(inputModeName(widget.inputMode()));
-    widget.saveSettings(store);
-    store.endGroup();
-    store.endGroup();
+    QSettings &file = store.file();
+    file.beginGroup(settingsGroupName());
+    file.beginGroup(inputModeName(widget.inputMode()));
+    widget.saveSettings(file);
+    file.endGroup();
+    file.endGroup();
 }

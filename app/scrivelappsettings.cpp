@@ -16,7 +16,6 @@
 
 #include <QActionGroup>
 #include <QLoggingCategory>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -56,12 +55,12 @@ int ScrivelApp::currentInputMode() const
 
 void ScrivelApp::saveSettings()
 {
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
     writePreferences(store, m_preferences,
                      collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr),
                      m_loginMode ? m_startInputMode : currentInputMode());
-    if (!syncStore(store) && !m_saveFailureReported) {
+    if (!store.sync() && !m_saveFailureReported) {
         m_saveFailureReported = true;
         reportSettingsProblem(tr("Caution: your settings cannot be saved in \"%2\". What you "
                                  "change now will be lost when %1 ends.")
@@ -108,9 +107,9 @@ void ScrivelApp::carryOutSettingsOptions(const ParsedArguments &arguments)
 
 void ScrivelApp::saveSettingsSubset(SettingsDocument *document)
 {
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    fillSettingsSubset(store, m_preferences,
+    fillSettingsSubset(store.file(), m_preferences,
                        collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr),
                        m_loginMode ? m_startInputMode : currentInputMode(), document);
 }
@@ -119,11 +118,12 @@ bool ScrivelApp::applySettingsSubset(const SettingsDocument &document)
 {
     if (document.version() != settingsGroupName())
         return false;
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
     LocalePrefs locale = collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr);
     const bool docked = m_preferences.behaviour.dockingMode;
-    const SubsetRequests requests = applySettingsValues(store, document, &m_preferences, &locale);
+    const SubsetRequests requests =
+        applySettingsValues(store.file(), document, &m_preferences, &locale);
     if (requests.showKeypad)
         emit toggleMiniKeyboard(*requests.showKeypad);
     if (panel && m_preferences.behaviour.dockingMode != docked)
@@ -166,7 +166,7 @@ void ScrivelApp::setAsideUnreadableSettings()
 void ScrivelApp::loadSettings(LocalePrefs *locale, int *inputMode)
 {
     setAsideUnreadableSettings();
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     const PreferencesRead read = readPreferences(
         store, &m_preferences, Desktop::instance()->availableGeometry(0), availableDesktop());
     m_autostartStored = checkStartWithWindows();
@@ -188,7 +188,7 @@ void ScrivelApp::loadPanelSettings(LocalePrefs *locale, int *inputMode)
         loadSettings(locale, inputMode);
         return;
     }
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     AppPreferences stored;
     const PreferencesRead read = readPreferences(store, &stored, QRect(), QRect());
     if (locale)
@@ -200,14 +200,14 @@ void ScrivelApp::loadPanelSettings(LocalePrefs *locale, int *inputMode)
 
 void ScrivelApp::loadInputWidgetSettings(InputWidget *widget)
 {
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     if (widget)
         readInputWidgetSettings(store, *widget);
 }
 
 void ScrivelApp::saveInputWidgetSettings(InputWidget *widget)
 {
-    QSettings store(organizationName(), applicationName());
+    SettingsStore store;
     if (widget)
         writeInputWidgetSettings(store, *widget);
 }

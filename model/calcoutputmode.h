@@ -1,7 +1,7 @@
 #pragma once
 
-// The form a calculator result is sent in, stored as the "calcSendMode" number; the values
-// are bits, and a stored number may be none of them.
+// The form a calculator result is sent in; the values are bits. The settings store keeps the
+// form as its word ("ResultOnly", "Spreadsheet", "Html", "Text").
 enum class CalcOutputMode : int { ResultOnly = 0, Spreadsheet = 2, Html = 4, Text = 8 };
 
 inline bool hasOutputBit(CalcOutputMode mode, CalcOutputMode bit)

@@ -21,6 +21,11 @@ public:
 
     explicit CalculatorTab(AppPreferences *prefs, QWidget *parent = nullptr);
 
+    // The send choices under their SendButton ids.
+    QButtonGroup *sendButtons() const { return m_send; }
+    QCheckBox *formulaOnlyBox() const { return m_formulaOnly; }
+    QSpinBox *decimalsBox() const { return m_decimals; }
+
 public slots:
     void updateCalculatorParams();
 

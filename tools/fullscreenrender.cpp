@@ -260,7 +260,7 @@ int main(int argc, char **argv)
         prefs.windowedSize = QSize(700, 250);
         prefs.behaviour.hidingMode = BehaviourSettings::Hide;
         prefs.behaviour.autoSend = false;
-        QSettings store;
+        SettingsStore store;
         writePreferences(store, prefs,
                          LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
                                      QStringLiteral("en_US ")},

@@ -1,10 +1,5 @@
 #include "windows/calcservices.h"
 
-#include "windows/winutils.h"
-
-#include <QCoreApplication>
-#include <QSettings>
-
 namespace {
 
 CalcServices::Solver installedSolver = nullptr;
@@ -12,15 +7,9 @@ CalcServices::Writer installedWriter = nullptr;
 
 } // namespace
 
-CalcServices::Settings CalcServices::settings()
+CalcPreferences CalcServices::settings()
 {
-    const QSettings native(QCoreApplication::organizationName(), nativeSettingsApplicationName());
-    Settings s;
-    s.sendMode =
-        CalcOutputMode(native.value(QStringLiteral("calcSendMode"), int(s.sendMode)).toInt());
-    s.solveAuto = native.value(QStringLiteral("solveAuto"), s.solveAuto).toBool();
-    s.decimals = native.value(QStringLiteral("nbOfDecimals"), s.decimals).toInt();
-    return s;
+    return SettingsStore().calcPreferences();
 }
 
 void CalcServices::setSolver(Solver solver)
@@ -45,7 +34,7 @@ RecognitionResult CalcServices::solveExpression(const RecognitionResult &result,
 
 QString CalcServices::formatCalcResult(const RecognitionResult &result)
 {
-    const Settings s = settings();
+    const CalcPreferences s = settings();
     const CalcOutputMode mode = s.solveAuto ? s.sendMode : CalcOutputMode::Text;
     switch (mode) {
     case CalcOutputMode::ResultOnly:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/calcoutputmode.h"
 #include "model/recognitionresult.h"
+#include "windows/settingsstore.h"
 
 #include <QString>
 
@@ -18,15 +18,8 @@ public:
     // The text of a result in an output form (a CalcOutputMode value).
     using Writer = QString (*)(const RecognitionResult &, int);
 
-    struct Settings
-    {
-        CalcOutputMode sendMode = CalcOutputMode::Text;
-        bool solveAuto = true;
-        int decimals = 3;
-    };
-
-    // "calcSendMode", "solveAuto" and "nbOfDecimals" of the application's native settings.
-    static Settings settings();
+    // The calculator preferences as the application last stored them.
+    static CalcPreferences settings();
     // The solver that solveExpression calls; none (the start) leaves results unsolved.
     static void setSolver(Solver solver);
     static void setWriter(Writer writer);

@@ -160,7 +160,7 @@ void IMFIntegrator::update(const RecognitionResult &result)
         m_pendingText = normalised.root().selectedCandidate().label();
         return;
     }
-    const CalcServices::Settings settings = CalcServices::settings();
+    const CalcPreferences settings = CalcServices::settings();
     if (!normalised.root().ink().isEmpty()
         && normalised.cachedInk(calculatorSolvedInkType).isEmpty() && settings.solveAuto)
         normalised = CalcServices::solveExpression(normalised, settings.decimals, m_solverText);
@@ -183,7 +183,7 @@ QString IMFIntegrator::textToType() const
     text.replace(specialKey(0x03), QStringLiteral(" "));
     if (!m_calcResult)
         return text;
-    const CalcServices::Settings settings = CalcServices::settings();
+    const CalcPreferences settings = CalcServices::settings();
     if (!settings.solveAuto)
         return text;
     if (hasOutputBit(settings.sendMode, CalcOutputMode::Html))

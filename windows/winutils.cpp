@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "platform/winapi.h"
+#include "windows/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QSettings>
 #include <QWidget>
 
 namespace {
@@ -207,8 +207,7 @@ QLocale uiLocale()
 {
     QString name;
     if (!readUiLanguageFile(&name)) {
-        QSettings settings(QCoreApplication::organizationName(), nativeSettingsApplicationName());
-        name = settings.value(QStringLiteral("UILocale")).toString();
+        name = SettingsStore().value(QStringLiteral("UILocale")).toString();
     }
     QLocale locale;
     if (!name.isEmpty() && QLocale(name).name() != QLatin1String("C"))
@@ -219,11 +218,6 @@ QLocale uiLocale()
     if (locale.name() == QLatin1String("C"))
         return QLocale(QLocale::English, QLocale::UnitedStates);
     return locale;
-}
-
-QString nativeSettingsApplicationName()
-{
-    return QCoreApplication::applicationName() + QStringLiteral(" " SCRIVEL_VERSION_GROUP);
 }
 
 void showCaution(const char *text)

@@ -35,9 +35,6 @@ void removeHelpButton(QWidget *widget);
 void setDialogWindowFlags(QWidget *widget);
 QLocale uiLocale();
 
-// The application name under which the native settings are kept: the application name, a
-// blank and the program's major and minor version numbers joined by a point.
-QString nativeSettingsApplicationName();
 // A warning box titled with the product name; `text` is translated in the integrator's
 // context.
 void showCaution(const char *text);

@@ -128,6 +128,8 @@ private slots:
     void writtenModeAndLanguages();
     void enumTextsFallBack_data();
     void enumTextsFallBack();
+    void storedDecimals_data();
+    void storedDecimals();
     void unknownSendModeNumberIsNotWritten();
     void autostartWrittenOnlyWhenAsked();
     void reloadingKeepsTwoDictionaries();
@@ -137,9 +139,9 @@ private slots:
     void unsavableSettingsAreReportedOnce();
 
 private:
-    QSettings *store();
+    SettingsStore *store();
     QTemporaryDir m_folder;
-    std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<SettingsStore> m_store;
     int m_run = 0;
 };
 
@@ -156,11 +158,10 @@ void TestPreferences::init()
     setStartWithWindows(false);
 }
 
-QSettings *TestPreferences::store()
+SettingsStore *TestPreferences::store()
 {
-    m_store = std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("store%1.ini")
-                                                                .arg(++m_run)),
-                                          QSettings::IniFormat);
+    m_store = std::make_unique<SettingsStore>(
+        m_folder.filePath(QStringLiteral("store%1.ini").arg(++m_run)));
     return m_store.get();
 }
 
@@ -222,7 +223,7 @@ void TestPreferences::storedKeys()
 {
     QFETCH(QString, key);
     QFETCH(QString, line);
-    QSettings *s = store();
+    SettingsStore *s = store();
     AppPreferences prefs = changedPreferences();
     prefs.behaviour.dockingMode = true;
     prefs.maximizedSize = QSize(2570, 1034);
@@ -300,23 +301,21 @@ void TestPreferences::inputWidgetSubGroups()
     QFETCH(QString, writtenGroup);
     QFETCH(int, readMode);
     QFETCH(QString, config);
-    QSettings *s = store();
+    SettingsStore *s = store();
     if (writtenGroup.isEmpty()) {
         StoringWidget written{InputMode(writtenMode)};
         written.m_config = QStringLiteral("saved");
         writeInputWidgetSettings(*s, written);
-        QCOMPARE(s->value(QStringLiteral("3.2/%1/lastConfig").arg(inputModeName(writtenMode)))
-                     .toString(),
-                 QStringLiteral("saved"));
+        const QString key = QStringLiteral("%1/lastConfig").arg(inputModeName(writtenMode));
+        QCOMPARE(s->value(key).toString(), QStringLiteral("saved"));
     } else {
-        s->setValue(QStringLiteral("3.2/%1/lastConfig").arg(writtenGroup),
-                    QStringLiteral("saved"));
+        s->setValue(QStringLiteral("%1/lastConfig").arg(writtenGroup), QStringLiteral("saved"));
     }
     StoringWidget read{InputMode(readMode)};
     readInputWidgetSettings(*s, read);
     QCOMPARE(read.m_loads, config.isEmpty() ? 0 : 1);
     QCOMPARE(read.m_config, config);
-    QCOMPARE(s->group(), QString());
+    QCOMPARE(s->file().group(), QString());
 }
 
 void TestPreferences::firstStartDefaults_data()
@@ -334,11 +333,11 @@ void TestPreferences::firstStartDefaults()
 {
     QFETCH(bool, otherKeys);
     QFETCH(QRect, primary);
-    QSettings *s = store();
+    SettingsStore *s = store();
     if (otherKeys) {
-        s->setValue(QStringLiteral("3.2/lastInputMode"), QStringLiteral("calculator"));
-        s->setValue(QStringLiteral("3.2/activeLanguage"), QStringLiteral("fr_FR"));
-        s->setValue(QStringLiteral("3.1/exists"), true);
+        s->setValue(QStringLiteral("lastInputMode"), QStringLiteral("calculator"));
+        s->setValue(QStringLiteral("activeLanguage"), QStringLiteral("fr_FR"));
+        s->file().setValue(QStringLiteral("3.1/exists"), true);
     }
     AppPreferences prefs;
     const PreferencesRead read = readPreferences(*s, &prefs, primary, desktop);
@@ -371,8 +370,7 @@ void TestPreferences::missingOrBrokenValuesFallBack()
 {
     QFETCH(QString, colour);
     QFETCH(QVariant, size);
-    QSettings *s = store();
-    s->beginGroup(QStringLiteral("3.2"));
+    SettingsStore *s = store();
     s->setValue(QStringLiteral("exists"), true);
     if (!colour.isNull()) {
         for (const char *key : {"inkColorName", "leftColorName", "rightColorName"})
@@ -380,7 +378,6 @@ void TestPreferences::missingOrBrokenValuesFallBack()
     }
     if (size.isValid())
         s->setValue(QStringLiteral("geoWindowedSize"), size);
-    s->endGroup();
     AppPreferences prefs;
     const ItemStyle defaults;
     QVERIFY(!readPreferences(*s, &prefs, primaryArea, desktop).firstStart);
@@ -391,7 +388,7 @@ void TestPreferences::missingOrBrokenValuesFallBack()
 
 void TestPreferences::roundTrip()
 {
-    QSettings *s = store();
+    SettingsStore *s = store();
     const AppPreferences written = changedPreferences();
     const LocalePrefs locale{QStringLiteral("de_DE"), QStringLiteral("de_DE en_US "),
                              QStringLiteral("de_DE en_US fr_FR ")};
@@ -455,10 +452,10 @@ void TestPreferences::writtenModeAndLanguages()
     QFETCH(QString, active);
     QFETCH(QString, written);
     QFETCH(int, readMode);
-    QSettings *s = store();
+    SettingsStore *s = store();
     writePreferences(*s, AppPreferences(), LocalePrefs{active, active + QLatin1Char(' '), {}},
                      mode);
-    QCOMPARE(s->value(QStringLiteral("3.2/lastInputMode")).toString(), written);
+    QCOMPARE(s->value(QStringLiteral("lastInputMode")).toString(), written);
     AppPreferences prefs;
     QCOMPARE(readPreferences(*s, &prefs, primaryArea, desktop).inputMode, readMode);
 }
@@ -482,6 +479,11 @@ void TestPreferences::enumTextsFallBack_data()
                                   << QStringLiteral("text") << int(CalcOutputMode::Html);
     QTest::addRow("missing keys") << QString() << int(BehaviourSettings::SlideLeft) << QString()
                                   << int(CalcOutputMode::Html);
+    // A store of an earlier build kept the send form as its number.
+    QTest::addRow("earlier number") << QStringLiteral("Hide") << int(BehaviourSettings::Hide)
+                                    << QStringLiteral("2") << int(CalcOutputMode::Spreadsheet);
+    QTest::addRow("number of no form") << QStringLiteral("Hide") << int(BehaviourSettings::Hide)
+                                       << QStringLiteral("3") << int(CalcOutputMode::Html);
 }
 
 void TestPreferences::enumTextsFallBack()
@@ -490,14 +492,12 @@ void TestPreferences::enumTextsFallBack()
     QFETCH(int, hidingMode);
     QFETCH(QString, sendMode);
     QFETCH(int, calcSendMode);
-    QSettings *s = store();
-    s->beginGroup(QStringLiteral("3.2"));
+    SettingsStore *s = store();
     s->setValue(QStringLiteral("exists"), true);
     if (!hiding.isNull())
         s->setValue(QStringLiteral("hidingMode"), hiding);
     if (!sendMode.isNull())
         s->setValue(QStringLiteral("calcSendMode"), sendMode);
-    s->endGroup();
     AppPreferences prefs;
     prefs.behaviour.calcSendMode = CalcOutputMode::Html;
     readPreferences(*s, &prefs, primaryArea, desktop);
@@ -505,17 +505,42 @@ void TestPreferences::enumTextsFallBack()
     QCOMPARE(int(prefs.behaviour.calcSendMode), calcSendMode);
 }
 
+void TestPreferences::storedDecimals_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("decimals");
+    QTest::addRow("fewest") << QStringLiteral("1") << 1;
+    QTest::addRow("most") << QStringLiteral("9") << 9;
+    QTest::addRow("none") << QStringLiteral("0") << 6;
+    QTest::addRow("too many") << QStringLiteral("10") << 6;
+    QTest::addRow("no number") << QStringLiteral("many") << 6;
+}
+
+// A number of decimal places the preferences do not offer keeps the one held.
+void TestPreferences::storedDecimals()
+{
+    QFETCH(QString, stored);
+    SettingsStore *s = store();
+    s->setValue(QStringLiteral("exists"), true);
+    s->setValue(QStringLiteral("nbOfDecimals"), stored);
+    AppPreferences prefs;
+    prefs.behaviour.nbOfDecimals = 6;
+    readPreferences(*s, &prefs, primaryArea, desktop);
+    QTEST(prefs.behaviour.nbOfDecimals, "decimals");
+    QTEST(s->calcPreferences({CalcOutputMode::Text, true, 6}).decimals, "decimals");
+}
+
 void TestPreferences::unknownSendModeNumberIsNotWritten()
 {
-    QSettings *s = store();
+    SettingsStore *s = store();
     AppPreferences prefs;
     prefs.behaviour.calcSendMode = CalcOutputMode(3);
     prefs.behaviour.hidingMode = 7;
     writePreferences(*s, prefs, {}, CursiveMode);
-    QVERIFY(s->contains(QStringLiteral("3.2/exists")));
-    QVERIFY(!s->contains(QStringLiteral("3.2/calcSendMode")));
-    QVERIFY(!s->contains(QStringLiteral("3.2/hidingMode")));
-    QCOMPARE(s->value(QStringLiteral("3.2/detectedLanguages")).toString(), QString());
+    QVERIFY(s->contains(QStringLiteral("exists")));
+    QVERIFY(!s->contains(QStringLiteral("calcSendMode")));
+    QVERIFY(!s->contains(QStringLiteral("hidingMode")));
+    QCOMPARE(s->value(QStringLiteral("detectedLanguages")).toString(), QString());
 }
 
 void TestPreferences::autostartWrittenOnlyWhenAsked()
@@ -585,7 +610,7 @@ void TestPreferences::longWordSurvivesAReload()
 void TestPreferences::panelKeepsPreferencesSetInMemory()
 {
     ScrivelApp *app = ScrivelApp::instance();
-    QSettings stored(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    SettingsStore stored;
     writePreferences(stored, changedPreferences(),
                      {QStringLiteral("de_DE"), QStringLiteral("de_DE "), QStringLiteral("de_DE ")},
                      IsolatedMode);

@@ -79,7 +79,7 @@ void TestQuickAccess::initTestCase()
     QVERIFY(startEngine());
     AppPreferences prefs;
     prefs.behaviour.hidingMode = BehaviourSettings::Hide;
-    QSettings store;
+    SettingsStore store;
     writePreferences(store, prefs, LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
                                                QStringLiteral("en_US ")},
                      CursiveMode);

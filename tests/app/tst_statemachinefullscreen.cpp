@@ -91,7 +91,7 @@ void TestStateMachineFullScreen::initTestCase()
     prefs.windowedSize = QSize(900, 300);
     prefs.behaviour.hidingMode = BehaviourSettings::Hide;
     prefs.behaviour.autoSend = false;
-    QSettings store;
+    SettingsStore store;
     writePreferences(store, prefs, LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
                                                QStringLiteral("en_US ")},
                      CursiveMode);

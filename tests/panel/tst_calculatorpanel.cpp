@@ -20,11 +20,10 @@
 #include "tests/testidentity.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
-#include "windows/winutils.h"
+#include "windows/settingsstore.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,21 +159,20 @@ void TestCalculatorPanel::storedModeHostsTheCalculator()
 
 void TestCalculatorPanel::solvedExpressionIsTyped_data()
 {
-    QTest::addColumn<int>("sendMode");
+    QTest::addColumn<CalcOutputMode>("sendMode");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("text") << 8 << "12+3=15";
-    QTest::newRow("answer only") << 0 << "15";
-    QTest::newRow("spreadsheet formula") << 2 << "=12+3";
+    QTest::newRow("text") << CalcOutputMode::Text << "12+3=15";
+    QTest::newRow("answer only") << CalcOutputMode::ResultOnly << "15";
+    QTest::newRow("spreadsheet formula") << CalcOutputMode::Spreadsheet << "=12+3";
 }
 
 void TestCalculatorPanel::solvedExpressionIsTyped()
 {
-    QFETCH(int, sendMode);
+    QFETCH(CalcOutputMode, sendMode);
     QFETCH(QString, typed);
-    QSettings settings(QCoreApplication::organizationName(), nativeSettingsApplicationName());
-    settings.setValue("calcSendMode", sendMode);
-    settings.setValue("solveAuto", true);
-    settings.sync();
+    SettingsStore store;
+    store.setCalcPreferences({sendMode, true, 3});
+    QVERIFY(store.sync());
     makeFrame(CalculatorMode);
     QVERIFY(writeExpression());
     QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));

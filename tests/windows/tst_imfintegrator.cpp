@@ -9,11 +9,11 @@
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 #include "windows/rtscrivelevent.h"
+#include "windows/settingsstore.h"
 #include "windows/winutils.h"
 
 #include <QAction>
 #include <QGraphicsView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -134,7 +134,7 @@ void TestIMFIntegrator::cleanup()
 {
     m_integrator.reset();
     m_panel.reset();
-    QSettings(QCoreApplication::organizationName(), nativeSettingsApplicationName()).clear();
+    SettingsStore().file().clear();
 }
 
 void TestIMFIntegrator::send(const QString &text)
@@ -454,12 +454,15 @@ static RecognitionResult calculatorLine(const QString &text)
 
 void TestIMFIntegrator::calculatorResults_data()
 {
-    QTest::addColumn<int>("sendMode");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<CalcOutputMode>("sendMode");
     QTest::addColumn<bool>("solveAuto");
+    QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("result only") << 0 << true << "3";
-    QTest::newRow("spreadsheet formula") << 2 << true << "=1+2";
-    QTest::newRow("MathML") << 4 << true
+    QTest::newRow("result only") << "1+2=" << CalcOutputMode::ResultOnly << true << 3 << "3";
+    QTest::newRow("spreadsheet formula")
+        << "1+2=" << CalcOutputMode::Spreadsheet << true << 3 << "=1+2";
+    QTest::newRow("MathML") << "1+2=" << CalcOutputMode::Html << true << 3
                             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">\n"
                                " <semantics>\n"
@@ -472,24 +475,27 @@ void TestIMFIntegrator::calculatorResults_data()
                                "  </mrow>\n"
                                " </semantics>\n"
                                "</math>";
-    QTest::newRow("plain text") << 8 << true << "1+2=3";
-    QTest::newRow("MathML, solving off: plain text as written") << 4 << false << "1+2=";
-    QTest::newRow("unknown form") << 1 << true << "";
+    QTest::newRow("plain text") << "1+2=" << CalcOutputMode::Text << true << 3 << "1+2=3";
+    QTest::newRow("MathML, solving off: plain text as written")
+        << "1+2=" << CalcOutputMode::Html << false << 3 << "1+2=";
+    QTest::newRow("two decimal places") << "2/3=" << CalcOutputMode::Text << true << 2
+                                        << QString("2/3=0.66") + QChar(0x2026);
 }
 
 void TestIMFIntegrator::calculatorResults()
 {
-    QFETCH(int, sendMode);
+    QFETCH(QString, written);
+    QFETCH(CalcOutputMode, sendMode);
     QFETCH(bool, solveAuto);
-    QSettings settings(QCoreApplication::organizationName(), nativeSettingsApplicationName());
-    settings.setValue("calcSendMode", sendMode);
-    settings.setValue("solveAuto", solveAuto);
-    settings.sync();
-    m_integrator->update(calculatorLine("1+2="));
+    QFETCH(int, decimals);
+    SettingsStore store;
+    store.setCalcPreferences({sendMode, solveAuto, decimals});
+    QVERIFY(store.sync());
+    m_integrator->update(calculatorLine(written));
     QVERIFY(m_integrator->sendInput());
     const QString typed = Desktop::instance()->typedText(m_editor);
     QTEST(typed, "typed");
-    if (sendMode == 4 && solveAuto) {
+    if (sendMode == CalcOutputMode::Html && solveAuto) {
         QXmlStreamReader reader(typed);
         while (!reader.atEnd())
             reader.readNext();
@@ -513,10 +519,9 @@ void TestIMFIntegrator::calculatorResultIsSolved()
 {
     QFETCH(bool, solverInstalled);
     CalcServices::setSolver(solverInstalled ? &solveExpression : nullptr);
-    QSettings settings(QCoreApplication::organizationName(), nativeSettingsApplicationName());
-    settings.setValue("calcSendMode", 8);
-    settings.setValue("solveAuto", true);
-    settings.sync();
+    SettingsStore store;
+    store.setCalcPreferences({CalcOutputMode::Text, true, 3});
+    QVERIFY(store.sync());
     m_integrator->update(calculatorLine("1+2="));
     CalcServices::setSolver(&solveExpression);
     QVERIFY(m_integrator->sendInput());

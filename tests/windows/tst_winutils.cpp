@@ -1,10 +1,10 @@
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/winapi.h"
+#include "windows/settingsstore.h"
 #include "windows/winutils.h"
 #include "tests/testidentity.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -82,7 +82,7 @@ void TestWinUtils::init()
 
 void TestWinUtils::cleanup()
 {
-    QSettings(QCoreApplication::organizationName(), nativeSettingsApplicationName()).clear();
+    SettingsStore().file().clear();
     QDir(m_commonData).removeRecursively();
 }
 
@@ -335,8 +335,7 @@ void TestWinUtils::uiLocale()
         language.write(file);
     }
     if (!setting.isNull())
-        QSettings(QCoreApplication::organizationName(), nativeSettingsApplicationName())
-            .setValue("UILocale", setting);
+        SettingsStore().setValue(QStringLiteral("UILocale"), setting);
     QTEST(::uiLocale().name(), "locale");
 }
 

@@ -1,0 +1,288 @@
+#include "app/commandline.h"
+#include "app/preferencesstore.h"
+#include "appmain.h"
+#include "calcink.h"
+#include "calculator/calculatorupdater.h"
+#include "calculator/calculatorwritepad.h"
+#include "pad/scrivelscene.h"
+#include "pad/scrivelview.h"
+#include "pad/undotype.h"
+#include "panel/calculatortab.h"
+#include "panel/mainframe.h"
+#include "panel/prefdialog.h"
+#include "platform/desktop.h"
+#include "recognition/enginebinding.h"
+#include "recognition/inputmode.h"
+#include "tests/strokepoints.h"
+#include "windows/calcservices.h"
+#include "windows/imfintegrator.h"
+#include "windows/settingsstore.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStateMachine>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+constexpr DWORD editorThread = 0x640;
+
+const char mathML[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">\n"
+                      " <semantics>\n"
+                      "  <mrow>\n"
+                      "   <mn>1</mn>\n"
+                      "   <mn>2</mn>\n"
+                      "   <mo>+</mo>\n"
+                      "   <mn>3</mn>\n"
+                      "   <mo>=</mo>\n"
+                      "   <mn>15</mn>\n"
+                      "  </mrow>\n"
+                      " </semantics>\n"
+                      "</math>";
+
+QString textOf(const RecognitionResult &result)
+{
+    return result.root().selectedCandidate().label();
+}
+
+// What the user sets on the calculator page.
+struct CalculatorChoice
+{
+    CalculatorTab::SendButton send = CalculatorTab::TextButton;
+    bool formulaOnly = false;
+    int decimals = 3;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CalculatorTab::SendButton)
+
+// The calculator's send form, solving and decimals chosen in the Settings dialog of the running
+// application, as the modelled application receives a written expression, and as the next
+// start reads them from the store.
+class TestCalculatorSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void chosenFormReachesTheApplication_data();
+    void chosenFormReachesTheApplication();
+    void choiceSurvivesARestart();
+
+private:
+    static ScrivelApp *app() { return ScrivelApp::instance(); }
+    static MainFrame *panel() { return qobject_cast<MainFrame *>(app()->panelWindow()); }
+    // Opens Settings from the panel's menu, runs `inPage` on its calculator page, then OK.
+    static void changeCalculatorPage(const std::function<void(CalculatorTab *)> &inPage);
+    static void choose(const CalculatorChoice &choice);
+    // Writes the expression on the calculator pad with the mouse, one stroke after the other.
+    static bool write(const QString &expression);
+
+    QTemporaryDir m_folder;
+    HWND m_editor = nullptr;
+};
+
+void TestCalculatorSettings::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    useProgramFolders(m_folder);
+    QVERIFY(startEngine());
+    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
+    AppPreferences prefs;
+    prefs.windowedPosition = QPoint(100, 100);
+    prefs.windowedSize = QSize(1100, 400);
+    prefs.behaviour.displayCalculatorSampleInk = false;
+    SettingsStore store;
+    writePreferences(store, prefs,
+                     LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
+                                 QStringLiteral("en_US ")},
+                     CalculatorMode);
+    QVERIFY(store.sync());
+    LocalePrefs locale;
+    int mode = 0;
+    app()->loadSettings(&locale, &mode);
+    // The panel stays shown while the test writes and sends, the pointer outside it.
+    ScrivelApp::BehaviourTimings timings;
+    timings.autoHide = 3600000;
+    app()->setBehaviourTimings(timings);
+    QStateMachine *machine = app()->buildStateMachine(
+        parseArguments(QStringList{QStringLiteral("InkoraScrivel")}).options);
+    app()->setStateMachine(machine);
+    machine->start();
+    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::ShownWindowedState));
+    QVERIFY(panel());
+    QTRY_VERIFY(qobject_cast<CalculatorWritepad *>(panel()->inputWidget()));
+}
+
+void TestCalculatorSettings::cleanupTestCase()
+{
+    delete app()->stateMachine();
+    delete app()->panelWindow();
+    stopEngine();
+}
+
+void TestCalculatorSettings::init()
+{
+    m_editor = Desktop::instance()->createWindow("Editor", editorThread);
+    Desktop::instance()->activate(m_editor);
+    QTRY_COMPARE(app()->integrator()->targetWindow(), m_editor);
+}
+
+void TestCalculatorSettings::cleanup()
+{
+    panel()->undoEvent(Clear);
+    Desktop::instance()->destroyWindow(m_editor);
+}
+
+void TestCalculatorSettings::changeCalculatorPage(
+    const std::function<void(CalculatorTab *)> &inPage)
+{
+    bool ran = false;
+    QTimer::singleShot(0, panel(), [&] {
+        PrefDialog *dialog = panel()->prefDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        auto *page = dialog->findChild<CalculatorTab *>();
+        QVERIFY(page);
+        dialog->tabs()->setCurrentWidget(page);
+        inPage(page);
+        ran = true;
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    panel()->settingsAction()->trigger();
+    QVERIFY(ran);
+    QVERIFY(!panel()->prefDialog() || !panel()->prefDialog()->isVisible());
+}
+
+void TestCalculatorSettings::choose(const CalculatorChoice &choice)
+{
+    changeCalculatorPage([&choice](CalculatorTab *page) {
+        // The form is chosen while solving is on: the send options are disabled without it.
+        if (page->formulaOnlyBox()->isChecked())
+            QTest::mouseClick(page->formulaOnlyBox(), Qt::LeftButton);
+        QAbstractButton *form = page->sendButtons()->button(choice.send);
+        QStyleOptionButton option;
+        option.initFrom(form);
+        const QRect indicator =
+            form->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, form);
+        QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, indicator.center());
+        QVERIFY(form->isChecked());
+        page->decimalsBox()->setValue(choice.decimals);
+        if (choice.formulaOnly)
+            QTest::mouseClick(page->formulaOnlyBox(), Qt::LeftButton);
+        QCOMPARE(page->formulaOnlyBox()->isChecked(), choice.formulaOnly);
+    });
+}
+
+bool TestCalculatorSettings::write(const QString &expression)
+{
+    auto *pad = qobject_cast<CalculatorWritepad *>(panel()->inputWidget());
+    if (!pad || !QTest::qWaitFor([pad] { return !pad->scene()->isBlocked(); }, 20000))
+        return false;
+    CalculatorUpdater *controller = pad->calculatorUpdater();
+    const QRectF visible = controller->visibleRect();
+    const QList<calcink::Symbol> symbols = calcink::line(expression, 0, 0, 100);
+    QRectF extent;
+    for (const calcink::Symbol &symbol : symbols) {
+        for (const Stroke &s : symbol)
+            extent = extent.united(s.boundingRect());
+    }
+    const double scale = 0.6 * visible.width() / extent.width();
+    const QPointF at = visible.center() - extent.center() * scale;
+    QWidget *viewport = pad->view()->viewport();
+    for (const calcink::Symbol &symbol : symbols) {
+        for (const Stroke &stroke : symbol) {
+            QList<QPoint> pixels;
+            for (const QPointF &p : pointsOf(stroke))
+                pixels << pad->view()->mapFromScene(at + p * scale);
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
+            for (int i = 1; i + 1 < pixels.size(); ++i)
+                QTest::mouseMove(viewport, pixels.at(i));
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixels.last());
+            const bool idle = QTest::qWaitFor(
+                [controller] {
+                    return controller->state() == Updater::State::Idle
+                           && controller->pendingStrokes().isEmpty();
+                },
+                20000);
+            if (!idle)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TestCalculatorSettings::chosenFormReachesTheApplication_data()
+{
+    QTest::addColumn<CalculatorTab::SendButton>("form");
+    QTest::addColumn<bool>("formulaOnly");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("text") << CalculatorTab::TextButton << false << "12+3=15" << "12+3=15";
+    QTest::newRow("answer only") << CalculatorTab::ResultButton << false << "12+3=15" << "15";
+    QTest::newRow("MathML") << CalculatorTab::HtmlButton << false << "12+3=15"
+                            << QString::fromLatin1(mathML);
+    QTest::newRow("spreadsheet") << CalculatorTab::SpreadsheetButton << false << "12+3=15"
+                                 << "=12+3";
+    QTest::newRow("formula only, whatever the form")
+        << CalculatorTab::HtmlButton << true << "12+3=" << "12+3=";
+}
+
+void TestCalculatorSettings::chosenFormReachesTheApplication()
+{
+    QFETCH(CalculatorTab::SendButton, form);
+    QFETCH(bool, formulaOnly);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    choose({form, formulaOnly, 3});
+    QVERIFY(write(QStringLiteral("12+3=")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(panel()->currentResult()), shown, 20000);
+
+    panel()->sendAction()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
+}
+
+void TestCalculatorSettings::choiceSurvivesARestart()
+{
+    choose({CalculatorTab::SpreadsheetButton, true, 5});
+
+    // A new start reads the store's file afresh.
+    QSettings file(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    QCOMPARE(file.value(QStringLiteral("3.2/calcSendMode")).toString(),
+             QStringLiteral("Spreadsheet"));
+    SettingsStore store;
+    const CalcPreferences stored = store.calcPreferences();
+    QCOMPARE(stored.sendMode, CalcOutputMode::Spreadsheet);
+    QCOMPARE(stored.solveAuto, false);
+    QCOMPARE(stored.decimals, 5);
+    QCOMPARE(CalcServices::settings().sendMode, CalcOutputMode::Spreadsheet);
+    AppPreferences read;
+    readPreferences(store, &read, QRect(), QRect());
+    QCOMPARE(read.behaviour.calcSendMode, CalcOutputMode::Spreadsheet);
+    QCOMPARE(read.behaviour.solveAuto, false);
+    QCOMPARE(read.behaviour.nbOfDecimals, 5);
+
+    changeCalculatorPage([](CalculatorTab *page) {
+        QCOMPARE(page->sendButtons()->checkedId(), int(CalculatorTab::SpreadsheetButton));
+        QVERIFY(page->formulaOnlyBox()->isChecked());
+        QCOMPARE(page->decimalsBox()->value(), 5);
+    });
+}
+
+SCRIVEL_APP_TEST_MAIN(TestCalculatorSettings)
+#include "tst_calculatorsettings.moc"
