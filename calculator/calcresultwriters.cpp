@@ -6,10 +6,23 @@
 #include "model/resultbuilding.h"
 #include "model/segmentwalk.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Times(QChar(0x00D7));
 const QString Pi(QChar(0x03C0));
+const QString Divided(QChar(0x00F7));
+
+int typeOf(const Segment &segment)
+{
+    return segment.selectedCandidate().type();
+}
+
+QString labelOf(const Segment &segment)
+{
+    return segment.selectedCandidate().label();
+}
 
 QList<Segment> partsOf(const Segment &segment)
 {
@@ -21,91 +34,122 @@ void walk(const Segment &part, SegmentVisitor writer, CalcWriterContext *c)
     visitSegments(part, 0, writer, c);
 }
 
-// A part that a following operator would split: a row of several items, a fraction or a
-// power. A single symbol and a bracketed group stand alone.
-bool needsBrackets(const Segment &part)
+bool isSymbol(const Segment &segment, const char *label)
 {
-    const ResultNode node = part.selectedCandidate();
-    switch (node.type()) {
-    case CalcRow:
-        return node.children().size() > 1;
-    case CalcFraction:
-    case CalcPower:
-    case CalcSquareRoot:
-        return true;
-    default:
-        return false;
-    }
+    return typeOf(segment) == CalcSymbol && labelOf(segment) == QLatin1String(label);
 }
 
-// The part in brackets when it needs them; inside, no further brackets are added for rows.
-void walkBracketed(const Segment &part, SegmentVisitor writer, CalcWriterContext *c)
+// The items a part shows side by side: the parts of its rows, however deeply the rows nest.
+void collectItems(const Segment &part, QList<Segment> *items)
 {
-    if (!needsBrackets(part)) {
-        walk(part, writer, c);
+    if (typeOf(part) != CalcRow) {
+        items->append(part);
         return;
     }
-    const bool group = c->group;
-    const bool fractionPart = c->fractionPart;
-    c->group = true;
-    c->fractionPart = false;
-    c->text += QLatin1Char('(');
-    walk(part, writer, c);
-    c->text += QLatin1Char(')');
-    c->group = group;
-    c->fractionPart = fractionPart;
+    for (const Segment &item : partsOf(part))
+        collectItems(item, items);
 }
 
-void writeRow(const Segment &segment, SegmentVisitor writer, CalcWriterContext *c,
-              bool stopAtEquals)
+QList<Segment> itemsOf(const Segment &part)
 {
-    const QList<Segment> parts = partsOf(segment);
-    const bool brackets = !c->group && c->fractionPart && parts.size() > 1;
+    QList<Segment> items;
+    collectItems(part, &items);
+    return items;
+}
+
+// A digit, or a decimal point or comma.
+bool isNumberSymbol(const Segment &item)
+{
+    const QString label = labelOf(item);
+    return typeOf(item) == CalcSymbol && !label.isEmpty()
+           && std::all_of(label.begin(), label.end(), [](QChar ch) {
+                  return ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char(',');
+              });
+}
+
+// Whether the first item opens the bracket that the last one closes.
+bool isBracketed(const QList<Segment> &items)
+{
+    if (items.size() < 2 || !isSymbol(items.first(), "(") || !isSymbol(items.last(), ")"))
+        return false;
+    int depth = 0;
+    for (int i = 0; i + 1 < items.size(); ++i) {
+        if (isSymbol(items.at(i), "("))
+            ++depth;
+        else if (isSymbol(items.at(i), ")"))
+            --depth;
+        if (depth == 0)
+            return false;
+    }
+    return true;
+}
+
+// Where an operand stands.
+enum class Operand { FractionPart, Exponent, Radicand };
+
+// Whether a part reads as one operand without brackets of its own: a symbol, a number of
+// several digits, a bracketed group or items in one pair of brackets, a root; a power also
+// over or under a fraction bar. Fractions, powers elsewhere and everything else get brackets.
+bool standsAlone(const Segment &part, Operand role)
+{
+    const QList<Segment> items = itemsOf(part);
+    if (items.size() == 1) {
+        switch (typeOf(items.first())) {
+        case CalcFraction:
+            return false;
+        case CalcPower:
+            return role == Operand::FractionPart;
+        default:
+            return true;
+        }
+    }
+    return std::all_of(items.begin(), items.end(), isNumberSymbol) || isBracketed(items);
+}
+
+void writeOperand(const Segment &part, Operand role, SegmentVisitor writer, CalcWriterContext *c)
+{
+    const bool brackets = !standsAlone(part, role);
     if (brackets)
         c->text += QLatin1Char('(');
-    for (const Segment &part : parts) {
-        if (stopAtEquals && part.selectedCandidate().label() == QLatin1String("="))
-            c->ended = true;
-        if (c->ended)
-            break;
-        walk(part, writer, c);
-    }
+    walk(part, writer, c);
     if (brackets)
         c->text += QLatin1Char(')');
 }
 
-void writeFractionPart(const Segment &part, SegmentVisitor writer, CalcWriterContext *c)
+// A fraction that follows a division sign is bracketed, so that it is divided by as a whole.
+void writeRow(const Segment &segment, SegmentVisitor writer, CalcWriterContext *c,
+              bool stopAtEquals)
 {
-    if (partsOf(part).size() > 1)
-        c->fractionPart = true;
-    walk(part, writer, c);
-    c->fractionPart = false;
+    Segment previous;
+    for (const Segment &item : itemsOf(segment)) {
+        if (stopAtEquals && isSymbol(item, "="))
+            c->ended = true;
+        if (c->ended)
+            break;
+        const bool divided = isSymbol(previous, "/") || labelOf(previous) == Divided;
+        if (divided && typeOf(item) == CalcFraction) {
+            c->text += QLatin1Char('(');
+            walk(item, writer, c);
+            c->text += QLatin1Char(')');
+        } else {
+            walk(item, writer, c);
+        }
+        previous = item;
+    }
 }
 
 void writeFraction(const Segment &segment, SegmentVisitor writer, CalcWriterContext *c)
 {
     const QList<Segment> parts = partsOf(segment);
-    const bool group = c->group;
-    const bool fractionPart = c->fractionPart;
-    const bool brackets = fractionPart && !group;
-    c->group = false;
-    if (brackets)
-        c->text += QLatin1Char('(');
-    writeFractionPart(parts.value(0), writer, c);
+    writeOperand(parts.value(0), Operand::FractionPart, writer, c);
     c->text += QLatin1Char('/');
-    writeFractionPart(parts.value(2), writer, c);
-    c->group = group;
-    if (brackets)
-        c->text += QLatin1Char(')');
-    c->fractionPart = fractionPart;
+    writeOperand(parts.value(2), Operand::FractionPart, writer, c);
 }
 
-void writeGroup(const Segment &segment, SegmentVisitor writer, CalcWriterContext *c)
+void writeParts(const Segment &segment, SegmentVisitor writer, CalcWriterContext *c)
 {
-    c->group = true;
     for (const Segment &part : partsOf(segment))
         walk(part, writer, c);
-    c->group = false;
 }
 
 void writePower(const Segment &segment, SegmentVisitor writer, CalcWriterContext *c)
@@ -113,7 +157,19 @@ void writePower(const Segment &segment, SegmentVisitor writer, CalcWriterContext
     const QList<Segment> parts = partsOf(segment);
     walk(parts.value(0), writer, c);
     c->text += QLatin1Char('^');
-    walkBracketed(parts.value(1), writer, c);
+    writeOperand(parts.value(1), Operand::Exponent, writer, c);
+}
+
+// The radicand inside the brackets of SQRT, without a pair of brackets of its own.
+void writeSpreadsheetRadicand(const Segment &radicand, CalcWriterContext *c)
+{
+    QList<Segment> items = itemsOf(radicand);
+    if (items.size() == 1 && typeOf(items.first()) == CalcGroup)
+        items = partsOf(items.first());
+    if (isBracketed(items))
+        items = items.mid(1, items.size() - 2);
+    for (const Segment &item : items)
+        walk(item, writeSpreadsheetFormula, c);
 }
 
 void line(CalcWriterContext *c, const QString &text)
@@ -140,11 +196,17 @@ void writeMathMLRow(const Segment &part, CalcWriterContext *c)
     close(c, "</mrow>");
 }
 
+bool isOperatorLabel(const QString &label)
+{
+    static const QStringList operators{QStringLiteral("-"), QStringLiteral("+"),
+                                       QStringLiteral("="), QStringLiteral("("),
+                                       QStringLiteral(")"), QStringLiteral("/"), Divided};
+    return operators.contains(label);
+}
+
 void writeMathMLSymbol(const QString &label, CalcWriterContext *c)
 {
-    if (label == QLatin1String("/"))
-        return;
-    if (label == QLatin1String("-") || label == QLatin1String("+") || label == QLatin1String("="))
+    if (isOperatorLabel(label))
         line(c, QStringLiteral("<mo>%1</mo>").arg(label));
     else if (label == Pi)
         line(c, QStringLiteral("<mi>&#x3C0;<!-- &pi; --></mi>"));
@@ -152,6 +214,18 @@ void writeMathMLSymbol(const QString &label, CalcWriterContext *c)
         line(c, QStringLiteral("<mi mathvariant=\"normal\">&#xD7;<!-- &times; --></mi>"));
     else
         line(c, QStringLiteral("<mn>%1</mn>").arg(label.toHtmlEscaped()));
+}
+
+// Times as "*", division as "/" and pi as "PI()".
+QString spreadsheetSymbol(const QString &label)
+{
+    if (label == Times)
+        return QStringLiteral("*");
+    if (label == Divided)
+        return QStringLiteral("/");
+    if (label == Pi)
+        return QStringLiteral("PI()");
+    return label;
 }
 
 QString writeAnswer(const RecognitionResult &result)
@@ -179,7 +253,7 @@ Segment writePlainText(Segment *, int, const Segment &segment, void *context)
         writeRow(segment, writePlainText, c, false);
         break;
     case CalcGroup:
-        writeGroup(segment, writePlainText, c);
+        writeParts(segment, writePlainText, c);
         break;
     case CalcPower:
         writePower(segment, writePlainText, c);
@@ -189,7 +263,7 @@ Segment writePlainText(Segment *, int, const Segment &segment, void *context)
         break;
     case CalcSquareRoot:
         walk(parts.value(0), writePlainText, c);
-        walkBracketed(parts.value(1), writePlainText, c);
+        writeOperand(parts.value(1), Operand::Radicand, writePlainText, c);
         break;
     default:
         break;
@@ -205,13 +279,13 @@ Segment writeSpreadsheetFormula(Segment *, int, const Segment &segment, void *co
     const QString label = segment.selectedCandidate().label();
     switch (segment.selectedCandidate().type()) {
     case CalcSymbol:
-        c->text += label == Times ? QStringLiteral("*") : label == Pi ? QStringLiteral("PI()") : label;
+        c->text += spreadsheetSymbol(label);
         break;
     case CalcRow:
         writeRow(segment, writeSpreadsheetFormula, c, true);
         break;
     case CalcGroup:
-        writeGroup(segment, writeSpreadsheetFormula, c);
+        writeParts(segment, writeSpreadsheetFormula, c);
         break;
     case CalcPower:
         writePower(segment, writeSpreadsheetFormula, c);
@@ -221,10 +295,8 @@ Segment writeSpreadsheetFormula(Segment *, int, const Segment &segment, void *co
         break;
     case CalcSquareRoot:
         c->text += QStringLiteral("SQRT(");
-        c->group = true;
-        walk(partsOf(segment).value(1), writeSpreadsheetFormula, c);
+        writeSpreadsheetRadicand(partsOf(segment).value(1), c);
         c->text += QLatin1Char(')');
-        c->group = false;
         break;
     default:
         break;

@@ -14,16 +14,16 @@ QString formatCalcResult(const RecognitionResult &result, int mode);
 struct CalcWriterContext
 {
     QString text;
-    bool group = false;
-    bool fractionPart = false;
+    // The MathML indentation in spaces.
     int indent = 0;
     // A spreadsheet formula ends at its first "=", however deep the rows nest.
     bool ended = false;
 };
 
 // Visitor callbacks of visitSegments writing a calculator tree into a CalcWriterContext;
-// each walks the parts it writes itself. Exponents and radicands of more than one symbol are
-// bracketed, so that the text computes what was written.
+// each walks the parts it writes itself. Rows nested in rows read as one row. A numerator,
+// denominator, exponent or radicand is bracketed unless it reads as one operand without (a
+// symbol, a number, items already in brackets), so that the text computes what was written.
 Segment writePlainText(Segment *storage, int index, const Segment &segment, void *context);
 Segment writeSpreadsheetFormula(Segment *storage, int index, const Segment &segment,
                                 void *context);

@@ -71,6 +71,25 @@ Segment group(const Segment &content)
     return node(CalcGroup, QString(), {sym("("), content, sym(")")});
 }
 
+// Items paired as the recognizer pairs neighbours: each pair a row of two, nested from the
+// left, or from the right.
+Segment pairs(const QList<Segment> &items, bool fromLeft = true)
+{
+    if (items.size() == 1)
+        return items.first();
+    if (fromLeft)
+        return row({pairs(items.mid(0, items.size() - 1), true), items.last()});
+    return row({items.first(), pairs(items.mid(1), false)});
+}
+
+Segment pairs(const QString &symbols, bool fromLeft = true)
+{
+    QList<Segment> items;
+    for (const QChar c : symbols)
+        items << sym(c);
+    return pairs(items, fromLeft);
+}
+
 RecognitionResult result(const Segment &tree)
 {
     return resultFromSegment(tree);
@@ -78,6 +97,8 @@ RecognitionResult result(const Segment &tree)
 
 const QString Times(QChar(0x00D7));
 const QString Pi(QChar(0x03C0));
+const QString Divided(QChar(0x00F7));
+const QString Root(QChar(0x221A));
 
 } // namespace
 
@@ -129,6 +150,51 @@ void TestCalcWriters::textForms_data()
         << "2" + Times + Pi + "=6" << "2*PI()";
     QTest::newRow("equals sign inside a nested row")
         << result(row({row({row("1+2"), sym("=")}), sym("3")})) << "1+2=3" << "1+2";
+
+    // Unsolved trees, their rows nested in pairs as the recognizer builds them.
+    QTest::newRow("written numerator paired from the left")
+        << result(frac(pairs("1+2"), sym("3"))) << "(1+2)/3" << "(1+2)/3";
+    QTest::newRow("written numerator paired from the right")
+        << result(frac(pairs("1+2", false), sym("3"))) << "(1+2)/3" << "(1+2)/3";
+    QTest::newRow("numerator written in brackets")
+        << result(frac(pairs("(1+2)"), sym("3"))) << "(1+2)/3" << "(1+2)/3";
+    QTest::newRow("numerator of two bracketed terms")
+        << result(frac(pairs("(1)+(2)", false), sym("3"))) << "((1)+(2))/3" << "((1)+(2))/3";
+    QTest::newRow("written denominator")
+        << result(frac(sym("1"), pairs("2-1"))) << "1/(2-1)" << "1/(2-1)";
+    QTest::newRow("written exponent") << result(power(sym("2"), pairs("1+1"))) << "2^(1+1)"
+                                      << "2^(1+1)";
+    QTest::newRow("exponent written in brackets")
+        << result(power(sym("2"), pairs("(1+1)"))) << "2^(1+1)" << "2^(1+1)";
+    QTest::newRow("negative exponent") << result(power(sym("2"), pairs("-3"))) << "2^(-3)"
+                                       << "2^(-3)";
+    QTest::newRow("decimal exponent") << result(power(sym("2"), pairs("0.5"))) << "2^0.5"
+                                      << "2^0.5";
+    QTest::newRow("number over a number")
+        << result(frac(pairs("12"), sym("4"))) << "12/4" << "12/4";
+    QTest::newRow("solved number over a number")
+        << result(frac(row("12"), sym("4"))) << "12/4" << "12/4";
+    QTest::newRow("root of a written number")
+        << result(root(pairs("16"))) << Root + "16" << "SQRT(16)";
+    QTest::newRow("root of a written sum") << result(root(pairs("1+3"))) << Root + "(1+3)"
+                                           << "SQRT(1+3)";
+    QTest::newRow("root of a sum written in brackets")
+        << result(root(pairs("(1+3)"))) << Root + "(1+3)" << "SQRT(1+3)";
+    QTest::newRow("root of a fraction")
+        << result(root(frac(sym("9"), sym("4")))) << Root + "(9/4)" << "SQRT(9/4)";
+    QTest::newRow("root of a bracketed fraction")
+        << result(root(group(frac(sym("9"), sym("4"))))) << Root + "(9/4)" << "SQRT(9/4)";
+    QTest::newRow("power and root over a bar")
+        << result(frac(power(sym("2"), sym("3")), root(sym("4")))) << "2^3/" + Root + "4"
+        << "2^3/SQRT(4)";
+    QTest::newRow("fraction in a written numerator")
+        << result(frac(pairs({frac(sym("1"), sym("2")), sym("+"), sym("1")}), sym("3")))
+        << "(1/2+1)/3" << "(1/2+1)/3";
+    QTest::newRow("fraction after a division sign")
+        << result(pairs({sym("6"), sym("/"), frac(sym("1"), sym("2"))})) << "6/(1/2)"
+        << "6/(1/2)";
+    QTest::newRow("division sign") << result(pairs("6" + Divided + "2=3")) << "6" + Divided + "2=3"
+                                   << "6/2";
 }
 
 void TestCalcWriters::textForms()
@@ -170,13 +236,27 @@ void TestCalcWriters::mathML_data()
            "    <mn>9</mn>\n"
            "   </msqrt>\n";
     QTest::newRow("signs")
-        << result(row({sym("2"), sym(Times), sym(Pi), sym("/"), sym(QString(QChar(0x00F7))),
-                       sym("=")}))
+        << result(row({sym("2"), sym(Times), sym(Pi), sym("/"), sym(Divided), sym("=")}))
         << "   <mn>2</mn>\n"
            "   <mi mathvariant=\"normal\">&#xD7;<!-- &times; --></mi>\n"
            "   <mi>&#x3C0;<!-- &pi; --></mi>\n"
-           "   <mn>\u00F7</mn>\n"
+           "   <mo>/</mo>\n"
+           "   <mo>\u00F7</mo>\n"
            "   <mo>=</mo>\n";
+    QTest::newRow("brackets in an exponent")
+        << result(power(sym("2"), group(pairs("1+1"))))
+        << "   <msup>\n"
+           "    <mrow>\n"
+           "     <mn>2</mn>\n"
+           "    </mrow>\n"
+           "    <mrow>\n"
+           "     <mo>(</mo>\n"
+           "     <mn>1</mn>\n"
+           "     <mo>+</mo>\n"
+           "     <mn>1</mn>\n"
+           "     <mo>)</mo>\n"
+           "    </mrow>\n"
+           "   </msup>\n";
 }
 
 void TestCalcWriters::mathML()
