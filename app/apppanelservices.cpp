@@ -183,6 +183,11 @@ void AppPanelServices::showForFullScreenWriting()
     m_app->showForFullScreenWriting();
 }
 
+MiniKeyboard *AppPanelServices::floatingKeypad() const
+{
+    return m_app->floatingMiniKeyboard();
+}
+
 void AppPanelServices::mouseIsOnFloatingMenuEvent(const QPointF &point)
 {
     m_app->fullScreenWriting()->mouseIsOnFloatingMenuEvent(point);

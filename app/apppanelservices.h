@@ -46,6 +46,7 @@ public:
     bool isPanelHiddenState() const override;
     void startProcessEventsTimer() override;
     void showForFullScreenWriting() override;
+    MiniKeyboard *floatingKeypad() const override;
     void setWidgetTranslation(int index, const QPointF &origin) override;
     void mouseIsOnFloatingMenuEvent(const QPointF &point) override;
     void setTranslation(const QRectF &ink) override;

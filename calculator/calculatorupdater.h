@@ -82,6 +82,8 @@ protected:
     void buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
                       const QList<StrokeItem *> &strokes) override;
     void resumeProcessing() override;
+    // Keys reach the expression as they are: their gestures mean nothing to the calculator.
+    bool animatesKeys() const override { return false; }
 
 private:
     bool fetchModel(UpdaterStates mask, CheckTask &task);

@@ -1,6 +1,7 @@
 #include "modes/cursivewritepad.h"
 
 #include "modes/cursiveupdater.h"
+#include "pad/demoplayer.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "skin/svguibutton.h"
@@ -85,6 +86,8 @@ void CursiveWritepad::magicButtonEvent(bool on)
         m_clearButton->show();
     if (m_magicButton)
         m_magicButton->show();
+    if (updater()->demoPlayer()->timeLine())
+        updater()->stopDemo();
     scene()->setNoInkMode(0);
     updater()->releaseSendTimer(MagicHold);
 }

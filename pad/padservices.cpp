@@ -43,6 +43,11 @@ int PadServices::currentKeypadWidth() const
     return 0;
 }
 
+MiniKeyboard *PadServices::floatingKeypad() const
+{
+    return nullptr;
+}
+
 void PadServices::showForFullScreenWriting() {}
 
 QLocale PadServices::currentWritingLocale() const

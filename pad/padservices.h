@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRectF>
 
+class MiniKeyboard;
 class QWidget;
 
 // What the writing surface needs of the application and the output
@@ -40,6 +41,8 @@ public:
     virtual QRect panelGeometry() const;
     // The work area of the application's current screen; that of the primary screen by default.
     virtual QRect screenRect() const;
+    // The keypad of the floating menu of full-screen writing; null without one.
+    virtual MiniKeyboard *floatingKeypad() const;
     // The scene origin of the panel pad's view (0) or of the full-screen view (1).
     virtual void setWidgetTranslation(int index, const QPointF &origin);
 

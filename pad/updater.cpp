@@ -15,6 +15,8 @@
 #include <QGraphicsView>
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcUpdater, "scrivel.updater", QtInfoMsg)
 
 namespace {
@@ -73,14 +75,8 @@ Updater::Updater(const BehaviourSettings &behaviour, ScrivelScene *scene,
     m_keyGuardTimer->setSingleShot(true);
     m_demoStartTimer->setSingleShot(true);
     connect(m_demoStartTimer, &QTimer::timeout, this, &Updater::startKeyDemo);
-    connect(m_demo, &DemoPlayer::fedStrokeStarting, this, [this] {
-        penDownEvent();
-        m_scene->setBlocked(true);
-    });
-    connect(m_demo, &DemoPlayer::fedStrokeDone, this, [this](StrokeItem *item) {
-        penUpEvent(item);
-        emit animationStrokeDone();
-    });
+    connect(m_demo, &DemoPlayer::fedStrokeStarting, this, &Updater::demoStrokeStarting);
+    connect(m_demo, &DemoPlayer::fedStrokeDone, this, &Updater::demoStrokeDone);
     connect(m_demo, &DemoPlayer::fedDemoEnded, this, &Updater::fedDemoEnded);
     connect(m_demo, &DemoPlayer::fullScreenStart, this, &Updater::simulateIsNotVsdMove);
     // A scene that goes first has deleted its items, the auxiliary item among them.
@@ -162,22 +158,72 @@ void Updater::importMiniKeyboardEvent(const RecognitionResult &keys)
         m_demoStartTimer->start(5 * AutoRepeatIntervalMs);
         return;
     }
-    if (m_demoStartTimer->isActive()) {
-        m_demoStartTimer->stop();
-        m_keyQueue.append(resultFromText(keyOfDemo(m_waitingKeyDemo), 0));
-    }
+    takeDemoKey();
     m_keyQueue.append(keys);
+    sendKeys();
+}
+
+void Updater::sendKeys()
+{
     UpdaterRequest task(UpdaterRequestKind::SendWhenIdle);
     processRequest(&task);
     m_keyGuardTimer->start(KeyGuardMs);
-    m_waitingKeyDemo = DemoPlayer::NoDemo;
 }
 
 void Updater::startKeyDemo()
 {
-    const int kind = m_waitingKeyDemo;
-    m_waitingKeyDemo = DemoPlayer::NoDemo;
-    loadAnimationInk(kind, visibleSceneRect(), QString());
+    const int kind = std::exchange(m_waitingKeyDemo, int(DemoPlayer::NoDemo));
+    setAuxiliaryItem(nullptr);
+    m_playingKeyDemo = kind;
+    if (m_demo->load(kind, visibleSceneRect(), false, m_behaviour.displayAnimationInk))
+        return;
+    m_playingKeyDemo = DemoPlayer::NoDemo;
+    m_keyQueue.append(resultFromText(keyOfDemo(kind), 0));
+    sendKeys();
+}
+
+bool Updater::takeDemoKey()
+{
+    if (m_demoStartTimer->isActive()) {
+        m_demoStartTimer->stop();
+        const int kind = std::exchange(m_waitingKeyDemo, int(DemoPlayer::NoDemo));
+        m_keyQueue.append(resultFromText(keyOfDemo(kind), 0));
+        return true;
+    }
+    if (m_playingKeyDemo == DemoPlayer::NoDemo || !m_demo->timeLine())
+        return false;
+    m_demo->stop();
+    return true;
+}
+
+void Updater::completeDemo()
+{
+    if (takeDemoKey())
+        sendKeys();
+    else if (m_demo->isFed() && m_demo->timeLine())
+        m_demo->stop();
+}
+
+// A key's stroke is not written: the controller knows what it stands for.
+void Updater::demoStrokeStarting()
+{
+    if (m_playingKeyDemo != DemoPlayer::NoDemo)
+        return;
+    penDownEvent();
+    m_scene->setBlocked(true);
+}
+
+void Updater::demoStrokeDone(StrokeItem *item)
+{
+    const int key = std::exchange(m_playingKeyDemo, int(DemoPlayer::NoDemo));
+    if (key == DemoPlayer::NoDemo) {
+        penUpEvent(item);
+    } else {
+        delete item;
+        m_keyQueue.append(resultFromText(keyOfDemo(key), 0));
+        m_keyTaught = true;
+    }
+    emit animationStrokeDone();
 }
 
 void Updater::loadAnimationInk(int kind, const QRectF &rect, const QString &name)
@@ -189,14 +235,21 @@ void Updater::loadAnimationInk(int kind, const QRectF &rect, const QString &name
 void Updater::fedDemoEnded(bool completed)
 {
     emit enableMagicAction(modelHasInk());
-    if (completed)
+    const bool key = std::exchange(m_keyTaught, false);
+    if (completed && key)
+        sendKeys();
+    else if (completed)
         m_keyGuardTimer->start(KeyGuardMs);
-    m_scene->setBlocked(false);
+    if (!key)
+        m_scene->setBlocked(false);
 }
 
 void Updater::stopDemo()
 {
-    m_demo->stop();
+    if (takeDemoKey())
+        sendKeys();
+    else
+        m_demo->stop();
 }
 
 void Updater::endSampleInk()
@@ -287,6 +340,7 @@ void Updater::penUpEvent(StrokeItem *item)
 
 void Updater::penDownEvent()
 {
+    completeDemo();
     m_hasWritten = true;
     endSampleInk();
     m_cursorTimer->stop();
@@ -324,6 +378,7 @@ void Updater::resumeTimerEvent()
 
 void Updater::sendActionEvent()
 {
+    completeDemo();
     UpdaterRequest task(UpdaterRequestKind::SendWhenIdle);
     processRequest(&task);
 }

@@ -62,8 +62,11 @@ public:
     void loadAnimationInk(int kind, const QRectF &rect, const QString &name);
     // The calculator's sample ink, dimmed, inside the visible scene until the first writing.
     void showCalculatorSampleInk();
-    // Stops a running demonstration; a fed stroke reaches penUpEvent.
+    // Stops a running demonstration; a fed stroke reaches penUpEvent, a key takes effect.
     void stopDemo();
+    // New input during a demonstration: a key waiting for or playing its demonstration takes
+    // effect now, a gesture's stroke is fed whole.
+    void completeDemo();
     // Takes the sample ink away when it is shown.
     void endSampleInk();
     DemoPlayer *demoPlayer() const { return m_demo; }
@@ -189,6 +192,11 @@ private:
     PadTimer m_oracleWatchdog;
 
     void startKeyDemo();
+    // A key waiting for or playing its demonstration joins the queue; true when one did.
+    bool takeDemoKey();
+    void sendKeys();
+    void demoStrokeStarting();
+    void demoStrokeDone(StrokeItem *item);
     void fedDemoEnded(bool completed);
 
     DemoPlayer *m_demo;
@@ -196,6 +204,9 @@ private:
     QTimer *m_keyGuardTimer;
     QTimer *m_demoStartTimer;
     int m_waitingKeyDemo = 0;
+    // The key whose gesture plays: its stroke stands for the key and is not written.
+    int m_playingKeyDemo = 0;
+    bool m_keyTaught = false;
     QGraphicsItem *m_auxItem = nullptr;
     bool m_hasWritten = false;
 };

@@ -190,9 +190,12 @@ void Writepad::importModelFromUpdaterEvent(const RecognitionResult &model)
 
 void Writepad::updateMiniKeyboardVisibility(bool empty)
 {
-    if (!m_miniKeyboard)
-        return;
-    m_miniKeyboard->setVisible(m_miniKeyboardAction && m_miniKeyboardAction->isChecked() && empty);
+    if (m_miniKeyboard)
+        m_miniKeyboard->setVisible(m_miniKeyboardAction && m_miniKeyboardAction->isChecked()
+                                   && empty);
+    MiniKeyboard *floating = PadServices::instance()->floatingKeypad();
+    if (empty && floating)
+        floating->enableMiniKeyboardButtonsEvent(true);
 }
 
 void Writepad::toggleMiniKeyboard(bool show)
@@ -201,10 +204,14 @@ void Writepad::toggleMiniKeyboard(bool show)
         m_miniKeyboard->setVisible(show);
 }
 
+// The floating menu's keypad waits while ink is being written.
 void Writepad::hideMiniKeyboardEvent()
 {
     if (m_miniKeyboard && m_miniKeyboard->isVisible())
         m_miniKeyboard->hide();
+    MiniKeyboard *floating = PadServices::instance()->floatingKeypad();
+    if (floating && floating != m_miniKeyboard)
+        floating->enableMiniKeyboardButtonsEvent(false);
 }
 
 void Writepad::attachMiniKeyboard(InputWidget *keyboard)

@@ -7,6 +7,7 @@
 #include "modes/cursivelayoutanimation.h"
 #include "modes/cursivetypesetitem.h"
 #include "modes/cursiveupdater.h"
+#include "pad/demoplayer.h"
 #include "pad/glyphmetrics.h"
 #include "pad/hoverlabelitem.h"
 #include "pad/padclock.h"
@@ -692,6 +693,14 @@ void TestCursiveWritepad::padButtonsAndMagicMode()
     p.magic.setChecked(false);
     QVERIFY(!(p.pad.updater()->sendHoldMask() & 2));
     QCOMPARE(p.pad.scene()->noInkMode(), 0);
+
+    // Unchecking it ends a running demonstration at once.
+    p.magic.setChecked(true);
+    p.pad.updater()->loadAnimationInk(DemoPlayer::EraseDemo, QRectF(100, 100, 200, 100),
+                                      QString());
+    QVERIFY(p.pad.updater()->demoPlayer()->timeLine());
+    p.magic.setChecked(false);
+    QVERIFY(!p.pad.updater()->demoPlayer()->timeLine());
 
     // Disabling the clear button ends the magic mode and disables it.
     p.magic.setChecked(true);

@@ -117,7 +117,9 @@ private slots:
     void destroyingThePadMidwayIsSafe();
     void keysQueuedWhenNotAnimated();
     void secondKeyWhileTheFirstWaitsQueuesBoth();
-    void keyDemoPlaysTheGestureThenGuards();
+    void keyDemoPlaysTheGestureThenTakesEffect();
+    void inputDuringAKeyDemoTakesTheKeyFirst_data();
+    void inputDuringAKeyDemoTakesTheKeyFirst();
     void queuedKeysMergeIntoTheExportedModel();
     void calculatorSampleIsDimmedAndClearedByWriting();
 };
@@ -336,19 +338,89 @@ void TestDemonstration::secondKeyWhileTheFirstWaitsQueuesBoth()
     QVERIFY(pad.updater->oracleRequests.isEmpty());
 }
 
-void TestDemonstration::keyDemoPlaysTheGestureThenGuards()
+void TestDemonstration::keyDemoPlaysTheGestureThenTakesEffect()
 {
     Pad pad;
+    QSignalSpy exported(pad.updater, &Updater::exportModel);
+    QSignalSpy hidden(pad.updater, &Updater::hideMiniKeyboard);
     pad.updater->importMiniKeyboardEvent(resultFromText(keyText(SpecialKey::Backspace), 0));
     QVERIFY(!pad.demo()->timeLine());
     QTRY_VERIFY_WITH_TIMEOUT(pad.demo()->timeLine(), 1000);
     QCOMPARE(pad.demo()->kind(), int(DemoPlayer::BackspaceDemo));
-    QTRY_COMPARE_WITH_TIMEOUT(pad.updater->oracleRequests.size(), 1, 3000);
+    // The keypad stays, and the pen stays free for the user.
+    QVERIFY(hidden.isEmpty());
+    QVERIFY(!pad.scene->isBlocked());
+    QCOMPARE(pad.updater->flags() & Updater::PenActive, 0);
+    QVERIFY(exported.isEmpty());
+
+    // Played out, the gesture's ink goes and its key is sent; no ink is left to be read.
+    QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 3000);
+    QCOMPARE(exported.first().first().value<RecognitionResult>().root().selectedCandidate().label(),
+             keyText(SpecialKey::Backspace));
+    QVERIFY(pad.strokes().isEmpty());
+    QVERIFY(pad.updater->oracleRequests.isEmpty());
     QVERIFY(pad.updater->keyQueue().isEmpty());
 
     // Right after a demonstration a key is sent as it is.
+    pad.updater->penDownEvent(); // holds the key in the queue
     pad.updater->importMiniKeyboardEvent(resultFromText(keyText(SpecialKey::Return), 0));
     QCOMPARE(queuedText(pad.updater->keyQueue()), keyText(SpecialKey::Return));
+}
+
+void TestDemonstration::inputDuringAKeyDemoTakesTheKeyFirst_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("sentText");
+    const QString ret = keyText(SpecialKey::Return);
+    for (bool playing : {false, true}) {
+        const char *when = playing ? "while it plays" : "while it waits";
+        QTest::addRow("pen-down %s", when) << playing << "pen" << ret;
+        QTest::addRow("second key %s", when) << playing << "key" << ret + "x";
+        QTest::addRow("send %s", when) << playing << "send" << ret;
+        QTest::addRow("demonstration stopped %s", when) << playing << "stop" << ret;
+    }
+}
+
+// A pen-down, a second key, Send or a stop complete the demonstration at once: its key is
+// sent before the new input is handled, and nothing of it is read later with the user's ink.
+void TestDemonstration::inputDuringAKeyDemoTakesTheKeyFirst()
+{
+    QFETCH(bool, playing);
+    QFETCH(QString, input);
+    QFETCH(QString, sentText);
+    Pad pad;
+    QString sent;
+    bool penActiveAtSend = false;
+    connect(pad.updater, &Updater::exportModel, pad.updater, [&](const RecognitionResult &r) {
+        sent += r.root().selectedCandidate().label();
+        penActiveAtSend = penActiveAtSend || (pad.updater->flags() & Updater::PenActive);
+    });
+    QSignalSpy timeouts(pad.updater, &Updater::timeout);
+    pad.updater->importMiniKeyboardEvent(resultFromText(keyText(SpecialKey::Return), 0));
+    if (playing)
+        QTRY_VERIFY_WITH_TIMEOUT(pad.demo()->timeLine(), 1000);
+
+    if (input == QLatin1String("pen"))
+        pad.updater->penDownEvent();
+    else if (input == QLatin1String("key"))
+        pad.updater->importMiniKeyboardEvent(resultFromText(QStringLiteral("x"), 0));
+    else if (input == QLatin1String("send"))
+        pad.updater->sendActionEvent();
+    else
+        pad.updater->stopDemo();
+
+    QCOMPARE(sent, sentText);
+    QVERIFY(!penActiveAtSend);
+    QVERIFY(!timeouts.isEmpty());
+    QVERIFY(!pad.demo()->timeLine());
+    QVERIFY(pad.strokes().isEmpty());
+    QVERIFY(!pad.scene->isBlocked());
+    QTest::qWait(1200);
+    QCOMPARE(sent, sentText);
+    QVERIFY(!pad.demo()->timeLine());
+    QVERIFY(pad.updater->oracleRequests.isEmpty());
+    QVERIFY(pad.updater->keyQueue().isEmpty());
 }
 
 void TestDemonstration::queuedKeysMergeIntoTheExportedModel()

@@ -1,4 +1,6 @@
 #include "pad/minikeyboard.h"
+#include "pad/minikeyboardbutton.h"
+#include "pad/padservices.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/updater.h"
@@ -53,6 +55,14 @@ protected:
     }
 };
 
+// The application's services with the floating menu's keypad.
+class KeypadServices : public PadServices
+{
+public:
+    MiniKeyboard *keypad = nullptr;
+    MiniKeyboard *floatingKeypad() const override { return keypad; }
+};
+
 // Stands for a recognizer the pad no longer has.
 class Announcer : public QObject
 {
@@ -74,6 +84,7 @@ private slots:
     void arrowsHideWhenAllInkFits();
     void tapOnAnArrowScrollsToTheNextBox();
     void miniKeyboardShowsOverAnEmptyPad();
+    void floatingKeypadWaitsWhileInkIsWritten();
 };
 
 void TestWritepad::lastConfigMap()
@@ -206,6 +217,39 @@ void TestWritepad::miniKeyboardShowsOverAnEmptyPad()
     keypad.setChecked(true);
     emit pad.updater()->hideMiniKeyboard();
     QVERIFY(pad.miniKeyboard()->isHidden());
+}
+
+void TestWritepad::floatingKeypadWaitsWhileInkIsWritten()
+{
+    KeypadServices services;
+    PadServices::setInstance(&services);
+    MiniKeyboard floating(BehaviourSettings(), ItemStyle(), true);
+    floating.show();
+    services.keypad = &floating;
+    auto enabledKeys = [&floating] {
+        int n = 0;
+        for (const MiniKeyboardButton *button : floating.buttons())
+            n += button->isEnabled() ? 1 : 0;
+        return n;
+    };
+    const int all = int(floating.buttons().size());
+    QAction keypad("keypad");
+    keypad.setCheckable(true);
+    BoxPad pad(false, &keypad);
+    pad.initialize();
+    pad.show();
+
+    pad.updater()->penDownEvent();
+    QCOMPARE(enabledKeys(), 0);
+    RecognitionResult written;
+    Segment root;
+    root.addInk(InkRange::fromStroke(makeBoxStroke(QRectF(0, 0, 10, 10), 0)));
+    written.setRoot(root);
+    pad.importModelEvent(written);
+    QCOMPARE(enabledKeys(), 0);
+    pad.importModelEvent(RecognitionResult());
+    QCOMPARE(enabledKeys(), all);
+    PadServices::setInstance(nullptr);
 }
 
 QTEST_MAIN(TestWritepad)

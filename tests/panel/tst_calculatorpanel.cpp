@@ -6,6 +6,8 @@
 #include "calculator/calculatorwritepad.h"
 #include "calculator/solveexpression.h"
 #include "modes/cursivewritepad.h"
+#include "pad/demoplayer.h"
+#include "pad/minikeyboard.h"
 #include "pad/padclock.h"
 #include "pad/styleditem.h"
 #include "pad/scrivelview.h"
@@ -61,6 +63,7 @@ private slots:
     void solvedExpressionIsTyped_data();
     void solvedExpressionIsTyped();
     void modeButtonsKeepEachModesText();
+    void keypadKeysNeedNoDemonstration();
 
 private:
     void makeFrame(int mode);
@@ -179,6 +182,25 @@ void TestCalculatorPanel::solvedExpressionIsTyped()
 
     m_frame->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
+}
+
+// Space, Enter and Backspace reach the expression as they are: the calculator plays no
+// gesture for them.
+void TestCalculatorPanel::keypadKeysNeedNoDemonstration()
+{
+    m_services->chosen.displayAnimationInk = true;
+    makeFrame(CalculatorMode);
+    CalculatorWritepad *pad = calculatorPad();
+    QVERIFY(pad && pad->miniKeyboard());
+    QTRY_VERIFY_WITH_TIMEOUT(!pad->scene()->isBlocked(), 20000);
+    CalculatorUpdater *controller = pad->calculatorUpdater();
+    QSignalSpy exported(controller, &Updater::exportModel);
+    pad->miniKeyboard()->sendKey(MiniKeyboard::Space);
+    QCOMPARE(exported.size(), 1);
+    QTest::qWait(700);
+    QVERIFY(!controller->demoPlayer()->timeLine());
+    QCOMPARE(exported.size(), 1);
+    QVERIFY(controller->keyQueue().isEmpty());
 }
 
 bool TestCalculatorPanel::writeExpression()
