@@ -2,6 +2,7 @@
 
 #include "app/placement.h"
 #include "app/scrivelapp.h"
+#include "app/scrivelmenu.h"
 #include "windows/imfintegrator.h"
 
 AppPanelServices::AppPanelServices(ScrivelApp *app)
@@ -171,6 +172,21 @@ int AppPanelServices::applicationState() const
 bool AppPanelServices::isPanelHiddenState() const
 {
     return m_app->isPanelHiddenState();
+}
+
+void AppPanelServices::storeCursorPos(const QPoint &point)
+{
+    m_app->storeCursorPos(point);
+}
+
+void AppPanelServices::transmitExportedModel(MainFrame *, const RecognitionResult &result)
+{
+    m_app->checkStateForExportModelTransmition(result);
+}
+
+QMenu *AppPanelServices::createMenu(QWidget *parent)
+{
+    return new ScrivelMenu(parent);
 }
 
 void AppPanelServices::startProcessEventsTimer()

@@ -45,6 +45,9 @@ public:
     int applicationState() const override;
     bool isPanelHiddenState() const override;
     void startProcessEventsTimer() override;
+    void storeCursorPos(const QPoint &point) override;
+    QMenu *createMenu(QWidget *parent) override;
+    void transmitExportedModel(MainFrame *panel, const RecognitionResult &result) override;
     void showForFullScreenWriting() override;
     MiniKeyboard *floatingKeypad() const override;
     void setWidgetTranslation(int index, const QPointF &origin) override;

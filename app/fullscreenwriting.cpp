@@ -16,7 +16,10 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QBitmap>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 #include <cmath>
@@ -38,10 +41,20 @@ void mirrorFramePieces(QLayout *layout, const QList<QWidget *> &kept)
 
 } // namespace
 
+namespace {
+
+// The ink's shape follows the strokes at most this often while they are drawn.
+constexpr int inkShapeInterval = 30;
+
+} // namespace
+
 FullScreenWriting::FullScreenWriting(ScrivelApp *app, AppPreferences *preferences)
     : m_app(app)
     , m_preferences(preferences)
 {
+    m_shapeTimer.setSingleShot(true);
+    m_shapeTimer.setInterval(inkShapeInterval);
+    connect(&m_shapeTimer, &QTimer::timeout, this, &FullScreenWriting::updateInkShape);
 }
 
 void FullScreenWriting::createFloatingMenuBar()
@@ -64,6 +77,9 @@ void FullScreenWriting::createFloatingMenuBar()
                                        skin.widget(QStringLiteral("writeButtonWidget"))});
     }
     setFloatingWindowFlags(menu, true);
+    // Over the shield the menu stacks itself, beside no window manager's layers.
+    m_inkShape = !isCompositionActive();
+    menu->setWindowFlag(Qt::X11BypassWindowManagerHint, m_inkShape);
 
     SvgUIButton *write = menu->writeButton();
     SvgUIButton *select = menu->selectButton();
@@ -140,11 +156,17 @@ void FullScreenWriting::createFloatingMenuBar()
     connect(select, &QAbstractButton::toggled, this,
             &FullScreenWriting::checkPlatformForStateMachineBehaviour);
     connect(write, &QAbstractButton::toggled, m_app, &ScrivelApp::writeButtonClicked);
+    connect(write, &QAbstractButton::toggled, this, &FullScreenWriting::catchPenInPenMode);
     connect(m_app, &ScrivelApp::layoutTimeLineFinished, menu, &FloatingMenu::manageWriteButton);
     connect(menu->fullScreenButton(), &QAbstractButton::clicked, m_app,
             &ScrivelApp::showWindowed);
     connect(menu->closeButton(), &QAbstractButton::clicked, m_app,
             &ScrivelApp::hideApplication);
+    // Clearing the ink ends writing on the desktop.
+    connect(menu->clearButton(), &QAbstractButton::clicked, m_app, [this] {
+        if (m_app->currentState() == ScrivelApp::ShownTransparentState)
+            emit m_app->editButtonClicked();
+    });
 
     attachFloatingMiniKeyboard();
     menu->sendButton()->installEventFilter(this);
@@ -352,13 +374,23 @@ void FullScreenWriting::createFullScreenInputWidget(ScrivelScene *scene)
     // The view goes with the pad whose scene it shows.
     connect(scene, &QObject::destroyed, view, &QObject::deleteLater);
     setFloatingWindowFlags(view, true);
+    view->setWindowFlag(Qt::X11BypassWindowManagerHint, m_inkShape);
     view->setStyleSheet(QStringLiteral("background: transparent"));
     view->viewport()->setAttribute(Qt::WA_TranslucentBackground);
     view->viewport()->setAutoFillBackground(false);
     coverDesktop();
     view->setOrigin(m_translations[1].x(), m_translations[1].y());
+    view->setIntegrator(m_app->integrator());
     m_app->integrator()->setupInk(IMFIntegrator::FullScreenInk, view);
     connectQuickAccessToScene(scene);
+    connect(scene, &ScrivelScene::penDown, this, &FullScreenWriting::penDownOnDesktop);
+    if (m_inkShape) {
+        connect(scene, &QGraphicsScene::changed, this, [this] {
+            if (m_fullScreenView && m_fullScreenView->isVisible())
+                m_shapeTimer.start();
+        });
+        updateInkShape();
+    }
 }
 
 void FullScreenWriting::showFullScreenInputWidgetView()
@@ -367,7 +399,93 @@ void FullScreenWriting::showFullScreenInputWidgetView()
     if (!view)
         return;
     coverDesktop();
+    if (!m_inkShape) {
+        view->show();
+        return;
+    }
+    updateInkShape();
+    m_shield.show(maximizedRect());
     view->show();
+    view->raise();
+    if (isFloatingMenuShown())
+        m_floatingMenu->raise();
+}
+
+void FullScreenWriting::catchPenInPenMode()
+{
+    if (m_app->currentState() != ScrivelApp::FullScreenHiddenState || !m_floatingMenu)
+        return;
+    if (m_floatingMenu->writeButton()->isChecked() && isFloatingMenuShown())
+        showFullScreenInputWidgetView();
+    else
+        hideFullScreenInputWidgetView();
+}
+
+void FullScreenWriting::penDownOnDesktop()
+{
+    if (m_app->currentState() == ScrivelApp::FullScreenHiddenState && m_fullScreenView
+        && m_fullScreenView->isVisible())
+        emit m_app->isNotVsdMoveBeforeWritingInApp();
+}
+
+ScrivelScene *FullScreenWriting::fullScreenScene() const
+{
+    return m_fullScreenView ? qobject_cast<ScrivelScene *>(m_fullScreenView->scene()) : nullptr;
+}
+
+// The program's windows over the shield take their own clicks: the floating menu and the
+// view where it shows ink.
+bool FullScreenWriting::isOnProgramWindow(const QPoint &point) const
+{
+    if (isFloatingMenuShown() && m_floatingMenu->frameGeometry().contains(point))
+        return true;
+    const QRegion ink = m_fullScreenView->mask();
+    return !ink.isEmpty() && ink.contains(m_fullScreenView->mapFromGlobal(point));
+}
+
+void FullScreenWriting::relayPenDown(const QPoint &point)
+{
+    m_relaying = false;
+    ScrivelScene *scene = fullScreenScene();
+    if (!m_shield.isShown() || !scene || m_app->holdsFullScreenQuickAccess()
+        || isOnProgramWindow(point))
+        return;
+    m_relaying = true;
+    scene->fullScreenMousePress(point);
+}
+
+void FullScreenWriting::relayPenMove(const QPoint &point)
+{
+    if (ScrivelScene *scene = fullScreenScene(); m_relaying && scene)
+        scene->fullScreenMouseMove(point);
+}
+
+void FullScreenWriting::relayPenUp(const QPoint &point)
+{
+    ScrivelScene *scene = fullScreenScene();
+    if (!m_relaying || !scene)
+        return;
+    m_relaying = false;
+    scene->fullScreenMouseRelease(point);
+}
+
+// The view's window shows where its ink is painted, and one pixel off screen when it holds
+// none, as an empty shape would show the whole window.
+void FullScreenWriting::updateInkShape()
+{
+    ScrivelView *view = m_fullScreenView;
+    if (!view || !m_inkShape)
+        return;
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        view->render(&painter, QRectF(image.rect()), view->viewport()->rect());
+    }
+    QRegion ink(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));
+    if (ink.isEmpty())
+        ink = QRegion(0, 0, 1, 1);
+    view->setMask(ink);
 }
 
 void FullScreenWriting::coverDesktop()
@@ -383,6 +501,8 @@ void FullScreenWriting::coverDesktop()
 
 void FullScreenWriting::hideFullScreenInputWidgetView()
 {
+    m_shield.hide();
+    m_relaying = false;
     if (!m_fullScreenView)
         return;
     m_fullScreenView->hide();

@@ -5,11 +5,13 @@
 #include "panel/apppreferences.h"
 #include "panel/floatingmenu.h"
 #include "panel/quickaccessicon.h"
+#include "platform/inputshield.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QPointF>
 #include <QRectF>
+#include <QTimer>
 
 class ScrivelApp;
 class ScrivelScene;
@@ -29,6 +31,8 @@ public:
     MiniKeyboard *floatingMiniKeyboard() const { return m_floatingMiniKeyboard; }
     bool isFloatingMenuShown() const { return m_floatingMenu && m_floatingMenu->isVisible(); }
     ScrivelView *getFullScreenInputWidgetView() const { return m_fullScreenView; }
+    // Whether the shield under the view takes the pen (no compositing manager).
+    bool isDesktopShielded() const { return m_shield.isShown(); }
     // The view of the panel's cursive pad, made anew when the pad changed; null while the
     // current input widget is no cursive pad.
     ScrivelView *ensureFullScreenInputWidget();
@@ -99,11 +103,27 @@ public slots:
     void setFullScreenMinGUIWidgetPos(const QRectF &rect);
     // Moves the floating menu past an open candidate list (scene rectangle) that covers it.
     void adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &rect);
+    // The floating menu's pen mode: in FullScreenHidden the full-screen view catches the pen
+    // over the desktop while it is on, and nothing blocks the desktop in pointer mode.
+    void catchPenInPenMode();
+    // The pen went down on the full-screen view in FullScreenHidden: writing starts there.
+    void penDownOnDesktop();
+    // The mouse hook's reports while the desktop is shielded (no compositing manager): the
+    // pen's strokes outside the program's windows go to the full-screen view's scene.
+    void relayPenDown(const QPoint &point);
+    void relayPenMove(const QPoint &point);
+    void relayPenUp(const QPoint &point);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Without a compositing manager the desktop cannot show through a translucent window:
+    // the view then shows only its ink (its shape) over a shield that takes the pen.
+    bool usesInkShape() const { return m_inkShape; }
+    void updateInkShape();
+    ScrivelScene *fullScreenScene() const;
+    bool isOnProgramWindow(const QPoint &point) const;
     void attachFloatingMiniKeyboard();
     QRect maximizedRect() const;
     bool quickAccessAllowed() const;
@@ -120,4 +140,8 @@ private:
     QPointF m_translations[2];
     bool m_floatingMenuNeedsPlacement = true;
     QPointer<QuickAccessIcon> m_quickAccessIcon;
+    bool m_inkShape = false;
+    InputShield m_shield;
+    QTimer m_shapeTimer;
+    bool m_relaying = false;
 };

@@ -1,6 +1,7 @@
 #include "app/scrivelapp.h"
 
 #include "app/aboutbox.h"
+#include "app/appmessagefilter.h"
 #include "app/apppanelservices.h"
 #include "app/scrivelmsgbox.h"
 #include "pad/updater.h"
@@ -16,6 +17,7 @@
 #include "calculator/solveexpression.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
+#include "platform/winapi.h"
 #include "windows/winutils.h"
 
 #include <QFinalState>
@@ -37,8 +39,11 @@ Q_LOGGING_CATEGORY(lcState, "scrivel.app.state", QtWarningMsg)
 ScrivelApp::ScrivelApp(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_integrator(new IMFIntegrator(this))
+    , m_messageFilter(std::make_unique<AppMessageFilter>(this))
 {
     setQuitOnLastWindowClosed(false);
+    installNativeEventFilter(m_messageFilter.get());
+    m_integrator->setAppStateQuery([this] { return currentState(); });
     CalcServices::setSolver(&solveExpression);
     CalcServices::setWriter(&formatCalcResult);
     // Until the store is read the autostart entry counts as absent, so that a save before
@@ -57,12 +62,19 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     connect(&m_fullScreen, &FullScreenWriting::sendRequested, this,
             &ScrivelApp::checkStateForSendActionBehaviour);
     connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &ScrivelApp::screenChanged);
+    connect(m_integrator, &IMFIntegratorBase::mouseDown, &m_fullScreen,
+            &FullScreenWriting::relayPenDown);
+    connect(m_integrator, &IMFIntegratorBase::mouseMove, &m_fullScreen,
+            &FullScreenWriting::relayPenMove);
+    connect(m_integrator, &IMFIntegratorBase::mouseUp, &m_fullScreen,
+            &FullScreenWriting::relayPenUp);
     m_processEventsTimer.setSingleShot(false);
     connect(&m_processEventsTimer, &QTimer::timeout, this, [] { processEvents(); });
 }
 
 ScrivelApp::~ScrivelApp()
 {
+    removeNativeEventFilter(m_messageFilter.get());
     // The machine goes before the panel that its states act on.
     m_fader.disableAutoHiding();
     m_slider.stopSliding();
@@ -344,6 +356,13 @@ QStateMachine *ScrivelApp::buildStateMachine(const QList<CommandLineOption> &opt
     return machine;
 }
 
+bool ScrivelApp::winEventFilter(MSG *message, LRESULT *result)
+{
+    if (!m_machine || currentState() == ShownUnderDialogState)
+        return false;
+    return m_integrator->filterWindowsMessage(message, result);
+}
+
 int ScrivelApp::currentState() const
 {
     return m_machine ? m_machine->property("state").toInt() : OsCheckState;
@@ -564,6 +583,8 @@ void ScrivelApp::enterFullScreenHiddenState()
     if (m_slider.sliderButton())
         m_slider.sliderButton()->hide();
     if (m_previousState != ShownTransparentState) {
+        // A fade or auto-hide of the panel left behind would hide the floating menu.
+        m_fader.disableAutoHiding();
         // Coming from the start or the panel, the menu is placed anew beside the next ink.
         const bool placedAnew =
             m_previousState == OsCheckState || m_previousState == ShownWindowedState;
@@ -594,6 +615,8 @@ void ScrivelApp::enterFullScreenHiddenState()
         clearPanel();
         break;
     case 3:
+        if (!m_cursorPos.isNull())
+            SetCursorPos(m_cursorPos.x(), m_cursorPos.y());
         if (m_fullScreen.floatingMenu() && m_fullScreen.floatingMenu()->writeButton()->isChecked())
             break;
         if (m_fullScreen.isFloatingMenuShown())
@@ -607,6 +630,21 @@ void ScrivelApp::enterFullScreenHiddenState()
     default:
         break;
     }
+    m_fullScreen.catchPenInPenMode();
+}
+
+// Neither the pen's own releases while writing on the desktop nor clicks on the floating
+// menu move where the pointer goes back to afterwards.
+void ScrivelApp::storeCursorPos(const QPoint &point)
+{
+    if (currentState() == ShownTransparentState
+        || (m_fullScreen.isFloatingMenuShown()
+            && m_fullScreen.floatingMenu()->frameGeometry().contains(point)))
+        return;
+    const QuickAccessIcon *icon = m_fullScreen.quickAccessIcon();
+    if (icon && icon->isInsideMenus(point) && !padHoldsResult())
+        return;
+    m_cursorPos = point;
 }
 
 void ScrivelApp::enterShownTransparentState()
@@ -773,6 +811,23 @@ void ScrivelApp::clearPanel()
 {
     if (auto *panel = qobject_cast<MainFrame *>(m_panel.data()))
         panel->undoEvent(Clear);
+}
+
+void ScrivelApp::checkStateForExportModelTransmition(const RecognitionResult &result)
+{
+    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    if (!panel)
+        return;
+    const bool key = result.layout().flags & ResultLayout::MiniKeyboardKey;
+    if (currentState() == FullScreenHiddenState && !key)
+        panel->undoEvent(Clear);
+    else
+        panel->importModelEvent(result);
+}
+
+void ScrivelApp::clearWrittenText()
+{
+    clearPanel();
 }
 
 void ScrivelApp::removePadRect()

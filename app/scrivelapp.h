@@ -6,6 +6,7 @@
 #include "app/panelfader.h"
 #include "app/panelslider.h"
 #include "lang/localeprefs.h"
+#include "platform/wintypes.h"
 #include "recognition/inputmode.h"
 
 #include <QApplication>
@@ -16,7 +17,11 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <memory>
+
+class AppMessageFilter;
 class InputWidget;
+class RecognitionResult;
 class Updater;
 class Writepad;
 class IMFIntegrator;
@@ -77,6 +82,9 @@ public:
     // screen, so that the hook's reports keep coming; until the next window state.
     void startProcessEventsTimer(int msec = 3);
     bool isProcessEventsTimerActive() const { return m_processEventsTimer.isActive(); }
+    // Where the user last clicked in full-screen writing; the pointer goes back there when
+    // transparent writing ends with nothing written.
+    QPoint getCursorPos() const { return m_cursorPos; }
     // The output integrator, which types the panel's text into the focused window.
     IMFIntegrator *integrator() const { return m_integrator; }
 
@@ -138,6 +146,10 @@ public:
     void setLocalServer(ThreadedLocalServer *server);
     // Whether the last change to windowed or to the shown cursor came from a second instance.
     bool remoteRequest() const { return m_remoteRequest; }
+
+    // The application's filter of Windows messages: none is handled before the machine
+    // exists nor under a dialog; the others go to the output integrator.
+    bool winEventFilter(MSG *message, LRESULT *result);
 
     int exitCode() const { return m_exitCode; }
     void setExitError(int code, const QString &detail);
@@ -212,6 +224,12 @@ public slots:
     // On: the tray icon shows with the panel's menu and the mouse hook runs; off (under a
     // dialog): the tray icon offers no menu and no hook runs.
     void appAccessibilityChangedEvent(bool on);
+    // Kept unless the point lies in the quick-access icon's menus while nothing is written.
+    void storeCursorPos(const QPoint &point);
+    // A result a pad exported: in FullScreenHidden anything but a mini keyboard key clears the
+    // panel; otherwise the panel imports it.
+    void checkStateForExportModelTransmition(const RecognitionResult &result);
+    void clearWrittenText();
     void disconnectCheckCursorPosition();
     void noAnimationHideBehaviour();
     void showingFromSlide();
@@ -263,6 +281,7 @@ private:
     QPointer<QSystemTrayIcon> m_trayIcon;
     int m_openDialogs = 0;
     IMFIntegrator *m_integrator = nullptr;
+    std::unique_ptr<AppMessageFilter> m_messageFilter;
     QPointer<QStateMachine> m_machine;
     QHash<const QObject *, int> m_stateNumbers;
     QHash<const QObject *, int> m_previousNumbers;
@@ -283,6 +302,7 @@ private:
     QString m_exitDetail;
     ThreadedLocalServer *m_localServer = nullptr;
     bool m_remoteRequest = false;
+    QPoint m_cursorPos;
     QTimer m_processEventsTimer;
     QMetaObject::Connection m_penUpRaisesMenu;
     PanelSlider m_slider{this};

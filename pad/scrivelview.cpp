@@ -4,6 +4,7 @@
 #include "pad/penevent.h"
 #include "pad/scrivelscene.h"
 #include "recognition/inputmode.h"
+#include "windows/imfintegratorbase.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
@@ -186,4 +187,16 @@ bool ScrivelView::event(QEvent *event)
     sendPenEvent(event->type(), static_cast<PenEvent *>(event)->point());
     event->accept();
     return true;
+}
+
+void ScrivelView::setIntegrator(IMFIntegratorBase *integrator)
+{
+    m_integrator = integrator;
+}
+
+bool ScrivelView::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (m_integrator && m_integrator->passNativeEvent(this, eventType, message, result))
+        return true;
+    return QGraphicsView::nativeEvent(eventType, message, result);
 }

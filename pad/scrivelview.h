@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QPolygonF>
 
+class IMFIntegratorBase;
 class ScrivelScene;
 
 // The view of a writing pad: fits the scene by input mode, turns pen events
@@ -28,6 +30,8 @@ public:
     static QPolygonF rectCorners(const QRectF &r);
 
     bool event(QEvent *event) override;
+    // The output integrator that sees this view's window messages; none at construction.
+    void setIntegrator(IMFIntegratorBase *integrator);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -37,6 +41,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void fitScene();
@@ -45,6 +50,7 @@ private:
     QPointF penToScene(const QPointF &raw);
     void sendPenEvent(QEvent::Type penType, const QPointF &raw);
 
+    QPointer<IMFIntegratorBase> m_integrator;
     QPointF m_origin;
     int m_side;
     int m_alignment = Qt::AlignCenter;

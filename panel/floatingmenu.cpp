@@ -5,6 +5,7 @@
 #include "skin/monitoring.h"
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
+#include "windows/imfintegratorbase.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -26,7 +27,8 @@ QString languageCode(const QString &language)
 } // namespace
 
 FloatingMenu::FloatingMenu(MainFrame *panel, QAction *magicAction, QAction *clearAction)
-    : m_magicAction(magicAction)
+    : m_integrator(PanelServices::instance()->integrator())
+    , m_magicAction(magicAction)
     , m_clearAction(clearAction)
 {
     setLayoutDirection(Qt::LeftToRight);
@@ -62,6 +64,10 @@ FloatingMenu::FloatingMenu(MainFrame *panel, QAction *magicAction, QAction *clea
     connect(m_sendButton, &SvgUIButton::disabled, m_writeButton, &QWidget::setVisible);
     connect(m_sendButton, &SvgUIButton::enabled, m_selectButton, &QWidget::setDisabled);
     m_sendButton->setEnabled(false);
+    // The panel's send action stays enabled; the button is enabled only while there is ink.
+    const auto followInk = [this] { m_sendButton->setEnabled(m_canSend); };
+    connect(panel->sendAction(), &QAction::changed, this, followInk);
+    connect(m_sendButton, &QAbstractButton::clicked, this, followInk);
     setVisible(false);
 }
 
@@ -90,6 +96,7 @@ void FloatingMenu::enableButtons(UndoType, bool enabled)
 {
     m_magicButton->setEnabled(enabled);
     m_clearButton->setEnabled(enabled);
+    m_canSend = enabled;
     m_sendButton->setEnabled(enabled);
 }
 
@@ -153,4 +160,11 @@ void FloatingMenu::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_contextMenu)
         m_contextMenu->popup(event->globalPos());
+}
+
+bool FloatingMenu::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (m_integrator && m_integrator->passNativeEvent(this, eventType, message, result))
+        return true;
+    return QWidget::nativeEvent(eventType, message, result);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class IMFIntegratorBase;
 class MainFrame;
 class Monitoring;
 class QAction;
@@ -61,10 +62,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The window's native events go to the output integrator's activation handling.
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     SvgUIButton *makeButton(const char *element);
 
+    QPointer<IMFIntegratorBase> m_integrator;
     std::unique_ptr<Monitoring> m_drag;
     QPointer<QMenu> m_contextMenu;
     SvgUIButton *m_sendButton = nullptr;
@@ -77,6 +81,7 @@ private:
     SvgUIButton *m_closeButton = nullptr;
     QAction *m_magicAction = nullptr;
     QAction *m_clearAction = nullptr;
+    bool m_canSend = false;
     int m_topMargin = 0;
     int m_bottomMargin = 0;
     QPointer<QWidget> m_keyboardArea;

@@ -331,7 +331,9 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     connect(widget, &InputWidget::configStatus, this, &MainFrame::inputWidgetConfigStatusEvent);
     connect(widget, &InputWidget::undo, this, &MainFrame::undoEvent);
     connect(this, &MainFrame::exportModel, widget, &InputWidget::importModelEvent);
-    connect(widget, &InputWidget::exportModel, this, &MainFrame::importModelEvent);
+    connect(widget, &InputWidget::exportModel, this, [this](const RecognitionResult &result) {
+        PanelServices::instance()->transmitExportedModel(this, result);
+    });
     if (m_integrator)
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, widget,
                 &InputWidget::screenChanged);
@@ -752,4 +754,11 @@ void MainFrame::setVisible(bool visible)
             fitToAvailableGeometry(PanelServices::instance()->dockingMode(), false);
     }
     QWidget::setVisible(visible);
+}
+
+bool MainFrame::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (m_integrator && m_integrator->passNativeEvent(this, eventType, message, result))
+        return true;
+    return QWidget::nativeEvent(eventType, message, result);
 }

@@ -167,6 +167,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The window's native events go to the output integrator's activation handling.
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     InputWidget *createCalculatorWritepad(const BehaviourSettings &behaviour,

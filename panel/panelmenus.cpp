@@ -56,7 +56,7 @@ SvgUIButton *PanelMenus::skinButton(const char *name) const
 
 void PanelMenus::createMenu(const LocalePrefs &prefs)
 {
-    m_languageMenu = new QMenu(m_panel);
+    m_languageMenu = PanelServices::instance()->createMenu(m_panel);
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_languageGroup = new QActionGroup(m_panel);
     connect(m_languageGroup, &QActionGroup::triggered, m_panel, [this] {
@@ -102,7 +102,7 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
         m_storeAction = action(MainFrame::tr("Check for updates..."));
         connect(m_storeAction, &QAction::triggered, m_panel, &MainFrame::openStore);
     }
-    m_contextMenu = new QMenu(m_panel);
+    m_contextMenu = PanelServices::instance()->createMenu(m_panel);
     m_contextMenu->addAction(m_helpAction);
     m_contextMenu->addAction(aboutAction);
     if (m_storeAction)

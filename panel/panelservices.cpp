@@ -1,9 +1,11 @@
 #include "panel/panelservices.h"
 
 #include "lang/localeprefs.h"
+#include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "windows/winutils.h"
 
+#include <QMenu>
 #include <QWidget>
 
 namespace {
@@ -186,6 +188,18 @@ bool PanelServices::isPanelHiddenState() const
 }
 
 void PanelServices::startProcessEventsTimer() {}
+
+void PanelServices::storeCursorPos(const QPoint &) {}
+
+void PanelServices::transmitExportedModel(MainFrame *panel, const RecognitionResult &result)
+{
+    panel->importModelEvent(result);
+}
+
+QMenu *PanelServices::createMenu(QWidget *parent)
+{
+    return new QMenu(parent);
+}
 
 QRect PanelServices::availableGeometry() const
 {

@@ -13,6 +13,9 @@
 
 class IMFIntegratorBase;
 class InputWidget;
+class MainFrame;
+class RecognitionResult;
+class QMenu;
 struct LocalePrefs;
 
 // What the panel needs of the application: its output integrator, the panel preferences it
@@ -90,6 +93,12 @@ public:
     virtual bool isPanelHiddenState() const;
     // Keeps the event loop turning while the quick-access pen is pressed.
     virtual void startProcessEventsTimer();
+    // The quick-access icon hands over where the mouse came up last.
+    virtual void storeCursorPos(const QPoint &point);
+    // A result the panel's input widget exported: the panel imports it.
+    virtual void transmitExportedModel(MainFrame *panel, const RecognitionResult &result);
+    // A pop-up menu of the panel; the application's menus hold the panel while open.
+    virtual QMenu *createMenu(QWidget *parent);
 
     virtual void setInTraining(bool training);
     // Settings key "saveInk".

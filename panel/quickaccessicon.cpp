@@ -276,6 +276,7 @@ void QuickAccessIcon::globalMouseUp(const QPoint &point)
 {
     const bool near = isNear(point);
     m_points << point;
+    PanelServices::instance()->storeCursorPos(point);
     if (!follows(PanelServices::TransparentState))
         return;
     if (near)
@@ -352,6 +353,8 @@ void QuickAccessIcon::globalMouseClick(const QPoint &point)
         return;
     if (isVisible() && geometry().contains(point))
         return;
+    if (app == PanelServices::FullScreenHiddenState)
+        PanelServices::instance()->storeCursorPos(point);
     m_clickPoint = point;
     m_fade.stop();
     if (!isTextCursorShown()) {

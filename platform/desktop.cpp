@@ -4,6 +4,7 @@
 #include "platform/inkcollectorobject.h"
 #include "platform/winapi.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMutexLocker>
@@ -135,7 +136,16 @@ LRESULT Desktop::deliver(const MSG &message)
     }
     MSG msg = message;
     LRESULT result = 0;
-    if (!(filter && filter(&msg, &result)) && handler)
+    if (filter && filter(&msg, &result))
+        return result;
+    // As the message loop of Windows does, the application's native event filters see the
+    // message before the window does.
+    qintptr filtered = 0;
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        dispatcher && dispatcher->filterNativeEvent(QByteArrayLiteral("windows_generic_MSG"), &msg,
+                                                    &filtered))
+        return LRESULT(filtered);
+    if (handler)
         handler(&msg, &result);
     return result;
 }

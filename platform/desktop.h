@@ -66,10 +66,12 @@ public:
     bool isAttached(DWORD thread, DWORD otherThread) const;
     int attachmentCount() const;
 
-    // Messages to program windows go first to the filter, then to the window's handler.
+    // Messages to program windows go first to the filter, then to the application's native
+    // event filters, then to the window's handler.
     void setMessageFilter(MessageHandler filter);
     void setWindowHandler(HWND window, MessageHandler handler);
     LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The latest messages posted to the window (at most 64), oldest first.
     QList<MSG> postedMessages(HWND window) const;
     void clearPostedMessages();
 

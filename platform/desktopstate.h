@@ -27,6 +27,8 @@ struct WindowRecord
     bool isWidget = false;
     QPointer<QWidget> widget;
     Desktop::MessageHandler handler;
+    // The latest messages posted to the window, oldest first.
+    static constexpr qsizetype postedKept = 64;
     QList<MSG> posted;
 };
 

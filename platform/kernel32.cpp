@@ -2,6 +2,7 @@
 
 #include "platform/desktopstate.h"
 #include "platform/winapi.h"
+#include "platform/x11desktop.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -18,6 +19,8 @@ const QString themeLibrary = QStringLiteral("uxtheme.dll");
 
 BOOL themeIsCompositionActive()
 {
+    if (X11Desktop *x11 = X11Desktop::active())
+        return x11->hasCompositingManager() ? TRUE : FALSE;
     DesktopState &s = DesktopState::get();
     QMutexLocker lock(&s.mutex);
     return s.compositionActive ? TRUE : FALSE;

@@ -29,6 +29,8 @@ SCRIVELPLATFORM_EXPORT UINT SendInput(UINT count, INPUT *inputs, int size);
 SCRIVELPLATFORM_EXPORT LONG GetWindowLongW(HWND window, int index);
 SCRIVELPLATFORM_EXPORT LONG SetWindowLongW(HWND window, int index, LONG value);
 SCRIVELPLATFORM_EXPORT BOOL GetCursorInfo(CURSORINFO *info);
+SCRIVELPLATFORM_EXPORT BOOL GetCursorPos(POINT *point);
+SCRIVELPLATFORM_EXPORT BOOL SetCursorPos(int x, int y);
 SCRIVELPLATFORM_EXPORT HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx,
                                          int cy, UINT load);
 

@@ -369,6 +369,20 @@ bool X11Desktop::cursor(QPoint *position, bool *textCursor)
     return true;
 }
 
+bool X11Desktop::movePointer(const QPoint &position)
+{
+    ErrorTrap trap(m_display);
+    XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, position.x(),
+                 position.y());
+    return !trap.failed();
+}
+
+bool X11Desktop::hasCompositingManager()
+{
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
+    return XGetSelectionOwner(m_display, atom(selection.constData())) != None;
+}
+
 void X11Desktop::watchPointer(bool on)
 {
     if (!on) {

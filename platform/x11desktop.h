@@ -42,6 +42,10 @@ public:
     UINT sendInput(UINT count, const INPUT *inputs);
     // The pointer's position, and whether the current cursor is the text cursor.
     bool cursor(QPoint *position, bool *textCursor);
+    // Moves the pointer to the point of the screen.
+    bool movePointer(const QPoint &position);
+    // Whether a compositing manager draws the screen (it owns _NET_WM_CM_S<screen>).
+    bool hasCompositingManager();
     // Runs the low-level hook chain on every client's pointer events while on.
     void watchPointer(bool on);
     // Gives the key codes lent for typing back to the keyboard map.

@@ -248,10 +248,6 @@ int main(int argc, char **argv)
     Desktop::instance()->setKnownFolder(CSIDL_COMMON_APPDATA,
                                         folder.filePath(QStringLiteral("common")));
     Desktop::instance()->setScreens({screen}, {workArea});
-    IMFIntegrator *integrator = application.integrator();
-    Desktop::instance()->setMessageFilter([integrator](MSG *msg, LRESULT *result) {
-        return integrator->filterWindowsMessage(msg, result);
-    });
     HWND editor = Desktop::instance()->createWindow(QStringLiteral("Editor"), 0x700);
     Desktop::instance()->activate(editor);
     {
@@ -284,7 +280,6 @@ int main(int argc, char **argv)
     delete app()->stateMachine();
     app()->fullScreenWriting()->deleteQuickAccessIcon();
     delete app()->panelWindow();
-    Desktop::instance()->setMessageFilter(nullptr);
     stopEngine();
     return ok ? 0 : 1;
 }

@@ -30,7 +30,7 @@ public:
     // The application's filter for every Windows message; true when handled, `result` set.
     bool filterWindowsMessage(MSG *message, LRESULT *result);
     // Seen by the panel's windows for every message they receive; always false.
-    bool handleActivationMessage(MSG *message, LRESULT *result);
+    bool handleActivationMessage(MSG *message, LRESULT *result) override;
 
     bool installMouseHook(bool install);
     void startHookWatchdog(int msec);

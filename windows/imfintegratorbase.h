@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/recognitionresult.h"
+#include "platform/wintypes.h"
 
 #include <QObject>
 #include <QPoint>
@@ -18,6 +19,12 @@ public:
     virtual QWidget *panelWidget() const;
     // Milliseconds to wait before the program exits.
     virtual int exitDelay(bool exitErrorPending) const;
+    // Seen for every message that one of the program's windows receives; true when handled.
+    virtual bool handleActivationMessage(MSG *message, LRESULT *result);
+    // A native event of `window`: the Windows message it stands for, if any, goes to
+    // handleActivationMessage. The answer is that of the handling, false for other events.
+    bool passNativeEvent(QWidget *window, const QByteArray &eventType, void *message,
+                         qintptr *result);
 
 public slots:
     virtual void update(const RecognitionResult &result);

@@ -18,6 +18,7 @@
 #include "windows/imfintegrator.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QStateMachine>
 #include <QTemporaryDir>
 
@@ -54,6 +55,8 @@ private slots:
     void iconFollowsTheWindowStates();
     void noIconWhileTraining();
     void quickAccessButtonShowsThePanel();
+    void cursorGoesBackAfterTransparentWriting();
+    void longSessionKeepsFewMessages();
 
 private:
     void start(const QStringList &arguments, bool quickAccess = true);
@@ -95,10 +98,6 @@ void TestQuickAccess::init()
 {
     Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     Desktop::instance()->setCursorShape(Desktop::IBeamCursor);
-    IMFIntegrator *integrator = app()->integrator();
-    Desktop::instance()->setMessageFilter([integrator](MSG *msg, LRESULT *result) {
-        return integrator->filterWindowsMessage(msg, result);
-    });
     m_editor = Desktop::instance()->createWindow("Editor", editorThread);
     Desktop::instance()->activate(m_editor);
 }
@@ -115,7 +114,6 @@ void TestQuickAccess::cleanup()
     if (ScrivelView *view = app()->fullScreenWriting()->getFullScreenInputWidgetView())
         view->hide();
     app()->appAccessibilityChangedEvent(false);
-    Desktop::instance()->setMessageFilter(nullptr);
     Desktop::instance()->destroyWindow(m_editor);
 }
 
@@ -369,6 +367,64 @@ void TestQuickAccess::quickAccessButtonShowsThePanel()
     QTRY_COMPARE(app()->currentState(), int(ScrivelApp::ShownWindowedState));
     QVERIFY(panel()->isVisible());
     QVERIFY(!icon());
+}
+
+// Writing from the pen beside the caret ends with nothing written: the pointer goes back to
+// where the user clicked in the text.
+void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
+{
+    start({QStringLiteral("--fullscreen")});
+    QTRY_COMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
+    const QPoint caret(400, 300);
+    press(caret);
+    release(caret);
+    QCOMPARE(app()->getCursorPos(), caret);
+    // A click on the floating menu does not count.
+    release(app()->floatingMenu()->geometry().center());
+    QCOMPARE(app()->getCursorPos(), caret);
+    QTRY_COMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
+
+    press(caret);
+    for (const QPoint &point : {QPoint(420, 305), QPoint(480, 330), QPoint(600, 360)})
+        move(point);
+    QCOMPARE(app()->currentState(), int(ScrivelApp::ShownTransparentState));
+    release(QPoint(620, 365));
+    // The pen's own release is no place to go back to.
+    QCOMPARE(app()->getCursorPos(), caret);
+    emit app()->emptyFullScreenWritepadEvent();
+    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app()->previousSubstate(), 3);
+    POINT pointer{};
+    QVERIFY(GetCursorPos(&pointer));
+    QCOMPARE(QPoint(pointer.x, pointer.y), caret);
+}
+
+// Every click and motion of a long session reaches the program, through its own message
+// filter, and only the latest messages stay posted.
+void TestQuickAccess::longSessionKeepsFewMessages()
+{
+    start({QStringLiteral("--hide")});
+    QSignalSpy downs(app()->integrator(), &IMFIntegratorBase::mouseDown);
+    QSignalSpy moves(app()->integrator(), &IMFIntegratorBase::mouseMove);
+    QSignalSpy ups(app()->integrator(), &IMFIntegratorBase::mouseUp);
+    constexpr int clicks = 2500;
+    for (int i = 0; i < clicks; ++i) {
+        const int x = 10 + i % 1000;
+        Desktop::instance()->injectMouse(WM_LBUTTONDOWN, x, 200);
+        Desktop::instance()->injectMouse(WM_MOUSEMOVE, x + 1, 201);
+        Desktop::instance()->injectMouse(WM_MOUSEMOVE, x + 2, 202);
+        Desktop::instance()->injectMouse(WM_LBUTTONUP, x + 2, 202);
+        if (i % 100 == 0)
+            deliver();
+    }
+    QTRY_COMPARE(ups.size(), clicks);
+    QCOMPARE(downs.size(), clicks);
+    QCOMPARE(moves.size(), 2 * clicks);
+    const QList<MSG> kept = Desktop::instance()->postedMessages(widgetWindow(panel()));
+    QVERIFY2(kept.size() <= 64, qPrintable(QString::number(kept.size())));
+    QCOMPARE(kept.constLast().message, WM_SCRIVELHOOK_LBUTTONUP);
+    QCOMPARE(QPoint(int(kept.constLast().wParam), int(kept.constLast().lParam)),
+             QPoint(10 + (clicks - 1) % 1000 + 2, 202));
 }
 
 SCRIVEL_APP_TEST_MAIN(TestQuickAccess)

@@ -3,6 +3,7 @@
 #include "app/preferencesstore.h"
 #include "appmain.h"
 #include "inkreader.h"
+#include "model/resultbuilding.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
@@ -61,6 +62,11 @@ private slots:
     void penUpRaisesTheMenuOnlyWhileTransparent();
     void workAreaChangeCoversTheNewDesktop_data();
     void workAreaChangeCoversTheNewDesktop();
+    void penModeCatchesThePenOnTheDesktop();
+    void desktopWithoutCompositingShowsOnlyTheInk();
+    void exportInFullScreenHiddenKeepsOnlyKeys_data();
+    void exportInFullScreenHiddenKeepsOnlyKeys();
+    void fullScreenStopsTheFadingPanel();
 
 private:
     void start(const QStringList &arguments);
@@ -106,10 +112,6 @@ void TestStateMachineFullScreen::cleanupTestCase()
 void TestStateMachineFullScreen::init()
 {
     Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
-    IMFIntegrator *integrator = ScrivelApp::instance()->integrator();
-    Desktop::instance()->setMessageFilter([integrator](MSG *msg, LRESULT *result) {
-        return integrator->filterWindowsMessage(msg, result);
-    });
     m_editor = Desktop::instance()->createWindow("Editor", editorThread);
     Desktop::instance()->activate(m_editor);
 }
@@ -126,7 +128,6 @@ void TestStateMachineFullScreen::cleanup()
         app->floatingMenu()->hide();
     if (fullScreenView())
         fullScreenView()->hide();
-    Desktop::instance()->setMessageFilter(nullptr);
 }
 
 void TestStateMachineFullScreen::start(const QStringList &arguments)
@@ -225,7 +226,9 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
                               QString("hello world"), 20000);
     QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
     QCOMPARE(app->previousSubstate(), 5);
-    QVERIFY(!view->isVisible());
+    // Sent, the menu stays in pen mode and the view goes on catching the pen.
+    QVERIFY(menu->writeButton()->isChecked());
+    QVERIFY(view->isVisible());
     QCOMPARE(textOf(panel()->currentResult()), QString());
 }
 
@@ -473,3 +476,133 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
 
 SCRIVEL_APP_TEST_MAIN(TestStateMachineFullScreen)
 #include "tst_statemachinefullscreen.moc"
+
+void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
+{
+    start({QStringLiteral("--fullscreen")});
+    ScrivelApp *app = ScrivelApp::instance();
+    FloatingMenu *menu = app->floatingMenu();
+    // Pointer mode blocks nothing.
+    QVERIFY(menu->selectButton()->isChecked());
+    QVERIFY(!fullScreenView() || !fullScreenView()->isVisible());
+    menu->writeButton()->click();
+    ScrivelView *view = fullScreenView();
+    QVERIFY(view && view->isVisible());
+    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
+
+    write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 400)));
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QVERIFY(waitForText(QStringLiteral("hello world")));
+    QTRY_VERIFY(menu->sendButton()->isEnabled());
+    QTest::mouseClick(menu->sendButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor).trimmed(),
+                              QString("hello world"), 20000);
+    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QVERIFY(view->isVisible());
+    // Nothing left to send, pointer mode can be chosen again.
+    QTRY_VERIFY(menu->selectButton()->isEnabled());
+    menu->selectButton()->click();
+    QVERIFY(!view->isVisible());
+}
+
+// Without a compositing manager the view shows only its ink over a shield that takes the pen,
+// which the mouse hook reports.
+void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
+{
+    ScrivelApp *app = ScrivelApp::instance();
+    delete app->stateMachine();
+    delete app->panelWindow();
+    Desktop::instance()->setCompositionActive(false);
+    const auto composited = qScopeGuard([app] {
+        delete app->stateMachine();
+        delete app->panelWindow();
+        Desktop::instance()->setCompositionActive(true);
+    });
+    start({QStringLiteral("--fullscreen")});
+    // The hook went with the earlier panel's window.
+    app->appAccessibilityChangedEvent(false);
+    app->appAccessibilityChangedEvent(true);
+    FloatingMenu *menu = app->floatingMenu();
+    QVERIFY(menu->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    menu->writeButton()->click();
+    ScrivelView *view = fullScreenView();
+    QVERIFY(view && view->isVisible());
+    QVERIFY(app->fullScreenWriting()->isDesktopShielded());
+    // No ink: the view shows nothing on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(!view->mask().intersects(QRect(view->mapFromGlobal(screen.topLeft()), screen.size())));
+
+    // A click on the menu is the menu's.
+    const QPoint onMenu = menu->geometry().center();
+    Desktop::instance()->injectMouse(WM_LBUTTONDOWN, onMenu.x(), onMenu.y());
+    Desktop::instance()->injectMouse(WM_LBUTTONUP, onMenu.x(), onMenu.y());
+    QTest::qWait(50);
+    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+
+    const QList<QPoint> stroke{{300, 400}, {320, 404}, {340, 420}, {360, 440}, {380, 446}};
+    Desktop::instance()->injectMouse(WM_LBUTTONDOWN, stroke.first().x(), stroke.first().y());
+    for (const QPoint &point : stroke)
+        Desktop::instance()->injectMouse(WM_MOUSEMOVE, point.x(), point.y());
+    Desktop::instance()->injectMouse(WM_LBUTTONUP, stroke.last().x(), stroke.last().y());
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    // The ink shows where the pen went, and the desktop everywhere else.
+    QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(QPoint(340, 420))));
+    QVERIFY(!view->mask().contains(view->mapFromGlobal(QPoint(700, 700))));
+    QVERIFY(!view->mask().contains(view->mapFromGlobal(QPoint(340, 500))));
+
+    emit app->editButtonClicked();
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    menu->selectButton()->click();
+    QVERIFY(!view->isVisible());
+    QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
+}
+
+void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("kept");
+    const QStringList fullScreen{QStringLiteral("--fullscreen")};
+    QTest::newRow("full screen, a mini keyboard key: kept") << fullScreen << true << true;
+    QTest::newRow("full screen, ink: cleared") << fullScreen << false << false;
+    QTest::newRow("windowed, ink: kept") << QStringList() << false << true;
+}
+
+void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, key);
+    QFETCH(bool, kept);
+    start(arguments);
+    ScrivelApp *app = ScrivelApp::instance();
+    panel()->importModelEvent(resultFromText(QStringLiteral("ab"), 0));
+    QCOMPARE(textOf(panel()->currentResult()), QString("ab"));
+    RecognitionResult typed = resultFromText(QStringLiteral("abc"), 0);
+    typed.layout().flags = key ? ResultLayout::MiniKeyboardKey : 0;
+    emit pad()->exportModel(typed);
+    QCOMPARE(textOf(panel()->currentResult()), kept ? QString("abc") : QString());
+    app->clearWrittenText();
+    QCOMPARE(textOf(panel()->currentResult()), QString());
+}
+
+void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
+{
+    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp::BehaviourTimings timings;
+    timings.fadeStart = 10;
+    timings.fade = 100;
+    timings.autoHide = 50;
+    app->setBehaviourTimings(timings);
+    const auto restore = qScopeGuard([app] { app->setBehaviourTimings({}); });
+    start({});
+    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    app->restartAutoHiding();
+    QTest::qWait(30);
+    emit app->showFullScreenMode();
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QVERIFY(app->floatingMenu()->isVisible());
+    QTest::qWait(400);
+    QVERIFY(app->floatingMenu()->isVisible());
+    QVERIFY(app->panelWindow()->windowOpacity() > 0.98);
+}

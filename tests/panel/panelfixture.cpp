@@ -90,10 +90,7 @@ HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
     desktop->setKnownFolder(CSIDL_COMMON_APPDATA, folders.filePath(QStringLiteral("common")));
     desktop->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     *integrator = std::make_unique<IMFIntegrator>();
-    IMFIntegrator *filter = integrator->get();
-    desktop->setMessageFilter(
-        [filter](MSG *msg, LRESULT *result) { return filter->filterWindowsMessage(msg, result); });
-    services->setIntegrator(filter);
+    services->setIntegrator(integrator->get());
     PanelServices::setInstance(services);
     const HWND editor = desktop->createWindow(QStringLiteral("Editor"), editorThread);
     desktop->activate(editor);

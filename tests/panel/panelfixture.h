@@ -71,7 +71,7 @@ RecognitionResult writtenResult(const QString &text);
 QString textOf(const RecognitionResult &result);
 
 // Resets the modelled desktop: the user and common folders in `folders`, one 1280 by 1024
-// screen and an editor window in front. A new integrator reads the desktop's messages and serves
-// the panel through `services`, which become the panel's services. Answers the editor window.
+// screen and an editor window in front. A new integrator serves the panel through `services`,
+// which become the panel's services. Answers the editor window.
 HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
                         std::unique_ptr<IMFIntegrator> *integrator);

@@ -1,0 +1,59 @@
+#include "platform/inputshield.h"
+
+#include "platform/x11desktop.h"
+
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+
+namespace {
+
+// The program's own connection, so that its requests and the toolkit's stay in order.
+Display *programDisplay()
+{
+    if (!X11Desktop::active())
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
+} // namespace
+
+InputShield::~InputShield()
+{
+    if (Display *display = programDisplay(); display && m_window) {
+        XDestroyWindow(display, m_window);
+        XFlush(display);
+    }
+}
+
+void InputShield::show(const QRect &area)
+{
+    m_shown = true;
+    m_area = area;
+    Display *display = programDisplay();
+    if (!display || area.isEmpty())
+        return;
+    if (!m_window) {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        m_window = XCreateWindow(display, DefaultRootWindow(display), area.x(), area.y(),
+                                 unsigned(area.width()), unsigned(area.height()), 0, 0,
+                                 InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+    } else {
+        XMoveResizeWindow(display, m_window, area.x(), area.y(), unsigned(area.width()),
+                          unsigned(area.height()));
+    }
+    XMapRaised(display, m_window);
+    XFlush(display);
+}
+
+void InputShield::hide()
+{
+    m_shown = false;
+    Display *display = programDisplay();
+    if (!display || !m_window)
+        return;
+    XUnmapWindow(display, m_window);
+    XFlush(display);
+}
