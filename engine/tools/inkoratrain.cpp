@@ -5,7 +5,8 @@
 // A source is a font (.jhf), a folder of .ink files, or "--real <repeats>" followed by files of
 // real ink (InkCorpus), each prefixed "--y-up" when its y grows upwards, "--skip <n>" when
 // each label's first n samples stay out, "--most <n>" when a label learns at most n of them.
-// After "--digits", the Latin set learns the digits of real ink too.
+// After "--digits", the Latin set learns the digits of real ink too. "--operators <n>" adds n
+// drawn variants of each two-stroke operator of the set as real ink.
 #include "engine/segmenter.h"
 #include "engine/strokeform.h"
 #include "engine/templateclassifier.h"
@@ -321,7 +322,9 @@ int main(int argc, char **argv)
     for (int i = 4; i < argc; ++i) {
         const std::string arg = argv[i];
         bool ok = true;
-        if (arg == "--real" && i + 1 < argc) {
+        if (arg == "--operators" && i + 1 < argc) {
+            samples.addOperatorVariants(std::max(0, std::atoi(argv[++i])));
+        } else if (arg == "--real" && i + 1 < argc) {
             use.repeats = std::max(1, std::atoi(argv[++i]));
             real = true;
         } else if (arg == "--digits" && real) {

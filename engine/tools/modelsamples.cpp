@@ -3,6 +3,7 @@
 #include "engine/tools/hersheyfont.h"
 #include "engine/tools/inkcorpus.h"
 #include "engine/tools/inkfile.h"
+#include "engine/tools/operatorvariants.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@ const char *latinCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVW
                               "?!-+=()/&@#*%$<>[]";
 const char *calculatorCharacters = "0123456789?+-=()/";
 const int inkSampleRepeats = 3; // samples of an ink folder
+const unsigned operatorSeed = 20261213;
 
 InkStroke dot(float x, float y)
 {
@@ -33,6 +35,23 @@ ModelSamples::ModelSamples(const std::string &set)
 {
     if (set == "calculator")
         addDrawnSymbols();
+}
+
+void ModelSamples::addOperatorVariants(int count)
+{
+    OperatorVariants variants(operatorSeed);
+    for (const char *label : OperatorVariants::labels)
+        for (int i = 0; i < count && knows(label); ++i)
+            m_samples.push_back({label, variants.draw(label), 1, m_sources});
+    ++m_sources;
+}
+
+// A corpus label as the set names it: the calculator's times sign is written as an x.
+std::string ModelSamples::setLabel(const std::string &label) const
+{
+    if (m_characters == calculatorCharacters && label == "x")
+        return "\xC3\x97";
+    return label;
 }
 
 void ModelSamples::addDrawnSymbols()
@@ -98,7 +117,7 @@ bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse 
     // Digits written by hand look like o, l, z and s; unless asked, the fonts teach them.
     const bool lettersOnly = m_characters == latinCharacters && !use.digits;
     auto wanted = [&](const InkCorpus::Sample &s) {
-        return knows(s.label) && !s.ink.empty()
+        return knows(setLabel(s.label)) && !s.ink.empty()
                && (!lettersOnly || (s.label.size() == 1 && std::isalpha(uint8_t(s.label[0]))));
     };
     std::map<std::string, size_t> count, seen;
@@ -111,7 +130,7 @@ bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse 
         const size_t i = seen[s.label] - 1 - size_t(use.skip), n = count[s.label] - size_t(use.skip);
         const size_t taken = use.most > 0 ? std::min(n, size_t(use.most)) : n;
         if ((i + 1) * taken / n > i * taken / n)
-            m_samples.push_back({s.label, s.ink, use.repeats, m_sources});
+            m_samples.push_back({setLabel(s.label), s.ink, use.repeats, m_sources});
     }
     ++m_sources;
     return true;

@@ -31,6 +31,9 @@ public:
         bool digits = false;
     };
     bool addCorpus(const std::string &path, bool yUp, const CorpusUse &use);
+    // Drawn variants of the two-stroke operators (OperatorVariants), count of each, learnt
+    // as real ink of a writer of their own.
+    void addOperatorVariants(int count);
 
     struct RealSample {
         std::string label;
@@ -45,6 +48,7 @@ public:
 
 private:
     void addDrawnSymbols();
+    std::string setLabel(const std::string &label) const;
     void addInkFile(const std::string &path);
     bool knows(const std::string &label) const;
 
