@@ -2,6 +2,7 @@
 
 #include "calculator/calcsegmenttypes.h"
 #include "calculator/calcterminals.h"
+#include "calculator/strokegrouping.h"
 #include "model/metatypes.h"
 #include "model/resultbuilding.h"
 #include "recognition/engineoperation.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QResource>
+
+#include <algorithm>
 
 #include <cmath>
 #include <vector>
@@ -87,6 +90,15 @@ void pathArrays(const Stroke &stroke, std::vector<float> &x, std::vector<float> 
         x[size_t(i)] = float(path.elementAt(i).x);
         y[size_t(i)] = float(path.elementAt(i).y);
     }
+}
+
+QPolygonF outlineOf(const Stroke &stroke)
+{
+    const QPainterPath path = stroke.path();
+    QPolygonF outline;
+    for (int i = 0; i < path.elementCount(); ++i)
+        outline << QPointF(path.elementAt(i));
+    return outline;
 }
 
 QString engineLabel(zkId engine, zkId candidates)
@@ -235,6 +247,10 @@ void CalcRecoEventHandler::updateRecognitionResultEvent(RecognitionResult r)
             m_labels << label;
             addStroke(piece.stroke());
             m_strokes << piece.stroke();
+            m_outlines << outlineOf(piece.stroke());
+            const StrokeGrouping grouping(m_outlines);
+            m_partners << grouping.partnersBefore(int(m_outlines.size()) - 1);
+            m_digitBefore << grouping.digitBefore(int(m_outlines.size()) - 1);
         }
     }
     m_recognizeTimer.start(0);
@@ -254,6 +270,9 @@ void CalcRecoEventHandler::clear()
     engineCall<zkOpClear>(m_engine, ZK_IF_CALC_INPUT, 0, m_input, 0);
     zkTesselClear(m_parser);
     m_strokes.clear();
+    m_outlines.clear();
+    m_partners.clear();
+    m_digitBefore.clear();
     m_labels.clear();
     m_sentInk = InkRange();
     m_recognizeTimer.start(0);
@@ -370,6 +389,16 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
     }
     if (box.width() > 2 * largest || box.height() > 2 * largest)
         return;
+    for (const int i : indices)
+        for (const int partner : m_partners.at(i))
+            facts.splitsSymbol = facts.splitsSymbol || !indices.contains(partner);
+    if (indices.size() == 2) {
+        const int later = qMax(indices.at(0), indices.at(1));
+        const int earlier = qMin(indices.at(0), indices.at(1));
+        facts.equalsLines = m_partners.at(later).contains(earlier)
+                            && StrokeGrouping(m_outlines).formEquals(earlier, later);
+    }
+    facts.digitBefore = m_digitBefore.at(*std::min_element(indices.begin(), indices.end()));
     runEngine(target, region, facts);
 }
 
@@ -402,6 +431,7 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
     step(m_engine, d);
     const bool oneCharacter = atEnd(m_engine, d);
     const int n = zkTesselRegionGetStrokeCount(region);
+    QStringList offered;
     if (e && oneUnit && oneCharacter) {
         for (; !atEnd(m_engine, e); step(m_engine, e)) {
             const QString engineText = engineLabel(m_engine, e);
@@ -414,10 +444,17 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
             bool &open = allowed[int(g.kind)];
             if (!open)
                 continue;
-                    addCandidate(target, region, label, cost, g);
+            addCandidate(target, region, label, cost, g);
+            offered << label;
             if (g.kind != TerminalKind::Other)
                 open = false;
         }
+    }
+    for (const auto &[shapeLabel, cost] : shapeTerminals(facts)) {
+        QString label = shapeLabel;
+        const TerminalGeometry g = terminalGeometry(label, box, m_config.decimalSeparator);
+        if (!offered.contains(label))
+            addCandidate(target, region, label, cost, g);
     }
     for (const zkId object : {r, a, b, c, d, e})
         release(object);

@@ -5,6 +5,7 @@
 #include "recognition/recognizerconfig.h"
 
 #include <QObject>
+#include <QPolygonF>
 #include <QStringList>
 #include <QTimer>
 
@@ -70,6 +71,11 @@ private:
     bool m_inputUnbound = true;
     std::atomic<bool> m_keepGoing{true};
     QList<Stroke> m_strokes;
+    // Of each stroke: its outline, the strokes before it that it makes one symbol with and
+    // the box of the digit before it.
+    QList<QPolygonF> m_outlines;
+    QList<QList<int>> m_partners;
+    QList<QRectF> m_digitBefore;
     QStringList m_labels;
     InkRange m_sentInk;
     QTimer m_recognizeTimer;

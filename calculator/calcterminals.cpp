@@ -1,5 +1,7 @@
 #include "calculator/calcterminals.h"
 
+#include "calculator/strokegrouping.h"
+
 #include <QChar>
 
 #include <cmath>
@@ -10,6 +12,11 @@ const QChar Pi(0x03C0);
 const QChar Times(0x00D7);
 const QChar Divide(0x00F7);
 const QChar Root(0x221A);
+// What reading a stroke without one it makes a symbol with costs.
+constexpr double SplitCost = 1.0;
+// How likely the shape alone makes a region a decimal point or an equals sign.
+constexpr double DotScore = 0.8;
+constexpr double EqualsScore = 0.5;
 
 // The union of the boxes before index i.
 QRectF unionBefore(const QList<QRectF> &boxes, int i)
@@ -123,7 +130,24 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     if (engineLabel == QString(Root) && n > 1 && isNoRootSign(boxes))
         return true;
     if (!engineLabel.isEmpty() && engineLabel.back().isDigit() && n > 1
-        && endsWithMark(engineLabel, boxes))
+        && (endsWithMark(engineLabel, boxes) || StrokeGrouping::holdsDot(boxes)))
         return true;
+    // An equals sign has two lines.
+    if (engineLabel == QLatin1String("=") && n == 1)
+        return true;
+    if (region.splitsSymbol)
+        *cost += SplitCost;
     return false;
+}
+
+QList<QPair<QString, double>> shapeTerminals(const TerminalRegion &region)
+{
+    const QList<QRectF> &boxes = region.strokeBoxes;
+    const double split = region.splitsSymbol ? SplitCost : 0.0;
+    QList<QPair<QString, double>> out;
+    if (boxes.size() == 1 && StrokeGrouping::isDot(boxes.first(), region.digitBefore))
+        out.append({QStringLiteral("."), terminalCost(DotScore, 1.0, 1) + split});
+    if (boxes.size() == 2 && region.equalsLines)
+        out.append({QStringLiteral("="), terminalCost(EqualsScore, 1.0, 2) + split});
+    return out;
 }

@@ -37,8 +37,19 @@ struct TerminalRegion
     QList<QRectF> strokeBoxes;
     // The smallest over the strokes of the larger side of each stroke's box, at most 101.
     double smallestExtent = 101.0;
+    // Some stroke makes one symbol with a stroke written just before it that the region
+    // lacks (StrokeGrouping).
+    bool splitsSymbol = false;
+    // Two strokes that are the lines of an equals sign.
+    bool equalsLines = false;
+    // The box of the digit written just before the region (empty when unknown).
+    QRectF digitBefore;
 };
 
 // Whether an engine candidate (its label as the engine gave it) is refused over the region;
 // cost is raised where the label is kept at a price.
 bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, double *cost);
+
+// Labels the region's shape stands for whatever the engine reads in it, each with its cost:
+// a dot among digits is a decimal point, the lines of an equals sign are one.
+QList<QPair<QString, double>> shapeTerminals(const TerminalRegion &region);

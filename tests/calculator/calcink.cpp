@@ -112,6 +112,10 @@ Symbol mark(QChar c, const QRectF &r)
     }
     case 0x221A:
         return {penPath({{0.0, 0.6}, {0.12, 0.5}, {0.3, 1.0}, {0.55, 0.0}, {1.0, 0.0}}, r)};
+    case 0x00D7:
+        return {penLine(r.topLeft(), r.bottomRight()), penLine(r.topRight(), r.bottomLeft())};
+    case '.':
+        return {penPath(arc({0.5, 0.5}, 0.5, 0.5, 0, 360, 8), r)};
     default:
         return {};
     }
@@ -149,12 +153,15 @@ QList<Symbol> line(const QString &text, double x, double y, double h)
         const QChar c = text.at(i);
         // Operators stand on the line as the parser expects: a plus reaches from just above
         // the baseline to two thirds of a digit, a minus and an equals sign sit at mid height.
+        // A decimal point is a pen dot a fifth of a digit high, close to the digits beside it.
         const QRectF box = c.isDigit()  ? QRectF(x, y - h, 0.7 * h, h)
-                           : c == '+'   ? QRectF(x, y - 0.7 * h, 0.6 * h, 0.65 * h)
+                           : c == '+' || c == QChar(0x00D7) ? QRectF(x, y - 0.7 * h, 0.6 * h, 0.65 * h)
                            : c == '-' || c == '=' ? QRectF(x, y - 0.75 * h, 0.6 * h, 0.5 * h)
+                           : c == '.'   ? QRectF(x, y - 0.2 * h, 0.2 * h, 0.2 * h)
                                         : QRectF(x, y - h, 0.5 * h, h);
         symbols << (c.isDigit() ? digit(c, 3 + i % 8, box) : mark(c, box));
-        x += box.width() + h;
+        const bool close = c == '.' || text.mid(i + 1, 1) == QLatin1String(".");
+        x += box.width() + (close ? 0.15 * h : h);
     }
     return symbols;
 }

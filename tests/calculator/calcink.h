@@ -15,7 +15,7 @@ using Symbol = QList<Stroke>;
 // The sample-th written digit d of the test writers, scaled to fit box (kept in proportion,
 // centred).
 Symbol digit(QChar d, int sample, const QRectF &box);
-// "+", "-", "=", "?", "(", ")" or the root sign (its sign only) drawn over box.
+// "+", "-", "×", "=", ".", "?", "(", ")" or the root sign (its sign only) drawn over box.
 Symbol mark(QChar c, const QRectF &box);
 // Every symbol as a stroke of its own in writing order; each one a "#" symbol segment of a
 // calculator row, as the pad hands new ink to its recognizer.

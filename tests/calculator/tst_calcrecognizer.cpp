@@ -102,6 +102,12 @@ void TestCalcRecognizer::expressions_data()
     QTest::newRow("square root") << root << QString(QChar(0x221A)) + "9" << int(CalcSquareRoot);
 
     QTest::newRow("unknown") << line("2+?=5", 0, 200, 100) << "2+?=5" << int(CalcRow);
+    // Pen dots a fifth of a digit high are decimal points of their own; two crossing
+    // strokes are one operator.
+    QTest::newRow("decimal points") << line("3.5\u00D72=0.7", 0, 200, 100)
+                                    << QString::fromUtf8("3.5\u00D72=0.7") << int(CalcRow);
+    QTest::newRow("decimal point in a fraction")
+        << fractionOverBar("2.5", "5", 0, 300) << "2.5-5" << int(CalcFraction);
 }
 
 static bool hasNodeOfType(const Segment &segment, int type)

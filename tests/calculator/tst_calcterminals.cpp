@@ -20,6 +20,8 @@ private slots:
     void costs();
     void rejections_data();
     void rejections();
+    void shapes_data();
+    void shapes();
 };
 
 void TestCalcTerminals::labels_data()
@@ -118,25 +120,37 @@ void TestCalcTerminals::rejections_data()
     QTest::addColumn<double>("smallest");
     QTest::addColumn<bool>("rejected");
     QTest::addColumn<double>("extra");
+    QTest::addColumn<bool>("splitsSymbol");
     const QString divide(QChar(0x00F7));
     const QString root(QChar(0x221A));
     QTest::newRow("divide of large strokes") << divide << QList<QRectF>{{0, 0, 120, 10}}
-                                             << 101.0 << true << 0.0;
+                                             << 101.0 << true << 0.0 << false;
     QTest::newRow("divide of small strokes costs more")
-        << divide << QList<QRectF>{{0, 0, 50, 5}} << 50.0 << false << 0.25;
+        << divide << QList<QRectF>{{0, 0, 50, 5}} << 50.0 << false << 0.25 << false;
     QTest::newRow("root with its overbar")
-        << root << QList<QRectF>{{0, 0, 40, 60}, {30, 0, 80, 5}} << 60.0 << false << 0.0;
+        << root << QList<QRectF>{{0, 0, 40, 60}, {30, 0, 80, 5}} << 60.0 << false << 0.0 << false;
     QTest::newRow("root whose second stroke stays inside")
-        << root << QList<QRectF>{{0, 0, 100, 60}, {20, 10, 30, 30}} << 30.0 << true << 0.0;
+        << root << QList<QRectF>{{0, 0, 100, 60}, {20, 10, 30, 30}} << 30.0 << true << 0.0 << false;
     // The region's last stroke, small and low beside the rest, is a mark of its own.
     QTest::newRow("digit with a point after it")
-        << "7" << QList<QRectF>{{0, 0, 60, 100}, {70, 90, 8, 8}} << 8.0 << true << 0.0;
+        << "7" << QList<QRectF>{{0, 0, 60, 100}, {70, 90, 8, 8}} << 8.0 << true << 0.0 << false;
     QTest::newRow("digit of two strokes")
-        << "7" << QList<QRectF>{{0, 0, 60, 100}, {10, 40, 40, 10}} << 40.0 << false << 0.0;
+        << "7" << QList<QRectF>{{0, 0, 60, 100}, {10, 40, 40, 10}} << 40.0 << false << 0.0 << false;
     QTest::newRow("four of two strokes keeps its low stroke")
-        << "4" << QList<QRectF>{{0, 0, 60, 70}, {40, 70, 8, 30}} << 30.0 << false << 0.0;
+        << "4" << QList<QRectF>{{0, 0, 60, 70}, {40, 70, 8, 30}} << 30.0 << false << 0.0 << false;
     QTest::newRow("one with a low second stroke")
-        << "1" << QList<QRectF>{{0, 0, 10, 100}, {0, 80, 30, 15}} << 30.0 << true << 0.0;
+        << "1" << QList<QRectF>{{0, 0, 10, 100}, {0, 80, 30, 15}} << 30.0 << true << 0.0 << false;
+    // A pen dot written before the digit beside it is no part of the digit either.
+    QTest::newRow("point before a digit")
+        << "5" << QList<QRectF>{{-30, 82, 18, 16}, {0, 0, 60, 100}} << 16.0 << true << 0.0 << false;
+    // A stroke read without one it makes a symbol with (the second stroke of a plus without
+    // the first) costs dear.
+    QTest::newRow("half of a plus") << "1" << QList<QRectF>{{30, 0, 4, 60}} << 60.0 << false
+                                    << 1.0 << true;
+    QTest::newRow("equals of one line") << "=" << QList<QRectF>{{0, 40, 60, 4}} << 60.0 << true
+                                        << 0.0 << false;
+    QTest::newRow("half of a plus with a digit")
+        << "4" << QList<QRectF>{{30, 0, 4, 60}, {80, 0, 50, 100}} << 60.0 << false << 1.0 << true;
 }
 
 void TestCalcTerminals::rejections()
@@ -148,9 +162,48 @@ void TestCalcTerminals::rejections()
     TerminalRegion region;
     region.strokeBoxes = boxes;
     region.smallestExtent = smallest;
+    QFETCH(bool, splitsSymbol);
+    region.splitsSymbol = splitsSymbol;
     double cost = 1.0;
     QTEST(rejectsTerminal(label, region, &cost), "rejected");
     QCOMPARE(cost, 1.0 + extra);
+}
+
+void TestCalcTerminals::shapes_data()
+{
+    QTest::addColumn<QList<QRectF>>("boxes");
+    QTest::addColumn<bool>("equalsLines");
+    QTest::addColumn<QString>("label");
+    // The digit before is (-70, 0, 60, 100).
+    QTest::newRow("small dot after a digit") << QList<QRectF>{{0, 80, 20, 18}} << false << ".";
+    QTest::newRow("digit-sized stroke") << QList<QRectF>{{0, 0, 50, 90}} << false << "";
+    QTest::newRow("equals lines") << QList<QRectF>{{0, 40, 60, 4}, {10, 70, 55, 3}} << true
+                                  << "=";
+    QTest::newRow("dot that is half of a times sign")
+        << QList<QRectF>{{0, 80, 20, 18}} << false << ".+";
+    QTest::newRow("two other strokes") << QList<QRectF>{{0, 40, 60, 4}, {10, 70, 55, 3}} << false
+                                       << "";
+}
+
+void TestCalcTerminals::shapes()
+{
+    QFETCH(QList<QRectF>, boxes);
+    TerminalRegion region;
+    region.strokeBoxes = boxes;
+    region.digitBefore = QRectF(-70, 0, 60, 100);
+    QFETCH(bool, equalsLines);
+    region.equalsLines = equalsLines;
+    QFETCH(QString, label);
+    // A label followed by "+" is offered at a price: its stroke belongs to another symbol.
+    region.splitsSymbol = label.endsWith('+');
+    label.remove('+');
+    const QList<QPair<QString, double>> shapes = shapeTerminals(region);
+    QCOMPARE(shapes.size(), label.isEmpty() ? 0 : 1);
+    if (!label.isEmpty()) {
+        QCOMPARE(shapes.first().first, label);
+        const double cost = shapes.first().second;
+        QVERIFY(region.splitsSymbol ? cost >= 1 : cost >= 0 && cost < 1);
+    }
 }
 
 QTEST_MAIN(TestCalcTerminals)

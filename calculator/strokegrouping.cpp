@@ -1,0 +1,155 @@
+#include "calculator/strokegrouping.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Strokes this many back in writing order may be parts of one symbol with a stroke.
+constexpr int Reach = 2;
+// A crossing this close to a stroke's end (share of its length) is a touch, not a crossing:
+// a digit touching a fraction bar stays a digit.
+constexpr double EndShare = 0.08;
+// A line is near horizontal when its box is at most this share as high as wide.
+constexpr double Flat = 0.35;
+// The two lines of an equals sign: lengths within this ratio, overlapping by this share of
+// the shorter, at most this share of the longer apart.
+constexpr double LengthRatio = 2.5;
+constexpr double Overlap = 0.4;
+constexpr double Apart = 1.0;
+// A dot is at most this share of a digit's height, a digit at least this many times a dot.
+constexpr double DotShare = 0.45;
+// A dot beside a digit sits in its lower part, off its middle.
+constexpr double LowShare = 0.6;
+constexpr double SideShare = 0.15;
+// Digits before a stroke that tell its height.
+constexpr int HeightReach = 4;
+
+double length(const QPolygonF &p)
+{
+    double sum = 0.0;
+    for (int i = 1; i < p.size(); ++i)
+        sum += QLineF(p.at(i - 1), p.at(i)).length();
+    return sum;
+}
+
+QRectF unionWithout(const QList<QRectF> &boxes, int without)
+{
+    QRectF u;
+    for (int i = 0; i < boxes.size(); ++i)
+        if (i != without)
+            u = u.united(boxes.at(i));
+    return u;
+}
+
+// A box grown by a unit, so that the box of a straight line still meets others.
+QRectF grown(const QRectF &box)
+{
+    return box.adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+StrokeGrouping::StrokeGrouping(const QList<QPolygonF> &strokes) : m_strokes(strokes) {}
+
+bool StrokeGrouping::cross(const QPolygonF &a, const QPolygonF &b)
+{
+    if (!grown(a.boundingRect()).intersects(grown(b.boundingRect())))
+        return false;
+    const double la = length(a), lb = length(b);
+    double at = 0.0;
+    for (int i = 1; i < a.size(); ++i) {
+        const QLineF sa(a.at(i - 1), a.at(i));
+        double bt = 0.0;
+        for (int j = 1; j < b.size(); ++j) {
+            const QLineF sb(b.at(j - 1), b.at(j));
+            QPointF x;
+            if (sa.intersects(sb, &x) == QLineF::BoundedIntersection) {
+                const double ta = (at + QLineF(sa.p1(), x).length()) / la;
+                const double tb = (bt + QLineF(sb.p1(), x).length()) / lb;
+                if (ta > EndShare && ta < 1 - EndShare && tb > EndShare && tb < 1 - EndShare)
+                    return true;
+            }
+            bt += sb.length();
+        }
+        at += sa.length();
+    }
+    return false;
+}
+
+bool StrokeGrouping::parallelLines(const QRectF &a, const QRectF &b, const QList<QRectF> &others)
+{
+    const double wa = a.width(), wb = b.width();
+    if (wa <= 0 || wb <= 0 || a.height() > Flat * wa || b.height() > Flat * wb)
+        return false;
+    if (qMax(wa, wb) > LengthRatio * qMin(wa, wb))
+        return false;
+    const double overlap = qMin(a.right(), b.right()) - qMax(a.left(), b.left());
+    if (overlap < Overlap * qMin(wa, wb))
+        return false;
+    const QRectF upper = a.center().y() < b.center().y() ? a : b;
+    const QRectF lower = a.center().y() < b.center().y() ? b : a;
+    const double apart = lower.center().y() - upper.center().y();
+    if (apart <= 0 || apart > Apart * qMax(wa, wb))
+        return false;
+    // Ink between the lines or under the lower one makes the upper a fraction bar.
+    const QRectF span = upper.united(lower);
+    const QRectF below(span.left(), upper.bottom(), span.width(),
+                       lower.bottom() - upper.bottom() + qMax(apart, 0.5 * qMax(wa, wb)));
+    return std::none_of(others.begin(), others.end(),
+                        [&](const QRectF &o) { return grown(o).intersects(below) && o != a && o != b; });
+}
+
+bool StrokeGrouping::isDot(const QRectF &box, const QRectF &digit)
+{
+    return digit.height() > 0 && qMax(box.width(), box.height()) <= DotShare * digit.height()
+           && box.center().y() > digit.top() + LowShare * digit.height();
+}
+
+bool StrokeGrouping::holdsDot(const QList<QRectF> &boxes)
+{
+    if (boxes.size() < 2)
+        return false;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QRectF rest = unionWithout(boxes, i);
+        const QRectF s = boxes.at(i);
+        const bool low = s.top() > rest.top() + LowShare * rest.height();
+        const bool side = s.center().x() < rest.left() + SideShare * rest.width()
+                          || s.center().x() > rest.right() - SideShare * rest.width();
+        if (isDot(s, rest) && low && side)
+            return true;
+    }
+    return false;
+}
+
+bool StrokeGrouping::formEquals(int i, int j) const
+{
+    if (i < 0 || j < 0 || qAbs(i - j) != 1 || qMax(i, j) >= m_strokes.size())
+        return false;
+    QList<QRectF> before;
+    for (int k = 0; k < qMax(i, j); ++k)
+        before << m_strokes.at(k).boundingRect();
+    return parallelLines(m_strokes.at(i).boundingRect(), m_strokes.at(j).boundingRect(), before);
+}
+
+QList<int> StrokeGrouping::partnersBefore(int i) const
+{
+    QList<int> partners;
+    for (int k = qMax(0, i - Reach); k < i && i < m_strokes.size(); ++k)
+        if (cross(m_strokes.at(k), m_strokes.at(i)) || (k == i - 1 && formEquals(k, i)))
+            partners << k;
+    return partners;
+}
+
+QRectF StrokeGrouping::digitBefore(int i) const
+{
+    QRectF tallest;
+    for (int k = qMax(0, i - HeightReach); k < i && k < m_strokes.size(); ++k) {
+        const QRectF box = m_strokes.at(k).boundingRect();
+        if (box.height() > tallest.height())
+            tallest = box;
+    }
+    return tallest;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
+
+// What the shapes of neighbouring strokes tell about which of them make one symbol: two
+// strokes that cross are one symbol (a plus, a times sign, a four), two short parallel lines
+// one over the other with nothing under them are an equals sign, a small stroke low beside a
+// digit is a decimal point. Strokes are judged only against those written before them, so
+// that a verdict stays the same as more ink comes.
+class StrokeGrouping
+{
+public:
+    explicit StrokeGrouping(const QList<QPolygonF> &strokes);
+
+    // The strokes written just before stroke i that make one symbol with it.
+    QList<int> partnersBefore(int i) const;
+    // Whether strokes i and j (one written right after the other) make an equals sign.
+    bool formEquals(int i, int j) const;
+    // The box of the tallest of the strokes written just before stroke i: a digit's, where
+    // digits were written (empty when nothing was).
+    QRectF digitBefore(int i) const;
+
+    static bool cross(const QPolygonF &a, const QPolygonF &b);
+    // Two near-horizontal lines of like length, one over the other, with nothing of others
+    // between or under them.
+    static bool parallelLines(const QRectF &a, const QRectF &b, const QList<QRectF> &others);
+    // Ink of this box is a dot beside a digit of that box: far smaller, in its lower part.
+    static bool isDot(const QRectF &box, const QRectF &digit);
+    // Some stroke of these is a dot low beside the others, which are no digit with it.
+    static bool holdsDot(const QList<QRectF> &boxes);
+
+private:
+    QList<QPolygonF> m_strokes;
+};

@@ -1,0 +1,168 @@
+#include "calculator/strokegrouping.h"
+
+#include <QtTest>
+
+// Which neighbouring strokes make one symbol, by their shapes.
+class TestStrokeGrouping : public QObject
+{
+    Q_OBJECT
+private slots:
+    void crossing_data();
+    void crossing();
+    void equalsLines_data();
+    void equalsLines();
+    void dots_data();
+    void dots();
+    void decimalPoints_data();
+    void decimalPoints();
+    void partners_data();
+    void partners();
+};
+
+static QPolygonF line(double x1, double y1, double x2, double y2)
+{
+    QPolygonF p;
+    for (int i = 0; i <= 10; ++i)
+        p << QPointF(x1 + (x2 - x1) * i / 10, y1 + (y2 - y1) * i / 10);
+    return p;
+}
+
+void TestStrokeGrouping::crossing_data()
+{
+    QTest::addColumn<QPolygonF>("a");
+    QTest::addColumn<QPolygonF>("b");
+    QTest::addColumn<bool>("cross");
+    QTest::newRow("plus") << line(0, 50, 100, 52) << line(48, 0, 50, 100) << true;
+    QTest::newRow("plus crossing off centre")
+        << line(0, 30, 80, 30) << line(60, 0, 55, 90) << true;
+    QTest::newRow("times") << line(0, 0, 60, 60) << line(60, 0, 0, 60) << true;
+    QTest::newRow("side by side") << line(0, 50, 40, 50) << line(60, 0, 60, 100) << false;
+    // A digit that only touches a fraction bar with its end stays a digit of its own.
+    QTest::newRow("end touching a bar") << line(0, 100, 200, 100) << line(50, 10, 50, 100)
+                                        << false;
+    QTest::newRow("parallel") << line(0, 40, 60, 40) << line(0, 60, 60, 60) << false;
+}
+
+void TestStrokeGrouping::crossing()
+{
+    QFETCH(QPolygonF, a);
+    QFETCH(QPolygonF, b);
+    QTEST(StrokeGrouping::cross(a, b), "cross");
+    QTEST(StrokeGrouping::cross(b, a), "cross");
+}
+
+void TestStrokeGrouping::equalsLines_data()
+{
+    QTest::addColumn<QRectF>("upper");
+    QTest::addColumn<QRectF>("lower");
+    QTest::addColumn<QList<QRectF>>("others");
+    QTest::addColumn<bool>("equals");
+    const QRectF upper(0, 40, 60, 4);
+    const QRectF lower(10, 70, 55, 3);
+    QTest::newRow("two lines") << upper << lower << QList<QRectF>() << true;
+    QTest::newRow("lower line much shorter")
+        << upper << QRectF(20, 70, 20, 3) << QList<QRectF>() << false;
+    QTest::newRow("apart by more than their length")
+        << upper << QRectF(0, 120, 60, 3) << QList<QRectF>() << false;
+    QTest::newRow("hardly overlapping")
+        << upper << QRectF(50, 70, 60, 3) << QList<QRectF>() << false;
+    QTest::newRow("steep strokes") << QRectF(0, 0, 60, 40) << QRectF(0, 60, 60, 40)
+                                   << QList<QRectF>() << false;
+    // A bar with ink under it is a fraction bar over a minus sign, not an equals sign.
+    QTest::newRow("ink under the lower line")
+        << upper << lower << QList<QRectF>{{20, 90, 30, 60}} << false;
+    QTest::newRow("ink between the lines")
+        << upper << QRectF(0, 90, 60, 3) << QList<QRectF>{{20, 60, 30, 30}} << false;
+    QTest::newRow("digits beside") << upper << lower
+                                   << QList<QRectF>{{-120, 0, 60, 100}, {90, 0, 60, 100}} << true;
+}
+
+void TestStrokeGrouping::equalsLines()
+{
+    QFETCH(QRectF, upper);
+    QFETCH(QRectF, lower);
+    QFETCH(QList<QRectF>, others);
+    QTEST(StrokeGrouping::parallelLines(upper, lower, others), "equals");
+    QTEST(StrokeGrouping::parallelLines(lower, upper, others), "equals");
+}
+
+void TestStrokeGrouping::dots_data()
+{
+    QTest::addColumn<QList<QRectF>>("boxes");
+    QTest::addColumn<bool>("holdsDot");
+    // A pen dot low beside a digit is a decimal point of its own, not a part of the digit.
+    QTest::newRow("three and a pen dot") << QList<QRectF>{{0, 0, 60, 100}, {70, 80, 20, 20}}
+                                         << true;
+    QTest::newRow("dot before a five") << QList<QRectF>{{-30, 82, 18, 16}, {0, 0, 60, 100}}
+                                       << true;
+    QTest::newRow("five's flag at the top") << QList<QRectF>{{0, 20, 50, 80}, {10, 0, 40, 5}}
+                                            << false;
+    QTest::newRow("four's low stem") << QList<QRectF>{{0, 0, 60, 70}, {40, 70, 8, 30}} << false;
+    QTest::newRow("stroke of a digit's size")
+        << QList<QRectF>{{0, 0, 60, 100}, {70, 50, 40, 50}} << false;
+    QTest::newRow("lone dot") << QList<QRectF>{{0, 0, 30, 30}} << false;
+}
+
+void TestStrokeGrouping::dots()
+{
+    QFETCH(QList<QRectF>, boxes);
+    QTEST(StrokeGrouping::holdsDot(boxes), "holdsDot");
+}
+
+void TestStrokeGrouping::decimalPoints_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<double>("digitHeight");
+    QTest::addColumn<bool>("isDot");
+    // Real pen dots are a tenth to two fifths of the digits' height, whatever the scale, and
+    // sit low beside them (the digit's box is (0, -h, 60, h), its foot on 0).
+    QTest::newRow("a tenth") << QRectF(70, -10, 10, 9) << 100.0 << true;
+    QTest::newRow("two fifths") << QRectF(70, -35, 40, 35) << 100.0 << true;
+    QTest::newRow("pen dot among large digits") << QRectF(70, -20, 23, 20) << 200.0 << true;
+    QTest::newRow("same dot among small digits") << QRectF(70, -20, 23, 20) << 40.0 << false;
+    QTest::newRow("half a digit") << QRectF(70, -50, 30, 50) << 100.0 << false;
+    QTest::newRow("small stroke at mid height") << QRectF(70, -60, 20, 20) << 100.0 << false;
+    QTest::newRow("no digits before") << QRectF(0, -5, 5, 5) << 0.0 << false;
+}
+
+void TestStrokeGrouping::decimalPoints()
+{
+    QFETCH(QRectF, box);
+    QFETCH(double, digitHeight);
+    QTEST(StrokeGrouping::isDot(box, QRectF(0, -digitHeight, 60, digitHeight)), "isDot");
+}
+
+void TestStrokeGrouping::partners_data()
+{
+    QTest::addColumn<QList<QPolygonF>>("strokes");
+    QTest::addColumn<QList<QList<int>>>("partners");
+    QTest::addColumn<QRectF>("digitBeforeLast");
+    const QPolygonF seven = line(0, 0, 60, 0) + line(60, 0, 20, 100);
+    QTest::newRow("7+") << QList<QPolygonF>{seven, line(100, 50, 160, 50), line(130, 20, 130, 80)}
+                        << QList<QList<int>>{{}, {}, {1}} << QRectF(0, 0, 60, 100);
+    QTest::newRow("7=") << QList<QPolygonF>{seven, line(100, 40, 160, 40), line(105, 70, 165, 70)}
+                        << QList<QList<int>>{{}, {}, {1}} << QRectF(0, 0, 60, 100);
+    // Written before the lines, ink under them makes a fraction.
+    QTest::newRow("bar over a minus over a digit")
+        << QList<QPolygonF>{line(20, 85, 30, 150), line(0, 40, 60, 40), line(5, 70, 65, 70)}
+        << QList<QList<int>>{{}, {}, {}} << QRectF(20, 85, 10, 65);
+    QTest::newRow("-1 side by side")
+        << QList<QPolygonF>{line(0, 50, 40, 50), line(60, 0, 60, 100)} << QList<QList<int>>{{}, {}}
+        << QRectF();
+    QTest::newRow("a plus written after a digit between")
+        << QList<QPolygonF>{line(0, 50, 60, 50), seven.translated(200, 0), line(30, 20, 30, 80)}
+        << QList<QList<int>>{{}, {}, {0}} << QRectF(200, 0, 60, 100);
+}
+
+void TestStrokeGrouping::partners()
+{
+    QFETCH(QList<QPolygonF>, strokes);
+    QFETCH(QList<QList<int>>, partners);
+    const StrokeGrouping grouping(strokes);
+    for (int i = 0; i < strokes.size(); ++i)
+        QCOMPARE(grouping.partnersBefore(i), partners.at(i));
+    QTEST(grouping.digitBefore(int(strokes.size()) - 1), "digitBeforeLast");
+}
+
+QTEST_MAIN(TestStrokeGrouping)
+#include "tst_strokegrouping.moc"
