@@ -32,10 +32,10 @@ RecognitionResult CalcServices::solveExpression(const RecognitionResult &result,
     return solved;
 }
 
-QString CalcServices::formatCalcResult(const RecognitionResult &result)
+QString CalcServices::formatCalcResult(const RecognitionResult &result,
+                                      const CalcPreferences &settings)
 {
-    const CalcPreferences s = settings();
-    const CalcOutputMode mode = s.solveAuto ? s.sendMode : CalcOutputMode::Text;
+    const CalcOutputMode mode = settings.solveAuto ? settings.sendMode : CalcOutputMode::Text;
     switch (mode) {
     case CalcOutputMode::ResultOnly:
     case CalcOutputMode::Spreadsheet:

@@ -27,5 +27,6 @@ public:
                                              const QString &solverText);
     // The text to send for a calculator result, in the output form of the settings (plain
     // text when solving is off); empty for an unknown form.
-    static QString formatCalcResult(const RecognitionResult &result);
+    static QString formatCalcResult(const RecognitionResult &result,
+                                    const CalcPreferences &settings);
 };

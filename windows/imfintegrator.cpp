@@ -156,35 +156,42 @@ void IMFIntegrator::update(const RecognitionResult &result)
 {
     RecognitionResult normalised = respaceResult(result, sendRespaceOptions);
     m_calcResult = normalised.layout().flags & calculatorResultFlag;
-    if (!m_calcResult) {
-        m_pendingText = normalised.root().selectedCandidate().label();
-        return;
-    }
-    const CalcPreferences settings = CalcServices::settings();
-    if (!normalised.root().ink().isEmpty()
-        && normalised.cachedInk(calculatorSolvedInkType).isEmpty() && settings.solveAuto)
-        normalised = CalcServices::solveExpression(normalised, settings.decimals, m_solverText);
-    m_pendingText = CalcServices::formatCalcResult(normalised);
+    m_calcModel = m_calcResult ? normalised : RecognitionResult();
+    m_pendingText = m_calcResult ? calculatorText(CalcServices::settings())
+                                 : normalised.root().selectedCandidate().label();
 }
 
+QString IMFIntegrator::calculatorText(const CalcPreferences &settings) const
+{
+    RecognitionResult model = m_calcModel;
+    if (!model.root().ink().isEmpty() && model.cachedInk(calculatorSolvedInkType).isEmpty()
+        && settings.solveAuto)
+        model = CalcServices::solveExpression(model, settings.decimals, m_solverText);
+    return CalcServices::formatCalcResult(model, settings);
+}
+
+// A calculator result is written when it is sent, in the form the settings ask for then: the
+// form may have changed since the result came.
 bool IMFIntegrator::sendInput()
 {
+    const CalcPreferences settings = m_calcResult ? CalcServices::settings() : CalcPreferences();
+    if (m_calcResult)
+        m_pendingText = calculatorText(settings);
     if (m_pendingText.isEmpty())
         return true;
-    if (!activateTarget() || !typeText(textToType()))
+    if (!activateTarget() || !typeText(textToType(settings)))
         return false;
     m_pendingText.clear();
+    m_calcResult = false;
+    m_calcModel = RecognitionResult();
     return true;
 }
 
-QString IMFIntegrator::textToType() const
+QString IMFIntegrator::textToType(const CalcPreferences &settings) const
 {
     QString text = m_pendingText;
     text.replace(specialKey(0x03), QStringLiteral(" "));
-    if (!m_calcResult)
-        return text;
-    const CalcPreferences settings = CalcServices::settings();
-    if (!settings.solveAuto)
+    if (!m_calcResult || !settings.solveAuto)
         return text;
     if (hasOutputBit(settings.sendMode, CalcOutputMode::Html))
         return QLatin1String(mathHeader) + text + QLatin1String(mathFooter);

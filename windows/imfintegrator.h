@@ -3,6 +3,7 @@
 #include "platform/wintypes.h"
 #include "windows/imfintegratorbase.h"
 #include "windows/mousehookmanager.h"
+#include "windows/settingsstore.h"
 
 #include <QBasicTimer>
 #include <QHash>
@@ -61,7 +62,10 @@ protected:
 private:
     void fillSpecialKeys();
     void watchForeground();
-    QString textToType() const;
+    // The pending calculator result, solved when the settings ask for it, in their form.
+    QString calculatorText(const CalcPreferences &settings) const;
+    // The pending text as typed: a calculator result in the document or formula of its form.
+    QString textToType(const CalcPreferences &settings) const;
     bool typeText(const QString &text);
     bool typeUnit(ushort unit);
     void trackActivation(const MSG *message, HWND foreground);
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<InkCollectorWrapper> m_ink[2];
     QPointer<QWidget> m_pendingInkView[2];
     bool m_calcResult = false;
+    // The calculator result to send, as it came.
+    RecognitionResult m_calcModel;
     QString m_solverText;
     std::function<int()> m_appState;
 };

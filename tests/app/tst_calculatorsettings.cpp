@@ -83,6 +83,7 @@ private slots:
     void cleanup();
     void chosenFormReachesTheApplication_data();
     void chosenFormReachesTheApplication();
+    void formChosenAfterWritingIsSent();
     void choiceSurvivesARestart();
 
 private:
@@ -255,6 +256,18 @@ void TestCalculatorSettings::chosenFormReachesTheApplication()
 
     panel()->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
+}
+
+// The form chosen while an expression waits on the pad is the form it is sent in.
+void TestCalculatorSettings::formChosenAfterWritingIsSent()
+{
+    choose({CalculatorTab::TextButton, false, 3});
+    QVERIFY(write(QStringLiteral("12+3=")));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(panel()->currentResult()), QStringLiteral("12+3=15"), 20000);
+    choose({CalculatorTab::HtmlButton, false, 3});
+    panel()->sendAction()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor),
+                              QString::fromLatin1(mathML), 20000);
 }
 
 void TestCalculatorSettings::choiceSurvivesARestart()

@@ -88,6 +88,7 @@ private slots:
     void calculatorResults();
     void calculatorResultIsSolved_data();
     void calculatorResultIsSolved();
+    void calculatorFormIsReadWhenSent();
     void penEventsReachView();
     void inkSetUpRetriesRefusedRelease();
     void inkNeedsVista();
@@ -523,9 +524,27 @@ void TestIMFIntegrator::calculatorResultIsSolved()
     store.setCalcPreferences({CalcOutputMode::Text, true, 3});
     QVERIFY(store.sync());
     m_integrator->update(calculatorLine("1+2="));
+    const bool sent = m_integrator->sendInput();
     CalcServices::setSolver(&solveExpression);
-    QVERIFY(m_integrator->sendInput());
+    QVERIFY(sent);
     QTEST(Desktop::instance()->typedText(m_editor), "typed");
+}
+
+// A form chosen after the result came is the form it goes in, and a sent result is not sent
+// again.
+void TestIMFIntegrator::calculatorFormIsReadWhenSent()
+{
+    SettingsStore store;
+    store.setCalcPreferences({CalcOutputMode::Text, true, 3});
+    QVERIFY(store.sync());
+    m_integrator->update(calculatorLine("1+2="));
+    QCOMPARE(m_integrator->pendingText(), QStringLiteral("1+2=3"));
+    store.setCalcPreferences({CalcOutputMode::Spreadsheet, true, 3});
+    QVERIFY(store.sync());
+    QVERIFY(m_integrator->sendInput());
+    QCOMPARE(Desktop::instance()->typedText(m_editor), QStringLiteral("=1+2"));
+    QVERIFY(m_integrator->sendInput());
+    QCOMPARE(Desktop::instance()->typedText(m_editor), QStringLiteral("=1+2"));
 }
 
 void TestIMFIntegrator::penEventsReachView()
