@@ -199,6 +199,12 @@ void AppPanelServices::showForFullScreenWriting()
     m_app->showForFullScreenWriting();
 }
 
+QRect AppPanelServices::fullScreenWidgetGeometry() const
+{
+    const QWidget *menu = m_app->floatingMenu();
+    return menu && menu->isVisible() ? menu->frameGeometry() : QRect();
+}
+
 MiniKeyboard *AppPanelServices::floatingKeypad() const
 {
     return m_app->floatingMiniKeyboard();

@@ -50,6 +50,7 @@ public:
     void transmitExportedModel(MainFrame *panel, const RecognitionResult &result) override;
     void showForFullScreenWriting() override;
     MiniKeyboard *floatingKeypad() const override;
+    QRect fullScreenWidgetGeometry() const override;
     void setWidgetTranslation(int index, const QPointF &origin) override;
     void mouseIsOnFloatingMenuEvent(const QPointF &point) override;
     void setTranslation(const QRectF &ink) override;

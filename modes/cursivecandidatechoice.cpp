@@ -6,8 +6,8 @@
 #include "modes/cursivelayout.h"
 #include "modes/cursivetypesetting.h"
 
-RecognitionResult chooseCandidate(const RecognitionResult &model, Segment segment, int index,
-                                  const StrokeStamp &now)
+RecognitionResult withChosenCandidate(const RecognitionResult &model, Segment segment,
+                                      int index)
 {
     const InkRange ink = segment.ink();
     if (ink.isEmpty() || !model.root().ink().contains(ink) || !segment.setSelectedCandidate(index))
@@ -24,6 +24,14 @@ RecognitionResult chooseCandidate(const RecognitionResult &model, Segment segmen
                                                 model.cachedInk(SpacedCharacterInk), true);
     word.layout() = old.layout();
     parts[1] = word;
-    const RecognitionResult merged = mergeResults(parts, 0);
+    return mergeResults(parts, 0);
+}
+
+RecognitionResult chooseCandidate(const RecognitionResult &model, Segment segment, int index,
+                                  const StrokeStamp &now)
+{
+    const RecognitionResult merged = withChosenCandidate(model, segment, index);
+    if (merged == model)
+        return model;
     return freezeSettledWords(markTypesetInk(merged, {}, now).result);
 }

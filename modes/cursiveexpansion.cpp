@@ -11,6 +11,9 @@ constexpr double LinesBelow = 1.5;
 constexpr double ListMargin = 250;
 constexpr int AreaTop = 40;
 constexpr int AreaBottom = 14;
+constexpr double AreaLeft = 200;
+constexpr double AreaTopGap = 100;
+constexpr double AreaMaxHeight = 1000;
 
 } // namespace
 
@@ -67,6 +70,20 @@ std::optional<QPointF> candidateListGrowth(const QRectF &list, const QRectF &vis
     if (dx == 0 && dy == 0)
         return std::nullopt;
     return QPointF(dx / visible.width(), dy / visible.height());
+}
+
+QRectF writingAreaRect(const QRectF &view)
+{
+    const double h = qMin(view.height(), AreaMaxHeight);
+    return QRectF(view.x() + AreaLeft, view.y() + AreaTopGap, 0.75 * h, h);
+}
+
+QRectF fullScreenWritingAreaRect(const QRectF &widget, const QRectF &fullScreenView)
+{
+    QRectF area(widget.x(), widget.bottom(), widget.width() / 2, widget.width() * 2 / 3);
+    if (fullScreenView.bottom() < area.bottom() - area.height() / 4)
+        area.moveTop(widget.y() - area.height());
+    return area;
 }
 
 double wordsOverflowFraction(const QList<QRectF> &globalWords, const QRect &panel)

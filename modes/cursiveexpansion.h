@@ -37,6 +37,14 @@ std::optional<QPointF> expansionFractions(const ExpansionRequest &request);
 // dx grows towards the left for alignment 2.
 std::optional<QPointF> candidateListGrowth(const QRectF &list, const QRectF &visible, int alignment);
 
+// Where new writing is expected in a windowed pad whose viewport shows view (scene
+// coordinates): right of the start, under the top, 3 wide for 4 high, at most 1000 high.
+QRectF writingAreaRect(const QRectF &view);
+
+// The same below the full-screen writing widget (its rectangle in the scene), or above it when
+// the full-screen view ends before a quarter of the area.
+QRectF fullScreenWritingAreaRect(const QRectF &widget, const QRectF &fullScreenView);
+
 // How far typeset words reach below the panel's writing area (its geometry
 // less 40 at the top and 14 at the bottom), as a fraction of the area's
 // height; 0 when all fit.

@@ -20,6 +20,8 @@
 #include "pad/glyphmetrics.h"
 #include "pad/padclock.h"
 #include "pad/animationeraserect.h"
+#include "pad/animationinsertrect.h"
+#include "pad/animationjointrect.h"
 #include "pad/padservices.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
@@ -132,7 +134,7 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
     // The list a tap opened is the scene's modal item.
     connect(this, &CursiveUpdater::candidateListRequested, this, [this, scene] {
         if (const QGraphicsItem *list = scene->modalItem())
-            emit candidateListShown(list->sceneBoundingRect());
+            fitCandidateList(list->sceneBoundingRect());
     });
     connect(this, &CursiveUpdater::localLayoutTimeLineFinished, services,
             &PadServices::layoutTimeLineFinished);
@@ -179,7 +181,7 @@ bool CursiveUpdater::isDictionaryWord(const QString &word) const
     return true;
 }
 
-QRectF CursiveUpdater::visibleSceneRect() const
+QRectF CursiveUpdater::viewSceneRect() const
 {
     const QList<QGraphicsView *> views = scene()->views();
     const int index = PadServices::instance()->isFullScreenState() ? 1 : 0;
@@ -187,6 +189,23 @@ QRectF CursiveUpdater::visibleSceneRect() const
         return QRectF(0, 0, 0, 0);
     const QGraphicsView *view = views.at(index);
     return view->mapToScene(view->viewport()->rect()).boundingRect();
+}
+
+QRectF CursiveUpdater::visibleSceneRect() const
+{
+    const QList<QGraphicsView *> views = scene()->views();
+    if (views.isEmpty())
+        return QRectF(0, 0, 0, 0);
+    PadServices *services = PadServices::instance();
+    const QRect widget = services->fullScreenWidgetGeometry();
+    if (services->isFullScreenState() && views.size() > 1 && !widget.isNull()) {
+        const QGraphicsView *full = views.at(1);
+        const QRect inView(full->mapFromGlobal(widget.topLeft()), widget.size());
+        return fullScreenWritingAreaRect(full->mapToScene(inView).boundingRect(),
+                                         viewSceneRect());
+    }
+    const QGraphicsView *view = views.constFirst();
+    return writingAreaRect(view->mapToScene(view->viewport()->rect()).boundingRect());
 }
 
 bool CursiveUpdater::fetchModel(UpdaterStates mask, CheckTask &task)
@@ -472,7 +491,7 @@ void CursiveUpdater::recoResultEvent(const RecognitionResult &wet)
     const ResultLayout previous = check.model.layout();
     RecognitionResult model = mergeWetResult(check.model, wet, m_respaceBeforeMerge);
     model.layout() = updateLayoutMetrics(model, previous);
-    model.layout() = adaptLayoutToView(model.layout(), visibleSceneRect(),
+    model.layout() = adaptLayoutToView(model.layout(), viewSceneRect(),
                                        PadServices::instance()->isFullScreenState());
     QList<QGraphicsItem *> keepOut;
     for (StrokeItem *item : check.pendingStrokes.mid(check.processedCount))
@@ -527,7 +546,8 @@ void CursiveUpdater::selectedCandidateUpdateEvent(ScrivelScene::CandidateListInf
         CheckTask check(UpdaterState::Idle);
         if (!fetchModel(UpdaterState::Idle, check))
             return;
-        UpdateIdle task(chooseCandidate(check.model, segment, index, PadClock::now()), 17);
+        const RecognitionResult chosen = withChosenCandidate(check.model, segment, index);
+        UpdateIdle task(freezeSettledWords(markTypeset(chosen, {})), 17);
         processRequest(&task);
     } else {
         releaseSendTimer(CandidateListHold);
@@ -602,14 +622,24 @@ void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
         processRequest(&task);
         return;
     }
+    PadServices *services = PadServices::instance();
+    services->setWidgetTranslation(0, QPointF(0, 0));
+    services->setWidgetTranslation(1, QPointF(0, 0));
     if (imported.root().ink().isEmpty()) {
         UpdaterRequest clear(UpdaterRequestKind::ClearContext);
         processRequest(&clear);
         UpdateIdle task(imported, 1);
         processRequest(&task);
         scene()->clearStrokes(false);
+        if (services->isFullScreenState())
+            setBackgroundCursor(ItemStyle::FullScreenCursor);
         return;
     }
+    // Text brought back in full screen (undo, redo) is shown there; an emptied pad leaves
+    // the full-screen surface to the application, which hides it after a send.
+    if (services->isFullScreenState())
+        services->showForFullScreenWriting();
+    setBackgroundCursor(ItemStyle::IdleCursor);
     // Every word is typeset, settled and broken into lines of the writing area before the
     // words are placed.
     RecognitionResult model = scene()->views().isEmpty()
@@ -740,6 +770,16 @@ void CursiveUpdater::magicButtonEvent(bool on)
         mark->setText(boxes.labels.value(i));
         m_markGroup->addToGroup(mark);
     }
+    for (const QRectF &r : insertionMarkRects(boxes.boxes, writingDirection())) {
+        auto *mark = new AnimationInsertRect(this);
+        mark->setRect(r);
+        m_markGroup->addToGroup(mark);
+    }
+    for (const QRectF &r : joinMarkRects(boxes.boxes, writingDirection())) {
+        auto *mark = new AnimationJointRect(this);
+        mark->setRect(r);
+        m_markGroup->addToGroup(mark);
+    }
 }
 
 // Panel expansion
@@ -765,7 +805,8 @@ void CursiveUpdater::prepareExpandScrivelEvent(float position)
     request.lineHeight = typesetLineHeight(check.model.layout());
     request.places = expansionWordPlaces(language());
     request.alignment = resultAlignment(check.model);
-    request.visible = visibleSceneRect();
+    const QGraphicsView *padView = scene()->views().constFirst();
+    request.visible = padView->mapToScene(padView->rect()).boundingRect();
     for (QGraphicsItem *item : scene()->items()) {
         if (item->type() == StyledItem::CursiveTypeSetItemType
             || item->type() == StyledItem::StrokeItemType)
@@ -780,6 +821,31 @@ void CursiveUpdater::prepareExpandScrivelEvent(float position)
     emit expandScrivel(float(growth->x()), float(growth->y()),
                        Qt::Alignment(request.alignment), false);
     view->setInteractive(true);
+}
+
+void CursiveUpdater::setBackgroundCursor(ItemStyle::Cursor cursor)
+{
+    if (QGraphicsRectItem *background = scene()->transparentRectItem())
+        background->setCursor(scene()->style().cursor(cursor));
+}
+
+// An open candidate list that does not fit makes the panel grow.
+void CursiveUpdater::fitCandidateList(const QRectF &list)
+{
+    emit candidateListShown(list);
+    if (PadServices::instance()->isFullScreenState() || scene()->views().isEmpty())
+        return;
+    const QGraphicsView *view = scene()->views().constFirst();
+    if (!view->window() || !view->window()->isVisible())
+        return;
+    CheckTask check(AnyState);
+    fetchModel(AnyState, check);
+    const int alignment = resultAlignment(check.model);
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const std::optional<QPointF> growth = candidateListGrowth(list, visible, alignment);
+    if (growth)
+        emit expandScrivel(float(growth->x()), float(growth->y()), Qt::Alignment(alignment),
+                           true);
 }
 
 // Typeset words below the panel's writing area make it grow.
@@ -971,7 +1037,7 @@ void CursiveUpdater::updateGuideLines(const RecognitionResult &model)
     }
     const double y = band.top();
     const double lineStart = right ? textEnd - 150.0 : textEnd + 150.0;
-    const QRectF visible = visibleSceneRect();
+    const QRectF visible = viewSceneRect();
     const double areaEnd = right ? visible.left() + 250.0 : visible.right() - 250.0;
     const double h = model.layout().lineSpacing;
 

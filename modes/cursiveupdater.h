@@ -105,6 +105,10 @@ protected:
 
 private:
     bool fetchModel(UpdaterStates mask, CheckTask &task);
+    // The viewport of the pad's view in the scene; of the full-screen view in full screen.
+    QRectF viewSceneRect() const;
+    void fitCandidateList(const QRectF &list);
+    void setBackgroundCursor(ItemStyle::Cursor cursor);
     CursiveTypeSetItem *tappedWord(StrokeItem *stroke) const;
     RecognitionResult markTypeset(const RecognitionResult &model,
                                   const QList<QGraphicsItem *> &keepOut);

@@ -53,6 +53,8 @@ void CursiveWritepad::initializeSpecificConnections()
             &CursiveWritepad::enableMagicActionEvent);
     connect(controller, &Updater::animationStrokeDone, this,
             &CursiveWritepad::animationDoneEvent);
+    connect(scene(), &ScrivelScene::prepareExpandScrivelX, controller,
+            &CursiveUpdater::prepareExpandScrivelEvent);
     if (m_magicAction) {
         connect(m_magicAction, &QAction::toggled, this, &CursiveWritepad::magicButtonEvent);
         connect(m_magicAction, &QAction::toggled, controller, &Updater::magicButtonEvent);

@@ -43,6 +43,11 @@ int PadServices::currentKeypadWidth() const
     return 0;
 }
 
+QRect PadServices::fullScreenWidgetGeometry() const
+{
+    return QRect();
+}
+
 MiniKeyboard *PadServices::floatingKeypad() const
 {
     return nullptr;

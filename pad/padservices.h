@@ -41,6 +41,8 @@ public:
     virtual QRect panelGeometry() const;
     // The work area of the application's current screen; that of the primary screen by default.
     virtual QRect screenRect() const;
+    // The global rectangle of the floating menu of full-screen writing; null without one.
+    virtual QRect fullScreenWidgetGeometry() const;
     // The keypad of the floating menu of full-screen writing; null without one.
     virtual MiniKeyboard *floatingKeypad() const;
     // The scene origin of the panel pad's view (0) or of the full-screen view (1).

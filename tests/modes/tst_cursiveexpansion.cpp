@@ -24,6 +24,10 @@ private slots:
     void candidateList();
     void wordsBelowThePanel_data();
     void wordsBelowThePanel();
+    void writingArea_data();
+    void writingArea();
+    void fullScreenWritingArea_data();
+    void fullScreenWritingArea();
 };
 
 void TestCursiveExpansion::fractions_data()
@@ -159,6 +163,39 @@ void TestCursiveExpansion::wordsBelowThePanel()
 {
     QFETCH(QList<QRectF>, words);
     QTEST(wordsOverflowFraction(words, QRect(100, 100, 800, 454)), "fraction");
+}
+
+void TestCursiveExpansion::writingArea_data()
+{
+    QTest::addColumn<QRectF>("view");
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("a window 1000 high") << QRectF(0, 0, 4000, 1000) << QRectF(200, 100, 750, 1000);
+    QTest::newRow("higher: still 1000") << QRectF(-50, 20, 900, 1400)
+                                        << QRectF(150, 120, 750, 1000);
+    QTest::newRow("a low window") << QRectF(0, 0, 600, 400) << QRectF(200, 100, 300, 400);
+}
+
+void TestCursiveExpansion::writingArea()
+{
+    QFETCH(QRectF, view);
+    QTEST(writingAreaRect(view), "area");
+}
+
+void TestCursiveExpansion::fullScreenWritingArea_data()
+{
+    QTest::addColumn<QRectF>("view");
+    QTest::addColumn<QRectF>("area");
+    const QRectF below(100, 110, 150, 200);
+    QTest::newRow("below the widget") << QRectF(0, 0, 2000, 1200) << below;
+    QTest::newRow("three quarters shown: stays") << QRectF(0, 0, 2000, 260) << below;
+    QTest::newRow("less shown: above the widget") << QRectF(0, 0, 2000, 259)
+                                                  << QRectF(100, -150, 150, 200);
+}
+
+void TestCursiveExpansion::fullScreenWritingArea()
+{
+    QFETCH(QRectF, view);
+    QTEST(fullScreenWritingAreaRect(QRectF(100, 50, 300, 60), view), "area");
 }
 
 QTEST_MAIN(TestCursiveExpansion)

@@ -78,6 +78,11 @@ class PanelGeometryServices : public PadServices
 public:
     QRect panel;
     QRect panelGeometry() const override { return panel; }
+    void setWidgetTranslation(int index, const QPointF &origin) override
+    {
+        translations.append({index, origin});
+    }
+    QList<QPair<int, QPointF>> translations;
 };
 
 // The cursive text operations on models the pad controller built from written ink.
@@ -98,6 +103,8 @@ private slots:
     void importedTextAgainstThePadIsMirrored();
     void emptyImportClearsThePad();
     void magicButtonShowsAndRemovesSuggestions();
+    void importResetsBothTranslations_data();
+    void importResetsBothTranslations();
 
 private:
     RecognitionResult writeHelloWorld();
@@ -112,6 +119,7 @@ void TestCursiveTextRoad::init()
 {
     PadClock::freeze(QTime(10, 0));
     m_services.panel = QRect();
+    m_services.translations.clear();
     PadServices::setInstance(&m_services);
     m_scene = new ScrivelScene(ItemStyle());
     m_scene->setSceneRect(0, 0, 3000, 1000);
@@ -287,15 +295,55 @@ void TestCursiveTextRoad::magicButtonShowsAndRemovesSuggestions()
     m_controller->magicButtonEvent(true);
     QVERIFY(m_controller->markGroup());
     QStringList texts;
+    QList<QRectF> words;
+    QList<QGraphicsItem *> gapMarks;
     for (QGraphicsItem *item : m_controller->markGroup()->childItems()) {
-        QCOMPARE(item->type(), int(StyledItem::AnimationEraseRectType));
-        texts << static_cast<AnimationEraseRect *>(item)->text();
+        if (item->type() == StyledItem::AnimationEraseRectType) {
+            texts << static_cast<AnimationEraseRect *>(item)->text();
+            words << item->sceneBoundingRect();
+        } else {
+            gapMarks << item;
+        }
     }
     QCOMPARE(texts, (QStringList{"hello", "world"}));
+    // Between the two words: a place to insert above, a place to join below.
+    QCOMPARE(gapMarks.size(), 2);
+    QCOMPARE(gapMarks.at(0)->type(), int(StyledItem::AnimationInsertRectType));
+    QCOMPARE(gapMarks.at(1)->type(), int(StyledItem::AnimationJointRectType));
+    for (const QGraphicsItem *mark : std::as_const(gapMarks)) {
+        const double x = mark->sceneBoundingRect().center().x();
+        QVERIFY(x > words.at(0).right() && x < words.at(1).left());
+    }
+    QVERIFY(gapMarks.at(0)->sceneBoundingRect().top() < gapMarks.at(1)->sceneBoundingRect().top());
     m_controller->magicButtonEvent(false);
     QVERIFY(!m_controller->markGroup());
-    for (QGraphicsItem *item : m_scene->items())
+    for (QGraphicsItem *item : m_scene->items()) {
         QVERIFY(item->type() != StyledItem::AnimationEraseRectType);
+        QVERIFY(item->type() != StyledItem::AnimationInsertRectType);
+        QVERIFY(item->type() != StyledItem::AnimationJointRectType);
+    }
+}
+
+void TestCursiveTextRoad::importResetsBothTranslations_data()
+{
+    QTest::addColumn<bool>("withText");
+    QTest::newRow("empty") << false;
+    QTest::newRow("with text") << true;
+}
+
+// Whatever it brings, an import starts both views at the scene's origin; text comes back with
+// the idle cursor.
+void TestCursiveTextRoad::importResetsBothTranslations()
+{
+    QFETCH(bool, withText);
+    const RecognitionResult written = writeHelloWorld();
+    m_scene->transparentRectItem()->setCursor(Qt::CrossCursor);
+    m_services.translations.clear();
+    m_controller->importModelEvent(withText ? written : RecognitionResult());
+    const QList<QPair<int, QPointF>> reset{{0, QPointF(0, 0)}, {1, QPointF(0, 0)}};
+    QCOMPARE(m_services.translations, reset);
+    const Qt::CursorShape shape = m_scene->transparentRectItem()->cursor().shape();
+    QCOMPARE(shape == Qt::CrossCursor, !withText);
 }
 
 QTEST_MAIN(TestCursiveTextRoad)

@@ -3,6 +3,7 @@
 #include "inkreader.h"
 #include "writepadfixtures.h"
 #include "modes/cursivecandidatesitem.h"
+#include "modes/cursiveexpansion.h"
 #include "modes/cursivelayout.h"
 #include "modes/cursivelayoutanimation.h"
 #include "modes/cursivetypesetitem.h"
@@ -195,6 +196,9 @@ private slots:
     void importedTextIsTypesetInPlace_data();
     void importedTextIsTypesetInPlace();
     void padButtonsAndMagicMode();
+    void padGrowsAsWritingNearsItsEdge();
+    void openCandidateListMakesRoom_data();
+    void openCandidateListMakesRoom();
     void padButtonsDeletedElsewhere_data();
     void padButtonsDeletedElsewhere();
 
@@ -714,6 +718,57 @@ void TestCursiveWritepad::padButtonsAndMagicMode()
     p.clear.trigger();
     QCOMPARE(undo.size(), 1);
     QCOMPARE(undo.first().at(0).value<UndoType>(), Clear);
+}
+
+// Ink drawn towards the right edge asks the panel to grow by eight reference heights; the
+// demonstrations are drawn in the writing area under the top left of the view.
+void TestCursiveWritepad::padGrowsAsWritingNearsItsEdge()
+{
+    Pad p;
+    CursiveUpdater *controller = p.pad.cursiveUpdater();
+    QSignalSpy grow(controller, &CursiveUpdater::expandScrivel);
+    const QGraphicsView *view = p.pad.view();
+    const QRectF visible = view->mapToScene(view->rect()).boundingRect();
+    emit p.pad.scene()->prepareExpandScrivelX(float(visible.right() - 10));
+    QCOMPARE(grow.size(), 1);
+    QCOMPARE(grow.first().at(0).toFloat(), float(8 * 200 / visible.width()));
+    QCOMPARE(grow.first().at(3).toBool(), false);
+
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QCOMPARE(controller->visibleSceneRect(), writingAreaRect(shown));
+}
+
+void TestCursiveWritepad::openCandidateListMakesRoom_data()
+{
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("inside") << QPointF(300, 100) << false;
+    QTest::newRow("below the view") << QPointF(300, -100) << true;
+}
+
+void TestCursiveWritepad::openCandidateListMakesRoom()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(bool, grows);
+    Pad p;
+    CursiveUpdater *controller = p.pad.cursiveUpdater();
+    QSignalSpy grow(controller, &CursiveUpdater::expandScrivel);
+    QSignalSpy shown(controller, &CursiveUpdater::candidateListShown);
+    const QGraphicsView *view = p.pad.view();
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    // Negative offsets count from the bottom.
+    const QPointF at(visible.left() + offset.x(),
+                     offset.y() < 0 ? visible.bottom() + offset.y() : visible.top() + offset.y());
+    const QRectF list(at, QSizeF(200, 300));
+    p.pad.scene()->setModalItem(new QGraphicsRectItem(list));
+    emit controller->candidateListRequested(Segment(), QRectF(), Qt::AlignLeft);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(grow.size(), grows ? 1 : 0);
+    if (grows) {
+        QCOMPARE(grow.first().at(0).toFloat(), 0.0f);
+        QVERIFY(grow.first().at(1).toFloat() > 0);
+        QCOMPARE(grow.first().at(3).toBool(), true);
+    }
 }
 
 void TestCursiveWritepad::padButtonsDeletedElsewhere_data()
