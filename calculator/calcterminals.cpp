@@ -132,6 +132,9 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     if (!engineLabel.isEmpty() && engineLabel.back().isDigit() && n > 1
         && (endsWithMark(engineLabel, boxes) || StrokeGrouping::holdsDot(boxes)))
         return true;
+    // A flat line beside the rest is a minus sign or a bar of its own, whatever the rest is.
+    if (StrokeGrouping::holdsLineBeside(boxes))
+        return true;
     // An equals sign has two lines.
     if (engineLabel == QLatin1String("=") && n == 1)
         return true;

@@ -24,6 +24,8 @@ constexpr double DotShare = 0.45;
 // A dot beside a digit sits in its lower part, off its middle.
 constexpr double LowShare = 0.6;
 constexpr double SideShare = 0.15;
+// A line beside others overlaps them by at most this share of its length.
+constexpr double BesideOverlap = 0.1;
 // Digits before a stroke that tell its height.
 constexpr int HeightReach = 4;
 
@@ -119,6 +121,21 @@ bool StrokeGrouping::holdsDot(const QList<QRectF> &boxes)
         const bool side = s.center().x() < rest.left() + SideShare * rest.width()
                           || s.center().x() > rest.right() - SideShare * rest.width();
         if (isDot(s, rest) && low && side)
+            return true;
+    }
+    return false;
+}
+
+bool StrokeGrouping::holdsLineBeside(const QList<QRectF> &boxes)
+{
+    if (boxes.size() < 2)
+        return false;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QRectF rest = unionWithout(boxes, i);
+        const QRectF s = boxes.at(i);
+        const double reach = BesideOverlap * s.width();
+        const bool flat = s.height() <= Flat * s.width();
+        if (flat && (s.right() < rest.left() + reach || s.left() > rest.right() - reach))
             return true;
     }
     return false;

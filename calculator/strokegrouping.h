@@ -30,6 +30,9 @@ public:
     static bool isDot(const QRectF &box, const QRectF &digit);
     // Some stroke of these is a dot low beside the others, which are no digit with it.
     static bool holdsDot(const QList<QRectF> &boxes);
+    // Some stroke of these is a flat line beside the others (a minus sign), which are no
+    // symbol with it.
+    static bool holdsLineBeside(const QList<QRectF> &boxes);
 
 private:
     QList<QPolygonF> m_strokes;

@@ -147,6 +147,10 @@ void TestCalcTerminals::rejections_data()
     // the first) costs dear.
     QTest::newRow("half of a plus") << "1" << QList<QRectF>{{30, 0, 4, 60}} << 60.0 << false
                                     << 1.0 << true;
+    QTest::newRow("minus beside a seven")
+        << "7" << QList<QRectF>{{0, 50, 50, 2}, {50, 0, 60, 100}} << 2.0 << true << 0.0 << false;
+    QTest::newRow("two minus signs as one")
+        << "-" << QList<QRectF>{{0, 50, 50, 2}, {120, 48, 50, 3}} << 3.0 << true << 0.0 << false;
     QTest::newRow("equals of one line") << "=" << QList<QRectF>{{0, 40, 60, 4}} << 60.0 << true
                                         << 0.0 << false;
     QTest::newRow("half of a plus with a digit")

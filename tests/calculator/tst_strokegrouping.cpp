@@ -13,6 +13,8 @@ private slots:
     void equalsLines();
     void dots_data();
     void dots();
+    void linesBeside_data();
+    void linesBeside();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -107,6 +109,27 @@ void TestStrokeGrouping::dots()
 {
     QFETCH(QList<QRectF>, boxes);
     QTEST(StrokeGrouping::holdsDot(boxes), "holdsDot");
+}
+
+void TestStrokeGrouping::linesBeside_data()
+{
+    QTest::addColumn<QList<QRectF>>("boxes");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("minus before a seven") << QList<QRectF>{{0, 50, 50, 2}, {50, 0, 60, 100}}
+                                          << true;
+    QTest::newRow("two minus signs in a row") << QList<QRectF>{{0, 50, 50, 2}, {120, 48, 50, 3}}
+                                              << true;
+    QTest::newRow("seven's crossbar") << QList<QRectF>{{0, 0, 60, 100}, {10, 45, 40, 3}} << false;
+    QTest::newRow("five's flag") << QList<QRectF>{{0, 20, 50, 80}, {10, 0, 40, 5}} << false;
+    QTest::newRow("plus") << QList<QRectF>{{0, 30, 60, 2}, {30, 0, 2, 60}} << false;
+    QTest::newRow("equals") << QList<QRectF>{{0, 30, 60, 2}, {5, 50, 60, 2}} << false;
+    QTest::newRow("one stroke") << QList<QRectF>{{0, 50, 50, 2}} << false;
+}
+
+void TestStrokeGrouping::linesBeside()
+{
+    QFETCH(QList<QRectF>, boxes);
+    QTEST(StrokeGrouping::holdsLineBeside(boxes), "beside");
 }
 
 void TestStrokeGrouping::decimalPoints_data()
