@@ -3,6 +3,7 @@
 #include "keyboard/hangulcomposer.h"
 #include "pad/inputwidget.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 
-class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
 class QStackedLayout;
@@ -101,6 +101,7 @@ private:
     static QByteArray readLayoutDocument(const RecognizerConfig &config);
     bool parseDocument(const QByteArray &document);
     void clearKeyboard();
+    void deleteUnplacedGrids();
     void deleteLayoutButtons();
     ScrivelKeyboardButton *createKeyButton(Key *key);
     void placeKeyButton(const char *className, Key *key);

@@ -156,7 +156,7 @@ ShapeNetwork NetworkTrainer::train(int rounds)
     m_hiddenBiasVelocity.assign(m_hidden.biases.size(), 0.0f);
     m_outputBiasVelocity.assign(m_output.biases.size(), 0.0f);
     Augmenter augmenter(m_seed);
-    std::vector<float> x(size_t(DirectionFeatures::size));
+    std::vector<float> x(static_cast<size_t>(DirectionFeatures::size));
     for (int round = 0; round < rounds; ++round) {
         std::vector<size_t> order;
         for (size_t i = 0; i < m_samples.size(); ++i) {
