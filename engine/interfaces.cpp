@@ -58,7 +58,8 @@ int32_t fill(zkBuffer *buffer, const std::string &s)
     return int32_t(n);
 }
 
-int32_t nothing()
+// The operation of every slot an interface leaves undefined (zkOpUndefined).
+int32_t nothing(zkId, zkId)
 {
     return 0;
 }

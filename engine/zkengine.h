@@ -13,8 +13,8 @@
  * - Operations are reached through zkGetInterface(engine, number): the answer is a table of
  *   ZK_INTERFACE_SLOTS function pointers indexed by operation number; the caller casts the
  *   slot to the signature documented below. Every operation takes the engine first, then the
- *   object it works on. Slots of operations an interface does not define hold a function
- *   that does nothing and answers 0 (integer return).
+ *   object it works on. Slots of operations an interface does not define hold a
+ *   zkOpUndefined that does nothing and answers 0; call them only through that type.
  * - Any call with an unknown engine, an unknown object or an object of the wrong type does
  *   nothing and answers 0 / false / none. No call crashes on bad input.
  * - Text is UTF-8 without a terminating zero, passed as a zkText {bytes, count}.
@@ -316,6 +316,7 @@ enum {
 };
 
 /* Operation signatures (after casting a table slot). */
+typedef int32_t (*zkOpUndefined)(zkId, zkId);
 typedef int32_t (*zkOpAtEnd)(zkId, zkId);
 typedef void (*zkOpNext)(zkId, zkId);
 typedef int32_t (*zkOpAttach)(zkId, zkId, zkId);

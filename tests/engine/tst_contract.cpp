@@ -588,8 +588,9 @@ void TestContract::badCalls()
         QVERIFY(!d.api.implements(d.engine, input, 9999));
         break;
     case 1:
-        QCOMPARE(d.op<zkOpRun>(ZK_IF_INPUT, 7)(d.engine, input, nullptr, nullptr), 0);
-        QCOMPARE(d.op<zkOpAtEnd>(ZK_IF_RESOURCES, 15)(d.engine, recognizer), 0);
+        QCOMPARE(d.op<zkOpUndefined>(ZK_IF_INPUT, 7)(d.engine, input), 0);
+        QCOMPARE(d.op<zkOpUndefined>(ZK_IF_RESOURCES, 15)(d.engine, recognizer), 0);
+        QCOMPARE(d.op<zkOpUndefined>(ZK_IF_LEXICON_FINISH, 0)(d.engine, 4242), 0);
         break;
     case 2:
         QVERIFY(!d.run(4242));
