@@ -243,6 +243,7 @@ void ScrivelKeyboard::clearKeyboard()
     keyboardFree(m_keyboard);
     m_keyboard = nullptr;
     m_keys.clear();
+    deleteUnplacedGrids();
     m_grids.clear();
     for (QWidget *page : std::as_const(m_pages))
         delete page;
@@ -252,6 +253,20 @@ void ScrivelKeyboard::clearKeyboard()
     m_pendingLayoutId.clear();
     m_altPressed = false;
     m_winPressed = false;
+}
+
+// A grid whose layout element never finished is on no page: its buttons have no parent.
+void ScrivelKeyboard::deleteUnplacedGrids()
+{
+    for (QGridLayout *grid : std::as_const(m_grids)) {
+        if (grid->parent())
+            continue;
+        while (QLayoutItem *item = grid->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        delete grid;
+    }
 }
 
 void ScrivelKeyboard::createPadButtons(QLayout *bar, QWidget *)

@@ -617,6 +617,7 @@ void TestScrivelKeyboard::customisedLanguageTakesItsBaseKeyboard()
 void TestScrivelKeyboard::brokenDocumentLeavesItEmpty()
 {
     Panel panel("en_US");
+    const QWidgetList windows = QApplication::topLevelWidgets();
     const bool loaded = panel.keyboard->loadDocument(
         "<keyboard><layout id=\"default\"><row><key><variant label=\"a\" action=\"glyph\"/>"
         "</key></layout></keyboard>");
@@ -629,6 +630,9 @@ void TestScrivelKeyboard::brokenDocumentLeavesItEmpty()
         "<keyboard><layout id=\"other\"><row><key><variant label=\"a\" action=\"glyph\"/></key>"
         "</row></layout></keyboard>"));
     QVERIFY(panel.keyboard->buttons("other").isEmpty());
+
+    // The buttons of the layout that never finished went with it.
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows.size());
 }
 
 QTEST_MAIN(TestScrivelKeyboard)
