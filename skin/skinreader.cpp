@@ -56,6 +56,11 @@ struct SkinReader::GridCell
     int columnSpan;
 };
 
+SkinReader::~SkinReader()
+{
+    deleteUninstalled();
+}
+
 bool SkinReader::readSkinDocument(QIODevice *device, const QString &imageBase,
                                   Qt::LayoutDirection direction)
 {
@@ -80,6 +85,7 @@ bool SkinReader::readSkinDocument(QIODevice *device, const QString &imageBase,
         }
     }
     if (!m_xml.hasError()) {
+        m_read.append(m_built);
         m_built.clear();
         return true;
     }
@@ -148,6 +154,23 @@ void SkinReader::discardBuilt()
     for (const QPointer<QObject> &object : std::as_const(m_built))
         delete object.data();
     m_built.clear();
+}
+
+// A layout nested in another has a parent; a top layout has one once installed. Widgets of
+// installed layouts belong to the host; the others, pages of stacks included, have no parent.
+void SkinReader::deleteUninstalled()
+{
+    for (const QPointer<QObject> &object : std::as_const(m_read)) {
+        auto *layout = qobject_cast<QLayout *>(object.data());
+        if (layout && !layout->parent())
+            delete layout;
+    }
+    for (const QPointer<QObject> &object : std::as_const(m_read)) {
+        auto *widget = qobject_cast<QWidget *>(object.data());
+        if (widget && !widget->parent())
+            delete widget;
+    }
+    m_read.clear();
 }
 
 QLayout *SkinReader::layout(const QString &name) const

@@ -16,11 +16,13 @@ class SvgUIButton;
 class SvgUIWidget;
 
 // Reads a skin document into ready layouts of skinned widgets and buttons, looked up by name
-// afterwards. The layouts and widgets are not owned: whoever installs a layout owns it.
+// afterwards. Whoever installs a layout owns it; the layouts no one installed, and the widgets
+// left without a parent, go with the reader.
 class SkinReader final
 {
 public:
     SkinReader() = default;
+    ~SkinReader();
     SkinReader(const SkinReader &) = delete;
     SkinReader &operator=(const SkinReader &) = delete;
 
@@ -85,6 +87,7 @@ private:
         return object;
     }
     void discardBuilt();
+    void deleteUninstalled();
 
     QXmlStreamReader m_xml;
     QMap<QString, QPointer<QLayout>> m_layouts;
@@ -95,4 +98,6 @@ private:
     QString m_imageBase;
     Qt::LayoutDirection m_direction = Qt::LeftToRight;
     QList<QPointer<QObject>> m_built;
+    // Everything made by the reads that succeeded.
+    QList<QPointer<QObject>> m_read;
 };

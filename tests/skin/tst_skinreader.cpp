@@ -4,8 +4,10 @@
 #include "skin/svguibutton.h"
 #include "skin/svguiwidget.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QGridLayout>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QTest>
 
@@ -24,8 +26,7 @@ QByteArray skin(const QByteArray &body)
            + body + "</scrivelskin>\n";
 }
 
-// Reads a document and, at the end, deletes what it created: installed layouts go with
-// their hosts, the rest is deleted by hand.
+// Reads a document; at the end installed layouts go with their hosts, the rest with the reader.
 class Reading
 {
 public:
@@ -38,20 +39,7 @@ public:
         buffer.open(QIODevice::ReadOnly);
         ok = reader.readSkinDocument(&buffer, imageBase, direction);
     }
-    ~Reading()
-    {
-        qDeleteAll(m_hosts);
-        for (const QString &name : reader.widgetNames()) {
-            QWidget *widget = reader.widget(name);
-            if (widget && !widget->parent())
-                delete widget;
-        }
-        for (const QString &name : reader.layoutNames()) {
-            QLayout *layout = reader.layout(name);
-            if (layout && !layout->parent())
-                delete layout;
-        }
-    }
+    ~Reading() { qDeleteAll(m_hosts); }
 
     // Installs a top layout on a host widget, which then owns it and its widgets.
     QLayout *install(const QString &name)
@@ -116,6 +104,8 @@ private slots:
     void lastNameWins();
     void paths();
     void layeredAndStackedLayouts();
+    void uninstalledLayoutsGoWithTheReader_data();
+    void uninstalledLayoutsGoWithTheReader();
     void rightToLeftPrefix_data();
     void rightToLeftPrefix();
     void maskSources();
@@ -423,6 +413,39 @@ void TestSkinReader::layeredAndStackedLayouts()
     QCOMPARE(layered->itemAt(1)->layout(), stack);
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->widget(1)->layout(), reading.reader.layout(QStringLiteral("p2")));
+}
+
+void TestSkinReader::uninstalledLayoutsGoWithTheReader_data()
+{
+    const QByteArray installed = "<layout type=\"grid\" name=\"installed\"><row><col>"
+                                 + widget("kept") + "</col></row></layout>";
+    const QByteArray cell = "<row><col><button/></col><col>" + widget("w") + "</col></row>";
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("unnamed") << installed + "<layout type=\"grid\">" + cell + "</layout>";
+    QTest::newRow("name read twice") << installed + grid("", cell) + grid("", cell);
+    QTest::newRow("never installed") << installed + grid("", cell);
+    QTest::newRow("stack of pages")
+        << installed + "<layout type=\"stacked\">" + grid("", cell) + grid("", cell)
+               + "</layout>";
+    QTest::newRow("layers")
+        << installed + "<layout type=\"layered\" name=\"l\">" + grid("", cell) + "</layout>";
+}
+
+void TestSkinReader::uninstalledLayoutsGoWithTheReader()
+{
+    QFETCH(QByteArray, body);
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+    QWidget host;
+    QPointer<QWidget> kept;
+    {
+        Reading reading(skin(body));
+        QVERIFY(reading.ok);
+        host.setLayout(reading.reader.layout(QStringLiteral("installed")));
+        kept = reading.reader.widget(QStringLiteral("kept"));
+    }
+    QVERIFY(kept);
+    QCOMPARE(kept->parent(), &host);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows + 1);
 }
 
 void TestSkinReader::rightToLeftPrefix_data()
