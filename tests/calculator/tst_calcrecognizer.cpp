@@ -61,13 +61,16 @@ void TestCalcRecognizer::cleanup()
 RecognitionResult TestCalcRecognizer::recognise(const RecognitionResult &model)
 {
     CalcRecoEventHandler *handler = m_recognizer->handler();
-    QSignalSpy results(handler, &CalcRecoEventHandler::result);
+    // The readings queued into this thread, as the calculator pad gets them.
+    QObject receiver;
+    QList<RecognitionResult> results;
+    connect(handler, &CalcRecoEventHandler::result, &receiver,
+            [&results](const RecognitionResult &result) { results << result; });
     QMetaObject::invokeMethod(handler, "updateRecognitionResultEvent", Qt::QueuedConnection,
                               Q_ARG(RecognitionResult, model));
-    // The reading may come before a wait would start.
     if (!QTest::qWaitFor([&] { return !results.isEmpty(); }, 20000))
         return RecognitionResult();
-    return results.last().first().value<RecognitionResult>();
+    return results.last();
 }
 
 static QList<Symbol> fractionOverBar(const QString &top, const QString &bottom, double x,

@@ -33,6 +33,22 @@ void drain(ThreadedRecoEventHandler *handler)
     QMetaObject::invokeMethod(handler, [] {}, Qt::BlockingQueuedConnection);
 }
 
+// The handler's results as its owners get them: queued into the thread that reads them.
+class Results : public QObject
+{
+public:
+    explicit Results(ThreadedRecoEventHandler *handler)
+    {
+        connect(handler, &ThreadedRecoEventHandler::result, this,
+                [this](const RecognitionResult &result) { m_list << result; });
+    }
+    qsizetype size() const { return m_list.size(); }
+    const RecognitionResult &at(qsizetype i) const { return m_list.at(i); }
+
+private:
+    QList<RecognitionResult> m_list;
+};
+
 bool startAndWait(ThreadedRecognizer *recognizer)
 {
     QSignalSpy configured(recognizer, &ThreadedRecognizer::configured);
@@ -155,11 +171,10 @@ void TestRecognizerThread::handlerLivesInTheThreadAndAnswers()
     ThreadedRecognizer recognizer{RecognizerConfig()};
     QVERIFY(startAndWait(&recognizer));
     QCOMPARE(recognizer.handler()->thread(), &recognizer);
-    QSignalSpy result(recognizer.handler(), &ThreadedRecoEventHandler::result);
+    const Results results(recognizer.handler());
     queueUpdate(recognizer.handler());
-    QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 5000);
-    QCOMPARE(result.at(0).at(0).value<RecognitionResult>().root().selectedCandidate().label(),
-             QStringLiteral("x"));
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 5000);
+    QCOMPARE(results.at(0).root().selectedCandidate().label(), QStringLiteral("x"));
 }
 
 void TestRecognizerThread::deletingJoinsAndReleases()
@@ -198,16 +213,17 @@ void TestRecognizerThread::abortStopsTheRunningRecognition()
     RecordingEngine::setProgressCalls(5000);
     ThreadedRecognizer recognizer{RecognizerConfig()};
     QVERIFY(startAndWait(&recognizer));
-    QSignalSpy result(recognizer.handler(), &ThreadedRecoEventHandler::result);
+    const Results results(recognizer.handler());
     queueUpdate(recognizer.handler());
     QTRY_VERIFY_WITH_TIMEOUT(RecordingEngine::runStarted(), 5000);
     recognizer.handler()->abortRecognition();
     // The next update is recognised again.
     RecordingEngine::setProgressCalls(1);
     queueUpdate(recognizer.handler());
-    QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 2500);
     drain(recognizer.handler());
-    QCOMPARE(result.size(), 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(results.size(), 1);
     QCOMPARE(RecordingEngine::calls().count("run"), 2);
 }
 
