@@ -1,6 +1,7 @@
 #include "panel/calculatortab.h"
 
 #include "panel/apppreferences.h"
+#include "windows/settingsstore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +23,7 @@ CalculatorTab::CalculatorTab(AppPreferences *prefs, QWidget *parent)
 
     m_displayBox = new QGroupBox(tr("Display options"), this);
     m_decimals = new QSpinBox(m_displayBox);
-    m_decimals->setRange(1, 9);
+    m_decimals->setRange(SettingsStore::MinDecimals, SettingsStore::MaxDecimals);
     m_decimals->setValue(behaviour.nbOfDecimals);
     connect(m_decimals, qOverload<int>(&QSpinBox::valueChanged), this,
             &CalculatorTab::updateCalculatorParams);
