@@ -130,6 +130,14 @@ RecognitionResult visited(const RecognitionResult &source, SegmentVisitor callba
     return r;
 }
 
+// A square is read as the enclosure radical as often as the character mouth, their shapes
+// being the same; the common character is meant.
+QString commonLookAlikes(QString label)
+{
+    label.replace(QChar(0x56D7), QChar(0x53E3));
+    return label;
+}
+
 } // namespace
 
 IsoUpdater::IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
@@ -537,7 +545,8 @@ void IsoUpdater::recoResultEvent(const RecognitionResult &answer)
     if (parts.size() >= 2) {
         const RecognitionResult character =
             resultFromStrokes(parts.at(1).root().ink().strokes() + read.root().ink().strokes(),
-                              read.root().selectedCandidate().label(), ResultNode::Character, 0);
+                              commonLookAlikes(read.root().selectedCandidate().label()),
+                              ResultNode::Character, 0);
         parts[1] = character;
         model = mergeResults(parts, 1);
     }

@@ -10,7 +10,14 @@
 
 namespace {
 
+constexpr int SmallBoxes = 1;
 constexpr int BigBoxes = 2;
+
+bool isEastAsian(QLocale::Language language)
+{
+    return language == QLocale::Chinese || language == QLocale::Japanese
+           || language == QLocale::Korean;
+}
 
 // The skin names a configuration's button after its untranslated label, so the button keeps its
 // picture in every interface language.
@@ -113,7 +120,10 @@ void IsoWritepad::setConfig()
             break;
         }
     }
-    m_boxSize = checked ? checked->defaultBoxSize : 1;
+    // Letters and digits in double boxes are typed full-width: only East Asian writing starts
+    // in them.
+    const bool eastAsian = checked && isEastAsian(checked->language.locale().language());
+    m_boxSize = eastAsian && checked->defaultBoxSize == BigBoxes ? BigBoxes : SmallBoxes;
     m_configLabel = checked ? checked->text() : QString();
     showBoxSize(checkedCanChangeBoxSize());
 }

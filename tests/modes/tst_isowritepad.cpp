@@ -136,12 +136,14 @@ class TestIsoWritepad : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void configures_data();
     void configures();
     void translatedButtonKeepsItsPicture();
     void threeCharactersInSuccessiveBoxes();
     void doubleSizeBoxesWidenLettersAndDigits();
     void japaneseCharacters_data();
     void japaneseCharacters();
+    void mouthIsTheCommonSquare();
 
 private:
     QMap<QString, QList<Stroke>> japanese;
@@ -159,22 +161,34 @@ void TestIsoWritepad::cleanupTestCase()
     stopEngine();
 }
 
+void TestIsoWritepad::configures_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("boxSize");
+    // Letters in double boxes would be typed full-width.
+    QTest::newRow("English starts in normal boxes") << "en_US" << 1;
+    QTest::newRow("Japanese starts in double boxes") << "ja_JP" << 2;
+}
+
+// The boxes may be switched, the moon button showing the size.
 void TestIsoWritepad::configures()
 {
+    QFETCH(QString, locale);
+    QFETCH(int, boxSize);
     Pad p;
-    QVERIFY(p.configure("en_US"));
+    QVERIFY(p.configure(locale));
     QVERIFY(p.pad.isRecognizerBound());
     QCOMPARE(p.pad.configLabel(), p.pad.configs()->checkedAction()->text());
-    // English boxes may be switched and start big, with the moon button checked.
     QVERIFY(p.pad.boxSizeSwitchable());
-    QCOMPARE(p.pad.boxSize(), 2);
-    QCOMPARE(p.pad.isoUpdater()->boxSizeMode(), 2);
+    QCOMPARE(p.pad.boxSize(), boxSize);
+    QCOMPARE(p.pad.isoUpdater()->boxSizeMode(), boxSize);
     QVERIFY(p.pad.moonButton() && p.pad.moonButton()->isEnabled());
+    QCOMPARE(p.pad.moonButton()->isChecked(), boxSize == 2);
     QCOMPARE(p.pad.configButtons().size(), p.pad.configs()->actions().size());
     // The configuration tells the controller its size even when the action shows it already.
-    p.pad.isoUpdater()->changeBoxesSize(false);
+    p.pad.isoUpdater()->changeBoxesSize(boxSize == 1);
     p.pad.setConfig();
-    QCOMPARE(p.pad.isoUpdater()->boxSizeMode(), 2);
+    QCOMPARE(p.pad.isoUpdater()->boxSizeMode(), boxSize);
 }
 
 // A translated configuration label shows on the button, but the button's picture is the one the
@@ -257,6 +271,25 @@ void TestIsoWritepad::japaneseCharacters()
     // East Asian characters take wide boxes.
     for (const QRectF &box : boxStrokeRects(r))
         QCOMPARE(box.width(), 680.0);
+}
+
+// A drawn square reads as the common character 口, not the rare enclosure 囗 it ties with.
+void TestIsoWritepad::mouthIsTheCommonSquare()
+{
+    auto line = [](const QList<QPointF> &points) {
+        QPainterPath path(points.first());
+        for (const QPointF &p : points.mid(1))
+            path.lineTo(p);
+        return makePathStroke(path);
+    };
+    const QList<Stroke> mouth{line({{0, 0}, {0, 90}, {0, 100}}),
+                              line({{0, 0}, {50, 0}, {100, 0}, {100, 50}, {100, 100}}),
+                              line({{0, 100}, {50, 100}, {100, 100}})};
+    Pad p;
+    QVERIFY(p.configure("ja_JP"));
+    p.writeInk(mouth, p.boxCorner(0), 420);
+    const RecognitionResult r = p.relaidOut();
+    QCOMPARE(textOf(r), QStringLiteral("口"));
 }
 
 QTEST_MAIN(TestIsoWritepad)
