@@ -26,8 +26,10 @@ constexpr double LowShare = 0.6;
 constexpr double SideShare = 0.15;
 // A line beside others overlaps them by at most this share of its length.
 constexpr double BesideOverlap = 0.1;
-// Digits before a stroke that tell its height.
+// Strokes before a stroke that may be the digit before it: the last of them at least this
+// share as high as the highest.
 constexpr int HeightReach = 4;
+constexpr double DigitShare = 0.6;
 
 double length(const QPolygonF &p)
 {
@@ -162,11 +164,14 @@ QList<int> StrokeGrouping::partnersBefore(int i) const
 
 QRectF StrokeGrouping::digitBefore(int i) const
 {
-    QRectF tallest;
+    QList<QRectF> before;
+    double tallest = 0.0;
     for (int k = qMax(0, i - HeightReach); k < i && k < m_strokes.size(); ++k) {
-        const QRectF box = m_strokes.at(k).boundingRect();
-        if (box.height() > tallest.height())
-            tallest = box;
+        before << m_strokes.at(k).boundingRect();
+        tallest = qMax(tallest, before.last().height());
     }
-    return tallest;
+    for (auto it = before.crbegin(); it != before.crend(); ++it)
+        if (tallest > 0 && it->height() >= DigitShare * tallest)
+            return *it;
+    return {};
 }

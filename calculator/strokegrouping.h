@@ -18,8 +18,9 @@ public:
     QList<int> partnersBefore(int i) const;
     // Whether strokes i and j (one written right after the other) make an equals sign.
     bool formEquals(int i, int j) const;
-    // The box of the tallest of the strokes written just before stroke i: a digit's, where
-    // digits were written (empty when nothing was).
+    // The box of the last of the strokes written just before stroke i that stands about as
+    // high as the highest of them: a digit's, where digits were written (empty when nothing
+    // was).
     QRectF digitBefore(int i) const;
 
     static bool cross(const QPolygonF &a, const QPolygonF &b);

@@ -175,6 +175,11 @@ void TestStrokeGrouping::partners_data()
     QTest::newRow("a plus written after a digit between")
         << QList<QPolygonF>{line(0, 50, 60, 50), seven.translated(200, 0), line(30, 20, 30, 80)}
         << QList<QList<int>>{{}, {}, {0}} << QRectF(200, 0, 60, 100);
+    // The digit before a dot is the last one written, not the highest: a numerator's digit
+    // after the digits of the line.
+    QTest::newRow("point in a numerator")
+        << QList<QPolygonF>{line(0, 0, 0, 100), line(80, -80, 80, 0), line(100, -75, 103, -70)}
+        << QList<QList<int>>{{}, {}, {}} << QRectF(80, -80, 0, 80);
 }
 
 void TestStrokeGrouping::partners()
