@@ -35,11 +35,15 @@ void InputShield::show(const QRect &area)
     if (!display || area.isEmpty())
         return;
     if (!m_window) {
+        // The clicks stop here: passed on to the root window, a window manager would take
+        // them for clicks on the desktop and take the focus from the application.
         XSetWindowAttributes attributes{};
         attributes.override_redirect = True;
+        attributes.do_not_propagate_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
         m_window = XCreateWindow(display, DefaultRootWindow(display), area.x(), area.y(),
                                  unsigned(area.width()), unsigned(area.height()), 0, 0,
-                                 InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+                                 InputOnly, CopyFromParent, CWOverrideRedirect | CWDontPropagate,
+                                 &attributes);
     } else {
         XMoveResizeWindow(display, m_window, area.x(), area.y(), unsigned(area.width()),
                           unsigned(area.height()));
