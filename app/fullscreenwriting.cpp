@@ -386,7 +386,7 @@ void FullScreenWriting::createFullScreenInputWidget(ScrivelScene *scene)
     connect(scene, &ScrivelScene::penDown, this, &FullScreenWriting::penDownOnDesktop);
     if (m_inkShape) {
         connect(scene, &QGraphicsScene::changed, this, [this] {
-            if (m_fullScreenView && m_fullScreenView->isVisible())
+            if (m_fullScreenView && m_fullScreenView->isVisible() && !m_shapeTimer.isActive())
                 m_shapeTimer.start();
         });
         updateInkShape();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QTimer>
 
 class QSocketNotifier;
 struct _XDisplay;
 
 // The low-level mouse hooks on an X11 display: XInput 2 raw button and motion events of every
 // client, read on a connection of their own and run through the hook chain at the pointer's
-// position. X11 delivers them to the clients whatever a hook answers.
+// position. X11 delivers them to the clients whatever a hook answers. Motion that makes no raw
+// event (XTest's, on some servers) is read from the pointer's position while a button is held.
 class X11PointerWatch final : public QObject
 {
 public:
@@ -21,8 +24,14 @@ public:
 
 private:
     void readEvents();
+    // Runs the hooks for a message at the pointer's position; a move only where the pointer
+    // moved since the last report.
+    void report(unsigned message);
+    void followHeldButton();
 
     _XDisplay *m_display = nullptr;
     int m_opcode = 0;
     QSocketNotifier *m_notifier = nullptr;
+    QTimer m_heldButton;
+    QPoint m_reported{-1, -1};
 };

@@ -7,6 +7,7 @@
 #include "xvfbsession.h"
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -124,13 +125,29 @@ private slots:
     void cleanup();
     void writtenWordReachesClient_data();
     void writtenWordReachesClient();
+    void fullScreenWordReachesClient_data();
+    void fullScreenWordReachesClient();
+    void quickAccessButtonShowsPanel();
+    void pointerGoesBackAfterWritingOnTheDesktop();
 
 private:
+    struct ProgramWindow
+    {
+        unsigned long id;
+        QRect geometry;
+    };
+    // The program's viewable top-level windows, with their places on the screen.
+    QList<ProgramWindow> programWindows(qint64 processId) const;
+    // The floating menu of full-screen writing: the program's window of a tool bar's size.
+    bool findFloatingMenu(qint64 processId, ProgramWindow *menu) const;
+    bool startProgram(QProcess *program, const QString &home, const QStringList &arguments);
+    // The centre of the blue send disc in the part of the window right of `fromX`.
+    bool findBlue(unsigned long window, const QRect &geometry, int fromX, QPoint *centre) const;
     QProcessEnvironment programEnvironment(const QString &home) const;
-    void storeSettings(const QString &home) const;
+    void storeSettings(const QString &home, bool autoSend = false) const;
     unsigned long panelWindow(qint64 processId, QRect *geometry) const;
-    bool findSendButton(unsigned long panel, const QRect &geometry, QPoint *centre) const;
-    void draw(const QList<Stroke> &strokes) const;
+    // Draws the strokes with the pointer; without `lift` the last stroke keeps the button down.
+    void draw(const QList<Stroke> &strokes, bool lift = true) const;
     QByteArray picture(unsigned long panel, const QRect &geometry) const;
     bool waitUntilSettled(unsigned long panel, const QRect &geometry) const;
 
@@ -165,8 +182,9 @@ QProcessEnvironment TestX11Program::programEnvironment(const QString &home) cons
     return env;
 }
 
-// An earlier run's settings: English writing, the panel at a known place.
-void TestX11Program::storeSettings(const QString &home) const
+// An earlier run's settings: English writing, the panel at a known place, the quick-access
+// button on and the default ink.
+void TestX11Program::storeSettings(const QString &home, bool autoSend) const
 {
     QSettings store(home + QStringLiteral("/config/Tarvell/Inkora Scrivel.conf"),
                     QSettings::IniFormat);
@@ -176,12 +194,23 @@ void TestX11Program::storeSettings(const QString &home) const
     store.setValue(QStringLiteral("activeLanguage"), QStringLiteral("en_US"));
     store.setValue(QStringLiteral("lastInputMode"), QStringLiteral("cursive"));
     store.setValue(QStringLiteral("geoWindowedPosition"), panelPlace);
+    store.setValue(QStringLiteral("quickAccessButton"), true);
+    store.setValue(QStringLiteral("inkColorName"), QStringLiteral("#1d2344"));
+    store.setValue(QStringLiteral("inkWidth"), 6);
+    store.setValue(QStringLiteral("autoSend"), autoSend);
+    store.setValue(QStringLiteral("autoSendSpeed"), 1500);
 }
 
-// The program's largest viewable top-level window (the panel) and its place on the screen.
-unsigned long TestX11Program::panelWindow(qint64 processId, QRect *geometry) const
+QList<TestX11Program::ProgramWindow> TestX11Program::programWindows(qint64 processId) const
 {
     Display *display = m_session->display();
+    // Windows come and go while they are listed; the requests about gone ones fail.
+    XSync(display, False);
+    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    const auto restore = qScopeGuard([display, previous] {
+        XSync(display, False);
+        XSetErrorHandler(previous);
+    });
     const Window root = DefaultRootWindow(display);
     Window rootReturn = 0;
     Window parent = 0;
@@ -199,7 +228,7 @@ unsigned long TestX11Program::panelWindow(qint64 processId, QRect *geometry) con
                 XFree(children);
         }
     }
-    unsigned long best = 0;
+    QList<ProgramWindow> windows;
     for (Window window : std::as_const(candidates)) {
         Atom type = 0;
         int format = 0;
@@ -220,22 +249,43 @@ unsigned long TestX11Program::panelWindow(qint64 processId, QRect *geometry) con
         int y = 0;
         Window child = 0;
         XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
-        const QRect place(x, y, attributes.width, attributes.height);
+        windows.append({window, QRect(x, y, attributes.width, attributes.height)});
+    }
+    return windows;
+}
+
+// The program's largest viewable top-level window (the panel) and its place on the screen.
+unsigned long TestX11Program::panelWindow(qint64 processId, QRect *geometry) const
+{
+    unsigned long best = 0;
+    for (const ProgramWindow &window : programWindows(processId)) {
+        const QRect place = window.geometry;
         if (place.width() * place.height() > geometry->width() * geometry->height()) {
             *geometry = place;
-            best = window;
+            best = window.id;
         }
     }
     return best;
 }
 
-// The send button, a blue disc at the panel's right, once the panel offers it.
-bool TestX11Program::findSendButton(unsigned long panel, const QRect &geometry,
-                                    QPoint *centre) const
+bool TestX11Program::findFloatingMenu(qint64 processId, ProgramWindow *menu) const
+{
+    for (const ProgramWindow &window : programWindows(processId)) {
+        const QSize size = window.geometry.size();
+        if (size.width() > 150 && size.width() < 400 && size.height() > 60
+            && size.height() < 200) {
+            *menu = window;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TestX11Program::findBlue(unsigned long window, const QRect &geometry, int fromX,
+                              QPoint *centre) const
 {
     Display *display = m_session->display();
-    const int left = geometry.width() * 3 / 4;
-    XImage *image = XGetImage(display, panel, left, 0, unsigned(geometry.width() - left),
+    XImage *image = XGetImage(display, window, fromX, 0, unsigned(geometry.width() - fromX),
                               unsigned(geometry.height()), AllPlanes, ZPixmap);
     if (!image)
         return false;
@@ -255,8 +305,17 @@ bool TestX11Program::findSendButton(unsigned long panel, const QRect &geometry,
     XDestroyImage(image);
     if (found < 50)
         return false;
-    *centre = geometry.topLeft() + QPoint(left, 0) + sum / found;
+    *centre = geometry.topLeft() + QPoint(fromX, 0) + sum / found;
     return true;
+}
+
+bool TestX11Program::startProgram(QProcess *program, const QString &home,
+                                  const QStringList &arguments)
+{
+    program->setProcessEnvironment(programEnvironment(home));
+    program->setProcessChannelMode(QProcess::MergedChannels);
+    program->start(m_program, arguments);
+    return program->waitForStarted();
 }
 
 QByteArray TestX11Program::picture(unsigned long panel, const QRect &geometry) const
@@ -289,7 +348,7 @@ bool TestX11Program::waitUntilSettled(unsigned long panel, const QRect &geometry
     return false;
 }
 
-void TestX11Program::draw(const QList<Stroke> &strokes) const
+void TestX11Program::draw(const QList<Stroke> &strokes, bool lift) const
 {
     Display *display = m_session->display();
     for (const Stroke &stroke : strokes) {
@@ -307,6 +366,8 @@ void TestX11Program::draw(const QList<Stroke> &strokes) const
             XSync(display, False);
             QThread::msleep(pointInterval);
         }
+        if (!lift && &stroke == &strokes.constLast())
+            break;
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XSync(display, False);
         QThread::msleep(40);
@@ -361,7 +422,8 @@ void TestX11Program::writtenWordReachesClient()
 
     draw(layOut(letters, QStringLiteral("hello"), panel.topLeft() + QPoint(40, 80)));
     QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(findSendButton(window, panel, &send), recogniseTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(findBlue(window, panel, panel.width() * 3 / 4, &send),
+                             recogniseTimeout);
     QVERIFY(waitUntilSettled(window, panel));
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
     m_session->click(send.x(), send.y());
@@ -369,6 +431,221 @@ void TestX11Program::writtenWordReachesClient()
     QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
     QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
+}
+
+void TestX11Program::fullScreenWordReachesClient_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::addColumn<bool>("fromPanel");
+    QTest::newRow("no compositing: the ink's shape over a shield, sent from the menu")
+        << false << false;
+    QTest::newRow("xcompmgr: a translucent view, sent from the panel") << true << true;
+}
+
+// Full-screen writing as a user meets it: the floating menu's pen, a word written on the
+// desktop, the ink shown there with the desktop still around it, read and sent into the client
+// from the floating menu, or carried back to the panel and sent from there.
+void TestX11Program::fullScreenWordReachesClient()
+{
+    QFETCH(bool, compositing);
+    QFETCH(bool, fromPanel);
+    QVERIFY(m_session->startWindowManager());
+    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
+    if (compositing && !m_session->startCompositingManager())
+        QSKIP("no compositing manager: xcompmgr is not installed");
+    const QHash<QChar, Letter> letters = readLetters(
+        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    storeSettings(home.path());
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
+    QProcess program;
+    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
+    const auto end = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
+    const qint64 pid = program.processId();
+    ProgramWindow menu{};
+    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
+    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+
+    // The menu starts in pointer mode; its pen is the row's first button.
+    m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
+    const auto viewShown = [this, pid] {
+        const QList<ProgramWindow> windows = programWindows(pid);
+        return std::any_of(windows.cbegin(), windows.cend(), [](const ProgramWindow &window) {
+            return window.geometry.contains(QRect(0, 0, 1280, 1024));
+        });
+    };
+    QTRY_VERIFY(viewShown());
+    QTest::qWait(300);
+    const QImage before = m_session->screenImage();
+    // The ink shows as it is written: the first stroke is looked at with the pen still down,
+    // before any recognition.
+    const QList<Stroke> written = layOut(letters, QStringLiteral("hello"), QPoint(300, 500));
+    const QList<Stroke> word = written.mid(0, 1);
+    draw(word, false);
+    // The view paints the ink as the hook's reports reach it.
+    const auto shownPoints = [&before, &word](const QImage &after) {
+        int shown = 0;
+        for (const Stroke &stroke : word) {
+            for (const QPoint &p : stroke) {
+                bool changed = false;
+                for (int dy = -1; dy <= 1 && !changed; ++dy) {
+                    for (int dx = -1; dx <= 1 && !changed; ++dx) {
+                        const QPoint near = p + QPoint(dx, dy);
+                        changed = before.pixel(near) != after.pixel(near);
+                    }
+                }
+                shown += changed ? 1 : 0;
+            }
+        }
+        return shown;
+    };
+    int points = 0;
+    for (const Stroke &stroke : word)
+        points += int(stroke.size());
+    QImage after;
+    int shown = 0;
+    for (const QDeadlineTimer painted(3000); shown * 10 < points * 6 && !painted.hasExpired();
+         QTest::qWait(50))
+        shown = shownPoints(after = m_session->screenImage());
+    QVERIFY2(shown * 10 >= points * 6, qPrintable(QStringLiteral("%1 of %2 ink points shown")
+                                                      .arg(shown).arg(points)));
+    XTestFakeButtonEvent(m_session->display(), 1, False, CurrentTime);
+    XSync(m_session->display(), False);
+    draw(written.mid(1));
+    // Around the ink the desktop shows as it was: the client and the bare screen.
+    for (const QPoint &p : {client.field().center(), QPoint(1100, 950), QPoint(300, 800)})
+        QCOMPARE(after.pixel(p), before.pixel(p));
+    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+
+    QPoint send;
+    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu)
+                                 && findBlue(menu.id, menu.geometry, 0, &send),
+                             recogniseTimeout);
+    // The whole word read, the menu stands beside it.
+    QTest::qWait(settleTime);
+    QVERIFY(findFloatingMenu(pid, &menu) && findBlue(menu.id, menu.geometry, 0, &send));
+    if (fromPanel) {
+        // The menu's last button goes back to the panel, which holds the word.
+        m_session->click(menu.geometry.right() - 30, menu.geometry.bottom() - 20);
+        QRect panel;
+        unsigned long window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = panelWindow(pid, &(panel = QRect())))
+                                     && panel.width() < 1200 && panel.height() > 150,
+                                 showTimeout);
+        QVERIFY(waitUntilSettled(window, panel));
+        QVERIFY(findBlue(window, panel, panel.width() * 3 / 4, &send));
+    }
+    m_session->click(send.x(), send.y());
+    QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
+    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
+}
+
+// The panel hidden, a click into the client's text shows the quick-access button beside it
+// within a second; a click on the button shows the panel, and the client keeps the focus.
+void TestX11Program::quickAccessButtonShowsPanel()
+{
+    QVERIFY(m_session->startWindowManager());
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    storeSettings(home.path());
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
+    QProcess program;
+    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--hide")}));
+    const auto end = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
+    const qint64 pid = program.processId();
+    const QPoint click = client.field().center();
+    const auto button = [this, pid, click](ProgramWindow *found) {
+        for (const ProgramWindow &window : programWindows(pid)) {
+            if (window.geometry.width() < 64 && window.geometry.height() < 64
+                && (window.geometry.center() - click).manhattanLength() < 120) {
+                *found = window;
+                return true;
+            }
+        }
+        return false;
+    };
+    // The program may still be starting: the click is repeated until its hook answers.
+    ProgramWindow shown{};
+    const QDeadlineTimer started(showTimeout);
+    bool withinASecond = false;
+    while (!withinASecond && !started.hasExpired() && program.state() == QProcess::Running) {
+        QTest::qWait(300);
+        m_session->click(click.x(), click.y());
+        withinASecond = QTest::qWaitFor([&] { return button(&shown); }, 1000);
+    }
+    QVERIFY2(withinASecond, program.readAll().constData());
+    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+
+    m_session->click(shown.geometry.center().x(), shown.geometry.center().y());
+    QRect panel;
+    QTRY_VERIFY_WITH_TIMEOUT(panelWindow(pid, &(panel = QRect())) && panel.height() > 150,
+                             showTimeout);
+    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+}
+
+// The user clicks into the client's text, writes a word on the desktop in pen mode and lets it
+// be sent by itself: the pointer goes back to where the user clicked.
+void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
+{
+    QVERIFY(m_session->startWindowManager());
+    const QHash<QChar, Letter> letters = readLetters(
+        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    storeSettings(home.path(), true);
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
+    QProcess program;
+    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
+    const auto end = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
+    const qint64 pid = program.processId();
+    ProgramWindow menu{};
+    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
+    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    const QPoint caret = client.field().center();
+    m_session->click(caret.x(), caret.y());
+    QTest::qWait(300);
+    m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
+    QTRY_VERIFY(findFloatingMenu(pid, &menu) && menu.geometry.height() < 90);
+    QTest::qWait(300);
+    draw(layOut(letters, QStringLiteral("hello"), QPoint(300, 500)));
+    QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
+    const auto pointer = [this] {
+        Window root = 0;
+        Window child = 0;
+        int x = 0;
+        int y = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(m_session->display(), DefaultRootWindow(m_session->display()), &root,
+                      &child, &x, &y, &windowX, &windowY, &buttons);
+        return QPoint(x, y);
+    };
+    QTRY_COMPARE(pointer(), caret);
+    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
 }
 
 QTEST_GUILESS_MAIN(TestX11Program)

@@ -10,6 +10,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -70,6 +71,7 @@ XvfbSession::XvfbSession()
 
 XvfbSession::~XvfbSession()
 {
+    stopCompositingManager();
     stopWindowManager();
     if (m_display)
         XCloseDisplay(m_display);
@@ -108,6 +110,54 @@ bool XvfbSession::startWindowManager()
     // It publishes the property before it manages the windows that map meanwhile.
     QThread::msleep(managerSettleTime);
     return true;
+}
+
+bool XvfbSession::startCompositingManager()
+{
+    const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (!m_display || xcompmgr.isEmpty())
+        return false;
+    m_compositor = std::make_unique<QProcess>();
+    endWithTest(m_compositor.get());
+    m_compositor->setProcessEnvironment(clientEnvironment());
+    m_compositor->setStandardOutputFile(QProcess::nullDevice());
+    m_compositor->setStandardErrorFile(QProcess::nullDevice());
+    m_compositor->start(xcompmgr, QStringList());
+    const Atom selection = XInternAtom(
+        m_display, ("_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display))).constData(),
+        False);
+    const QDeadlineTimer deadline(startTimeout);
+    while (XGetSelectionOwner(m_display, selection) == None) {
+        if (deadline.hasExpired() || m_compositor->state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+void XvfbSession::stopCompositingManager()
+{
+    if (m_compositor)
+        endProcess(m_compositor.get());
+    m_compositor.reset();
+}
+
+QImage XvfbSession::screenImage() const
+{
+    const Window root = DefaultRootWindow(m_display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, root, &attributes);
+    XImage *shot = XGetImage(m_display, root, 0, 0, unsigned(attributes.width),
+                             unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!shot)
+        return QImage();
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < shot->height; ++y) {
+        for (int x = 0; x < shot->width; ++x)
+            image.setPixel(x, y, QRgb(XGetPixel(shot, x, y) & 0xFFFFFF));
+    }
+    XDestroyImage(shot);
+    return image;
 }
 
 void XvfbSession::stopWindowManager()

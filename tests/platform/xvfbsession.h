@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 
@@ -30,6 +31,12 @@ public:
     bool startWindowManager();
     void stopWindowManager();
     bool hasWindowManager() const;
+    // Starts the compositing manager xcompmgr and waits until it draws the screen; false when
+    // it is not installed or does not start.
+    bool startCompositingManager();
+    void stopCompositingManager();
+    // The screen as shown, 32 bits a pixel (0x00RRGGBB), row after row.
+    QImage screenImage() const;
     // Asks the window manager to activate the window, as a pager does.
     void activate(unsigned long window) const;
     // Gives the window the input focus directly.
@@ -46,6 +53,7 @@ public:
 private:
     QProcess m_server;
     std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_compositor;
     QByteArray m_displayName;
     _XDisplay *m_display = nullptr;
     QString m_error;
