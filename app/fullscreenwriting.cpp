@@ -13,10 +13,10 @@
 #include "skin/svguitextbutton.h"
 #include "windows/winutils.h"
 
+#include <QBitmap>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -38,10 +38,6 @@ void mirrorFramePieces(QLayout *layout, const QList<QWidget *> &kept)
             piece->setLayoutDirection(Qt::RightToLeft);
     }
 }
-
-} // namespace
-
-namespace {
 
 // The ink's shape follows the strokes at most this often while they are drawn.
 constexpr int inkShapeInterval = 30;
