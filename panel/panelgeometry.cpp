@@ -22,6 +22,8 @@
 namespace {
 
 const char *const cornerPieces[] = {"topLeft", "topRight", "bottomLeft", "bottomRight"};
+constexpr int GridStep = 20;
+constexpr int GridInset = 5;
 
 } // namespace
 
@@ -299,6 +301,23 @@ void PanelGeometry::paintBackground(QPainter *painter) const
     gradient.setColorAt(0.0, style.color(ItemStyle::LeftColor));
     gradient.setColorAt(0.75, style.color(ItemStyle::RightColor));
     painter->fillPath(m_outline, gradient);
+    const InputWidget *widget = m_panel->inputWidget();
+    if (widget && widget->inputMode() == CalculatorMode)
+        paintCalculatorGrid(painter);
+}
+
+// Squares of 20 pixels over the calculator pad, as on squared paper.
+void PanelGeometry::paintCalculatorGrid(QPainter *painter) const
+{
+    QColor grey(Qt::lightGray);
+    grey.setAlphaF(0.7);
+    painter->setPen(grey);
+    const int w = m_panel->width();
+    const int h = m_panel->height();
+    for (int y = GridStep; y - GridStep < h; y += GridStep)
+        painter->drawLine(GridInset, y, w - GridInset, y);
+    for (int x = GridStep; x - GridStep < w - 30; x += GridStep)
+        painter->drawLine(x, GridInset, x, h - GridInset);
 }
 
 void PanelGeometry::mousePressEvent(QMouseEvent *event)

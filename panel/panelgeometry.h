@@ -52,6 +52,7 @@ public:
     // the guide lines are to be reset.
     bool resized();
     void moved();
+    // The outline's gradient, and the squared grid behind the calculator pad.
     void paintBackground(QPainter *painter) const;
     void mousePressEvent(QMouseEvent *event);
     void mouseMoveEvent(QMouseEvent *event);
@@ -61,6 +62,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void paintCalculatorGrid(QPainter *painter) const;
     MainFrame *m_panel;
     ResizeHandles m_handles;
     std::unique_ptr<Monitoring> m_drag;

@@ -64,6 +64,8 @@ private slots:
     void solvedExpressionIsTyped();
     void modeButtonsKeepEachModesText();
     void keypadKeysNeedNoDemonstration();
+    void squaredPaperBehindTheCalculator_data();
+    void squaredPaperBehindTheCalculator();
 
 private:
     void makeFrame(int mode);
@@ -201,6 +203,30 @@ void TestCalculatorPanel::keypadKeysNeedNoDemonstration()
     QVERIFY(!controller->demoPlayer()->timeLine());
     QCOMPARE(exported.size(), 1);
     QVERIFY(controller->keyQueue().isEmpty());
+}
+
+void TestCalculatorPanel::squaredPaperBehindTheCalculator_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("calculator") << int(CalculatorMode) << true;
+    QTest::newRow("writing pad") << int(CursiveMode) << false;
+}
+
+// Through the calculator pad the panel shows squares of 20 pixels: a column on a grid line
+// differs from one between lines; elsewhere the background changes only from top to bottom.
+void TestCalculatorPanel::squaredPaperBehindTheCalculator()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, grid);
+    makeFrame(mode);
+    QVERIFY(m_frame->inputWidget());
+    const QImage shot = m_frame->grab().toImage();
+    const QRect pad(m_frame->inputWidget()->mapTo(m_frame, QPoint(0, 0)),
+                    m_frame->inputWidget()->size());
+    const int y = pad.center().y() + 10 - (pad.center().y() + 10) % 20 + 10;
+    const int onLine = pad.left() + 40 - pad.left() % 20;
+    QCOMPARE(shot.pixelColor(onLine, y) != shot.pixelColor(onLine + 10, y), grid);
 }
 
 bool TestCalculatorPanel::writeExpression()
