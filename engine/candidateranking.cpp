@@ -20,13 +20,13 @@ void appendNew(Guesses &out, const Guesses &more)
 
 } // namespace
 
-void CandidateRanking::preferListed(Guesses &guesses, const std::set<std::string> &listed,
+void CandidateRanking::preferListed(Guesses &guesses, const Lexicon &listed,
                                     size_t from)
 {
     if (from >= guesses.size())
         return;
     const float tie = guesses[from].margin > 0 ? listedTie : unsureListedTie;
-    auto weight = [&](const Guess &g) { return g.margin + (listed.count(g.label) ? tie : 0.0f); };
+    auto weight = [&](const Guess &g) { return g.margin + (listed.contains(g.label) ? tie : 0.0f); };
     std::stable_sort(guesses.begin() + long(from), guesses.end(),
                      [&](const Guess &a, const Guess &b) { return weight(a) > weight(b); });
 }

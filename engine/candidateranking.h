@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/characterclassifier.h"
+#include "engine/lexicon.h"
 
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@ public:
     // differ by up to 0.4 and the wider unsureListedTie lets the common one through.
     static constexpr float listedTie = 0.2f;
     static constexpr float unsureListedTie = 0.45f;
-    static void preferListed(Guesses &guesses, const std::set<std::string> &listed, size_t from);
+    static void preferListed(Guesses &guesses, const Lexicon &listed, size_t from);
 
     // The user's confident guesses (the user's model takes the ink for them) first, best
     // first; then the best unsureUserGuesses of the user's other guesses and the base

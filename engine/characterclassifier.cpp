@@ -19,10 +19,16 @@ const size_t maxPointsPerStroke = 400;
 // Boxed models learnt from ink given by its corners: boxed ink is cut down to the points
 // that keep its shape within this distance (square units), dropping tremor and curve detail.
 const float boxedTolerance = 60.0f;
-// The network's leading labels that the templates weigh in on, and by how much: a label's
-// log-likelihood loses this much for each unit of distance to its nearest template.
-const size_t templateLabels = 10;
+// The network's leading labels that the other models weigh in on.
+const size_t leadingLabels = 10;
+// A label's log-likelihood loses this much for each unit of distance to its nearest template.
 const float templateWeight = 2.5f;
+// The templates are asked only where the network is unsure: about the labels within this
+// log-likelihood of its best (at most so many), where there are two or more.
+const float templateReach = 6.0f;
+const size_t unsureLabels = 6;
+// Nor where a piece of a word is unlikely to be a character at all.
+const float templateCharacter = 0.2f;
 // Ink this far from every template (in units) is unlike all the writers sampled: the likeness
 // tells less and less, and nothing at all from the second distance on.
 const float likeDistance = 1.5f;
@@ -119,12 +125,17 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
             order.push_back(i);
     }
     auto byScore = [&](size_t a, size_t b) { return scores[a] > scores[b]; };
-    std::sort(order.begin(), order.end(), byScore);
-    const size_t n = std::min(order.size(), std::max(templateLabels, size_t(count)));
-    if (m_templates) {
+    const size_t n = std::min(order.size(), std::max(leadingLabels, size_t(count)));
+    // Only the leading labels are ranked: the others make up the total alone.
+    std::partial_sort(order.begin(), order.begin() + long(n), order.end(), byScore);
+    size_t unsure = 0;
+    while (unsure < std::min(n, unsureLabels)
+           && scores[order[unsure]] >= scores[order[0]] - templateReach)
+        ++unsure;
+    if (m_templates && unsure > 1 && (kind == Whole || character >= templateCharacter)) {
         // The leading labels move by their templates' likeness, against its mean among them.
         std::vector<std::string> leading;
-        for (size_t k = 0; k < n; ++k)
+        for (size_t k = 0; k < unsure; ++k)
             leading.push_back(labels[order[k]]);
         const std::vector<float> d = m_templates->distances(ink, leading);
         float sum = 0, nearest = unlikeDistance;
@@ -138,10 +149,10 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
         const float mean = known ? sum / float(known) : 0;
         const float weight =
             templateWeight * (unlikeDistance - nearest) / (unlikeDistance - likeDistance);
-        for (size_t k = 0; k < n; ++k)
+        for (size_t k = 0; k < unsure; ++k)
             scores[order[k]] -=
                 std::min(weight, templateWeight) * ((std::isfinite(d[k]) ? d[k] : mean) - mean);
-        std::sort(order.begin(), order.begin() + long(n), byScore);
+        std::sort(order.begin(), order.begin() + long(unsure), byScore);
     }
     if (m_model && kind == Whole) {
         // The Zinnia model, which learnt the stroke fonts in many variants, weighs in too; not

@@ -92,6 +92,57 @@ void loneLetter(Guesses &guesses)
     std::rotate(guesses.begin(), letter, letter + 1);
 }
 
+// Marks that are a plain stroke, as a stem written slanted or upright is: among letters,
+// the stem of an l.
+bool isStem(const Guess &g)
+{
+    return g.label == "/" || g.label == "|" || g.label == "\\";
+}
+
+// Inside a word of letters, a character first read as a digit or mark (not one that opens
+// or closes the word) reads as its best letter unless the model plainly prefers the first.
+void lettersInWord(std::vector<Guesses> &characters)
+{
+    const size_t letters = size_t(std::count_if(characters.begin(), characters.end(), [](const Guesses &g) {
+        return !g.empty() && isLetter(g.front());
+    }));
+    if (characters.size() < 2 || 2 * letters <= characters.size())
+        return;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        Guesses &guesses = characters[i];
+        if (guesses.empty() || isLetter(guesses[0]) || guesses[0].own)
+            continue;
+        const bool atEdge = i == 0 || i + 1 == characters.size();
+        if (atEdge && !isDigit(guesses[0]))
+            continue;
+        auto letter = std::find_if(guesses.begin() + 1, guesses.end(), isLetter);
+        if (isStem(guesses[0])) { // a stem, written slanted or upright: the letter of its shape
+            letter = std::find_if(guesses.begin() + 1, guesses.end(),
+                                  [](const Guess &g) { return g.label == "l"; });
+            if (letter == guesses.end())
+                letter = guesses.insert(guesses.end(), {"l", guesses[0].score, guesses[0].margin});
+            letter->margin = std::max(letter->margin, guesses[0].margin);
+        }
+        if (letter == guesses.end() || letter->margin + LookAlikes::plainly < guesses[0].margin)
+            continue;
+        letter->score = std::max(letter->score, guesses[0].score);
+        std::rotate(guesses.begin(), letter, letter + 1);
+        guesses[1].score = std::min(guesses[1].score, 0.9f * guesses[0].score);
+    }
+}
+
+// A stop ends a word: inside one, small ink is a piece of a letter (an i's dot), not a mark.
+void noStopsInside(std::vector<Guesses> &characters)
+{
+    auto isStop = [](const Guess &g) { return g.label == "." || g.label == ","; };
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        Guesses &guesses = characters[i];
+        if (std::all_of(guesses.begin(), guesses.end(), isStop))
+            continue;
+        guesses.erase(std::remove_if(guesses.begin(), guesses.end(), isStop), guesses.end());
+    }
+}
+
 } // namespace
 
 void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context)
@@ -118,6 +169,8 @@ void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Gues
             prefer(characters[i], around > 0);
         stemCase(characters[i], capitalsAround(all, i));
     }
+    noStopsInside(characters);
+    lettersInWord(characters);
 }
 
 } // namespace zk

@@ -11,7 +11,10 @@ namespace zk {
 // a look-alike digit as its letter, where the model rates both forms nearly alike. Ink that
 // the model clearly takes for one form keeps it ("2nd", "A4"). Alone, a 0 or 1 is the letter of
 // its shape unless the ink is all but surely the digit. A plain stem is l or I by the case of
-// the letters around it, l when none tell. What the user's own samples read stays as read.
+// the letters around it, l when none tell. Inside a word of letters any other digit or mark
+// is read only where the ink is plainly that (its margin ahead of the best letter's by
+// `plainly`); marks that open or close a word stay, and a full stop or comma only ends one.
+// What the user's own samples read stays as read.
 class LookAlikes
 {
 public:
@@ -20,6 +23,8 @@ public:
     // For a lone 0 or 1 and its letter, which share their shape, models trained on many more
     // digits than letters of that shape are sure of the digit by far more.
     static constexpr float sameShapeTie = 10.0f;
+    // A digit or mark inside a word of letters leads its best letter by more than this margin.
+    static constexpr float plainly = 2.5f;
 
     // Reorders each word character's candidates, best first; the characters of context (the
     // boxes beside a box) count as neighbours and stay as they are.

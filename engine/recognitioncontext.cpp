@@ -3,10 +3,10 @@
 #include "engine/candidateranking.h"
 #include "engine/charsetobject.h"
 #include "engine/knowledgeobject.h"
+#include "engine/lexicon.h"
 #include "engine/lexiconobject.h"
 #include "engine/resourceobject.h"
 #include "engine/strokeform.h"
-#include "engine/wordtrie.h"
 
 #include <algorithm>
 #include <cctype>
@@ -167,13 +167,13 @@ Guesses userGuesses(const ResourceObject &r, const InkStrokes &ink, const InkBox
 } // namespace
 
 RecognitionContext::RecognitionContext(const std::vector<std::shared_ptr<EngineObject>> &resources,
-                                       std::shared_ptr<const CharsetObject> charset)
-    : m_charset(std::move(charset))
+                                       std::shared_ptr<const CharsetObject> charset,
+                                       std::shared_ptr<const Lexicon> lexicon)
+    : m_lexicon(lexicon ? std::move(lexicon) : std::make_shared<Lexicon>())
+    , m_charset(std::move(charset))
 {
     for (const auto &object : resources) {
         if (auto r = std::dynamic_pointer_cast<const ResourceObject>(object)) {
-            if (r->kind == ResourceObject::Words)
-                m_words.insert(r->words.begin(), r->words.end());
             if (r->kind == ResourceObject::Symbols)
                 m_symbols.insert(r->words.begin(), r->words.end());
             m_gestures = m_gestures || r->kind == ResourceObject::Gestures;
@@ -182,8 +182,6 @@ RecognitionContext::RecognitionContext(const std::vector<std::shared_ptr<EngineO
                 (user ? m_user : m_base).push_back(r);
                 m_ideographic = m_ideographic || (r->flags & ResourceObject::Ideographic);
             }
-        } else if (auto l = std::dynamic_pointer_cast<const LexiconObject>(object)) {
-            m_words.insert(l->words().begin(), l->words().end());
         } else if (auto k = std::dynamic_pointer_cast<const KnowledgeObject>(object)) {
             m_extra.insert(k->entries().begin(), k->entries().end());
         }
@@ -232,11 +230,23 @@ void RecognitionContext::rankBySize(Guesses &guesses, float relativeHeight) cons
     }
 }
 
-const WordTrie &RecognitionContext::lexicon() const
+std::shared_ptr<const Lexicon>
+RecognitionContext::lexiconOf(const std::vector<std::shared_ptr<EngineObject>> &resources)
 {
-    if (!m_lexicon)
-        m_lexicon = std::make_shared<WordTrie>(m_words);
-    return *m_lexicon;
+    // The user's words count as the commonest.
+    std::vector<std::pair<std::string, int>> words;
+    for (const auto &object : resources) {
+        if (auto r = std::dynamic_pointer_cast<const ResourceObject>(object)) {
+            if (r->kind != ResourceObject::Words)
+                continue;
+            for (size_t i = 0; i < r->words.size(); ++i)
+                words.push_back({r->words[i], i < r->tiers.size() ? int(r->tiers[i]) : 0});
+        } else if (auto l = std::dynamic_pointer_cast<const LexiconObject>(object)) {
+            for (const std::string &word : l->words())
+                words.push_back({word, 0});
+        }
+    }
+    return std::make_shared<Lexicon>(words);
 }
 
 Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int count,
@@ -289,7 +299,7 @@ Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int
     if (userFirst == 0 || relativeHeight > 0) // without a height, the user's own form stands
         rankBySize(out, relativeHeight);
     if (m_ideographic)
-        CandidateRanking::preferListed(out, m_words, userFirst);
+        CandidateRanking::preferListed(out, *m_lexicon, userFirst);
     if (!stops.empty())
         placeStops(out, stops);
     if (out.size() > size_t(count))

@@ -12,21 +12,27 @@ namespace zk {
 
 class CharsetObject;
 class EngineObject;
+class Lexicon;
 class ResourceObject;
-class WordTrie;
 
 // What a run may use, gathered from the attached resources: character models (the user's
 // first), gestures, the words of lexicons and the labels allowed.
 class RecognitionContext
 {
 public:
+    // lexicon: the resources' words (lexiconOf), made once for many runs.
     RecognitionContext(const std::vector<std::shared_ptr<EngineObject>> &resources,
-                       std::shared_ptr<const CharsetObject> charset);
+                       std::shared_ptr<const CharsetObject> charset,
+                       std::shared_ptr<const Lexicon> lexicon);
+
+    // The words of the resources' word lists and lexicons, each with its commonness.
+    static std::shared_ptr<const Lexicon>
+    lexiconOf(const std::vector<std::shared_ptr<EngineObject>> &resources);
 
     bool hasGestures() const { return m_gestures; }
     bool isIdeographic() const { return m_ideographic; }
     bool hasModels() const { return !m_user.empty() || !m_base.empty(); }
-    const std::set<std::string> &words() const { return m_words; }
+    const Lexicon &words() const { return *m_lexicon; }
 
     // Sizes that tell characters apart (0 when unknown).
     struct SizeCue {
@@ -40,8 +46,6 @@ public:
     // likelihood that it is one.
     Guesses read(const InkStrokes &ink, const SizeCue &size, int count, float *character = nullptr,
                  CharacterClassifier::Ink kind = CharacterClassifier::Whole) const;
-    // The lexicons' words as a tree of letters, made on first use.
-    const WordTrie &lexicon() const;
 
 private:
     bool allowed(const std::string &label) const;
@@ -52,11 +56,10 @@ private:
 
     std::vector<std::shared_ptr<const ResourceObject>> m_user;
     std::vector<std::shared_ptr<const ResourceObject>> m_base;
-    std::set<std::string> m_words;
+    std::shared_ptr<const Lexicon> m_lexicon;
     std::set<std::string> m_symbols;
     std::set<std::string> m_extra;
     std::shared_ptr<const CharsetObject> m_charset;
-    mutable std::shared_ptr<const WordTrie> m_lexicon;
     bool m_gestures = false;
     bool m_ideographic = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/resourceholder.h"
 #include "engine/resulttree.h"
 #include "engine/textbuilder.h"
+#include "engine/wordcache.h"
 
 #include <memory>
 #include <vector>
@@ -24,9 +25,19 @@ public:
     const ResultTreePtr &result() const { return m_result; }
 
 private:
+    // The lexicon of the attached resources, made again (and the words read forgotten) when
+    // they change.
+    const std::shared_ptr<const Lexicon> &lexicon();
+    // What the readings of a run depend on besides the ink and the resources.
+    std::string contextKey() const;
+
     std::shared_ptr<InkInput> m_input;
     CandidateLimits m_limits;
     ResultTreePtr m_result;
+    std::shared_ptr<const Lexicon> m_lexicon;
+    std::vector<std::weak_ptr<EngineObject>> m_lexiconSources;
+    std::weak_ptr<const CharsetObject> m_charset;
+    WordCache m_words;
 };
 
 } // namespace zk

@@ -22,6 +22,9 @@ std::string ResourceObject::payload() const
     w.u32(uint32_t(words.size()));
     for (const std::string &word : words)
         w.text(word);
+    // A word list with its tiers holds them as one byte a word, after the words.
+    if (kind == Words && !tiers.empty())
+        w.text(std::string(tiers.begin(), tiers.end()));
     // Resources without templates or network keep their earlier forms.
     if (!templates.empty() || !network.empty())
         w.text(templates);
@@ -45,6 +48,13 @@ bool ResourceObject::load(const std::string &payload)
     words.clear();
     for (uint32_t i = 0; i < n && r.ok(); ++i)
         words.push_back(r.text());
+    tiers.clear();
+    if (kind == Words && r.ok() && !r.atEnd()) {
+        const std::string bytes = r.text();
+        tiers.assign(bytes.begin(), bytes.end());
+        if (tiers.size() != words.size())
+            return false;
+    }
     templates = r.ok() && !r.atEnd() ? r.text() : std::string();
     network = r.ok() && !r.atEnd() ? r.text() : std::string();
     return r.ok() && r.atEnd() && open();

@@ -37,6 +37,7 @@ public:
     std::string modelPath;  // a model file (e.g. installed by a package) ...
     std::string modelBytes; // ... or the model itself
     std::vector<std::string> words; // Words and Symbols
+    std::vector<uint8_t> tiers;     // Words: how common each word is, 0 the commonest
     // Samples of real ink (TemplateClassifier), if any: a user's own, which the user's
     // resource reads by; or many writers', which sharpen the network's guesses.
     std::string templates;

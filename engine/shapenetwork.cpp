@@ -48,17 +48,38 @@ ShapeNetwork::ShapeNetwork(std::vector<std::string> labels, Layer hidden, Layer 
     : m_labels(std::move(labels))
     , m_hidden(std::move(hidden))
     , m_output(std::move(output))
+    , m_hiddenByInput(transposed(m_hidden))
+    , m_outputByInput(transposed(m_output))
 {
 }
 
-void ShapeNetwork::apply(const Layer &layer, const float *in, float *out)
+std::vector<float> ShapeNetwork::transposed(const Layer &layer)
 {
-    for (int o = 0; o < layer.outputs; ++o) {
-        const float *w = layer.weights.data() + size_t(o) * size_t(layer.inputs);
-        float sum = layer.biases[size_t(o)];
-        for (int i = 0; i < layer.inputs; ++i)
-            sum += w[i] * in[i];
-        out[o] = sum;
+    const size_t inputs = size_t(layer.inputs), outputs = size_t(layer.outputs);
+    std::vector<float> out(layer.weights.size());
+    for (size_t o = 0; o < outputs; ++o)
+        for (size_t i = 0; i < inputs; ++i)
+            out[i * outputs + o] = layer.weights[o * inputs + i];
+    return out;
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Eight lanes and fused multiply-adds where the processor has them.
+__attribute__((target_clones("arch=haswell", "default")))
+#endif
+void ShapeNetwork::apply(const Layer &layer, const std::vector<float> &byInput, const float *in,
+                         float *out)
+{
+    const size_t outputs = size_t(layer.outputs);
+    std::copy(layer.biases.begin(), layer.biases.end(), out);
+    for (size_t i = 0; i < size_t(layer.inputs); ++i) {
+        const float v = in[i];
+        if (v == 0)
+            continue;
+        const float *__restrict w = byInput.data() + i * outputs;
+        float *__restrict sum = out;
+        for (size_t o = 0; o < outputs; ++o)
+            sum[o] += w[o] * v;
     }
 }
 
@@ -67,11 +88,11 @@ std::vector<float> ShapeNetwork::logProbabilities(const std::vector<float> &feat
     if (!isValid() || int(features.size()) != m_hidden.inputs)
         return {};
     std::vector<float> hidden(size_t(m_hidden.outputs));
-    apply(m_hidden, features.data(), hidden.data());
+    apply(m_hidden, m_hiddenByInput, features.data(), hidden.data());
     for (float &h : hidden)
         h = std::max(h, 0.0f);
     std::vector<float> out(size_t(m_output.outputs));
-    apply(m_output, hidden.data(), out.data());
+    apply(m_output, m_outputByInput, hidden.data(), out.data());
     const float top = *std::max_element(out.begin(), out.end());
     float sum = 0;
     for (float v : out)
@@ -113,6 +134,8 @@ bool ShapeNetwork::load(const std::string &payload)
     m_labels = std::move(labels);
     m_hidden = std::move(hidden);
     m_output = std::move(output);
+    m_hiddenByInput = transposed(m_hidden);
+    m_outputByInput = transposed(m_output);
     return true;
 }
 

@@ -34,11 +34,18 @@ public:
     bool load(const std::string &payload);
 
 private:
-    static void apply(const Layer &layer, const float *in, float *out);
+    // The layer's weights input by input (inputs rows of outputs), so that a product adds
+    // whole rows, skipping the inputs that are zero (most direction features and rectified
+    // hidden units are).
+    static std::vector<float> transposed(const Layer &layer);
+    static void apply(const Layer &layer, const std::vector<float> &byInput, const float *in,
+                      float *out);
 
     std::vector<std::string> m_labels;
     Layer m_hidden;
     Layer m_output;
+    std::vector<float> m_hiddenByInput;
+    std::vector<float> m_outputByInput;
 };
 
 } // namespace zk

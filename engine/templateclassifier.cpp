@@ -15,8 +15,10 @@ namespace zk {
 namespace {
 
 const uint8_t formatVersion = 1;
-const int pathPoints = 40;
-const int band = 8; // how far the warping may shift points along the path
+const int pathPoints = 28;
+const int band = 5; // how far the warping may shift points along the path
+// Of each label, only the templates that bound nearest are measured in full.
+const size_t measuredPerLabel = 3;
 const float directionWeight = 0.6f;
 const float airWeight = 0.2f;
 // Confidence: the best label within this many units, ahead of the next by the gap.
@@ -123,6 +125,62 @@ TemplateClassifier::Path TemplateClassifier::orderedPathOf(const InkStrokes &ink
     return pathOf(strokes);
 }
 
+TemplateClassifier::Template TemplateClassifier::templateOf(std::string label, InkStrokes ink)
+{
+    Template t{std::move(label), std::move(ink), {}, {}, {}, {}};
+    t.path = pathOf(t.ink);
+    t.ordered = orderedPathOf(t.ink);
+    t.envelope = envelopeOf(t.path);
+    t.orderedEnvelope = envelopeOf(t.ordered);
+    return t;
+}
+
+TemplateClassifier::Envelope TemplateClassifier::envelopeOf(const Path &path)
+{
+    const int n = int(path.size());
+    Envelope out;
+    for (int i = 0; i < n; ++i) {
+        Reach r{{infinity, infinity, -infinity, -infinity}, {infinity, infinity, -infinity, -infinity}};
+        for (int j = std::max(0, i - band); j <= std::min(n - 1, i + band); ++j) {
+            const Point &p = path[size_t(j)];
+            r.at = {std::min(r.at.left, p.x), std::min(r.at.top, p.y), std::max(r.at.right, p.x),
+                    std::max(r.at.bottom, p.y)};
+            r.toward = {std::min(r.toward.left, p.dx), std::min(r.toward.top, p.dy),
+                        std::max(r.toward.right, p.dx), std::max(r.toward.bottom, p.dy)};
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+float TemplateClassifier::lowerBound(const Path &path, const Envelope &envelope)
+{
+    const int n = int(path.size());
+    if (n == 0 || int(envelope.size()) != n)
+        return infinity;
+    // The larger of the two offsets is at most the distance; every other point is enough.
+    auto outside = [](const InkBox &b, float x, float y) {
+        const float dx = x < b.left ? b.left - x : x > b.right ? x - b.right : 0.0f;
+        const float dy = y < b.top ? b.top - y : y > b.bottom ? y - b.bottom : 0.0f;
+        return std::max(dx, dy);
+    };
+    float sum = 0;
+    for (int i = 0; i < n; i += 2) {
+        const Point &p = path[size_t(i)];
+        const Reach &r = envelope[size_t(i)];
+        sum += outside(r.at, p.x, p.y) + directionWeight * outside(r.toward, p.dx, p.dy);
+    }
+    return sum / float(2 * n);
+}
+
+float TemplateClassifier::lowerBound(const Path &path, const Path &ordered, const Template &t)
+{
+    const float d = lowerBound(path, t.envelope);
+    if (ordered.empty() || t.ordered.empty())
+        return d;
+    return std::min(d, lowerBound(ordered, t.orderedEnvelope));
+}
+
 float TemplateClassifier::distance(const Path &path, const Path &ordered, const Template &t,
                                    float bound)
 {
@@ -164,14 +222,6 @@ float TemplateClassifier::distance(const Path &a, const Path &b, float bound)
     return previous[size_t(n - 1)] / float(2 * n);
 }
 
-float TemplateClassifier::straightDistance(const Path &a, const Path &b)
-{
-    float sum = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        sum += norm(a[i].x - b[i].x, a[i].y - b[i].y);
-    return sum;
-}
-
 float TemplateClassifier::unitDistance() const
 {
     const size_t step = m_templates.size() / unitSamples + 1;
@@ -196,13 +246,18 @@ bool TemplateClassifier::setTemplates(std::vector<Template> templates, int perLa
     m_templates.clear();
     m_labels.clear();
     m_labelOf.clear();
+    m_ofLabel.clear();
     for (auto t = templates.rbegin(); t != templates.rend(); ++t) { // the latest first
         if (t->path.empty() || ++kept[t->label] > perLabel)
             continue;
         auto known = std::find(m_labels.begin(), m_labels.end(), t->label);
-        m_labelOf.push_back(size_t(known - m_labels.begin()));
-        if (known == m_labels.end())
+        const size_t label = size_t(known - m_labels.begin());
+        m_labelOf.push_back(label);
+        if (known == m_labels.end()) {
             m_labels.push_back(t->label);
+            m_ofLabel.emplace_back();
+        }
+        m_ofLabel[label].push_back(m_templates.size());
         m_templates.push_back(std::move(*t));
     }
     return !m_templates.empty();
@@ -213,27 +268,33 @@ bool TemplateClassifier::train(const std::vector<Sample> &samples, int perLabel)
     std::vector<Template> templates;
     for (const Sample &s : samples)
         if (!s.label.empty())
-            templates.push_back({s.label, s.ink, pathOf(s.ink), orderedPathOf(s.ink)});
+            templates.push_back(templateOf(s.label, s.ink));
     if (!setTemplates(std::move(templates), perLabel))
         return false;
     m_unit = unitDistance();
     return true;
 }
 
+std::vector<std::pair<float, size_t>> TemplateClassifier::byBound(const Path &path,
+                                                                  const Path &ordered) const
+{
+    std::vector<std::pair<float, size_t>> out;
+    for (size_t i = 0; i < m_templates.size(); ++i)
+        out.push_back({lowerBound(path, ordered, m_templates[i]), i});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::vector<std::pair<float, size_t>>
 TemplateClassifier::nearest(const Path &path, const Path &ordered, int count) const
 {
-    std::vector<float> straight;
-    for (const Template &t : m_templates)
-        straight.push_back(straightDistance(path, t.path));
-    std::vector<size_t> order(m_templates.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return straight[a] < straight[b]; });
     // Likely templates first, so that the bound of the count-th label soon cuts the others.
     std::vector<float> byLabel(m_labels.size(), infinity);
     float cut = infinity;
-    for (size_t i : order) {
+    for (const auto &[bound, i] : byBound(path, ordered)) {
         float &known = byLabel[m_labelOf[i]];
+        if (bound >= std::min(known, cut))
+            continue;
         const float d = distance(path, ordered, m_templates[i], std::min(known, cut));
         if (d >= known)
             continue;
@@ -261,18 +322,20 @@ std::vector<float> TemplateClassifier::distances(const InkStrokes &ink,
     const Path path = pathOf(ink), ordered = orderedPathOf(ink);
     if (path.empty())
         return out;
-    std::vector<int> wanted(m_labels.size(), -1); // per known label, its place in labels
+    std::vector<std::pair<float, size_t>> bounds;
     for (size_t i = 0; i < labels.size(); ++i) {
         auto it = std::find(m_labels.begin(), m_labels.end(), labels[i]);
-        if (it != m_labels.end())
-            wanted[size_t(it - m_labels.begin())] = int(i);
-    }
-    for (size_t t = 0; t < m_templates.size(); ++t) {
-        const int at = wanted[m_labelOf[t]];
-        if (at < 0)
+        if (it == m_labels.end())
             continue;
-        float &known = out[size_t(at)];
-        known = std::min(known, distance(path, ordered, m_templates[t], known * m_unit) / m_unit);
+        bounds.clear();
+        for (size_t t : m_ofLabel[size_t(it - m_labels.begin())])
+            bounds.push_back({lowerBound(path, ordered, m_templates[t]), t});
+        const size_t measured = std::min(bounds.size(), measuredPerLabel);
+        std::partial_sort(bounds.begin(), bounds.begin() + long(measured), bounds.end());
+        float best = infinity;
+        for (size_t k = 0; k < measured && bounds[k].first < best; ++k)
+            best = std::min(best, distance(path, ordered, m_templates[bounds[k].second], best));
+        out[i] = best / m_unit;
     }
     return out;
 }
@@ -343,9 +406,10 @@ bool TemplateClassifier::load(const std::string &payload)
             }
             t.ink.push_back(std::move(stroke));
         }
-        t.path = pathOf(t.ink);
-        t.ordered = orderedPathOf(t.ink);
-        if (!r.ok() || t.label.empty() || !Utf8::isValid(t.label) || t.path.empty())
+        if (!r.ok() || t.label.empty() || !Utf8::isValid(t.label))
+            return false;
+        t = templateOf(std::move(t.label), std::move(t.ink));
+        if (t.path.empty())
             return false;
         templates.push_back(std::move(t));
     }

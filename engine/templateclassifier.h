@@ -33,6 +33,7 @@ public:
 
     // The distance of the ink to the nearest sample of each of the labels, in the unit of the
     // samples' own distances between labels; infinity for a label without samples.
+    // Each label is measured against its few templates that bound nearest.
     std::vector<float> distances(const InkStrokes &ink,
                                  const std::vector<std::string> &labels) const;
 
@@ -47,14 +48,26 @@ private:
         float air;    // 1 on the way between strokes
     };
     using Path = std::vector<Point>;
+    // Per point of a path, the box of the positions and of the directions that the warping
+    // may match it with: a bound below the warped distance that costs one pass.
+    struct Reach {
+        InkBox at, toward;
+    };
+    using Envelope = std::vector<Reach>;
     struct Template {
         std::string label;
         InkStrokes ink;
         Path path;
         Path ordered; // of its strokes from left to right, when it has several
+        Envelope envelope, orderedEnvelope;
     };
 
+    static Template templateOf(std::string label, InkStrokes ink);
     static Path pathOf(const InkStrokes &ink);
+    static Envelope envelopeOf(const Path &path);
+    // A bound below the distance of a path to a template, in the distance's measure.
+    static float lowerBound(const Path &path, const Path &ordered, const Template &t);
+    static float lowerBound(const Path &path, const Envelope &envelope);
     // The path of the strokes taken from left to right; empty for fewer than two strokes.
     static Path orderedPathOf(const InkStrokes &ink);
     // The distance of a path to a template: the nearer of the paths in writing order and in
@@ -62,8 +75,6 @@ private:
     static float distance(const Path &path, const Path &ordered, const Template &t, float bound);
     // The warped distance, or infinity once it must exceed bound.
     static float distance(const Path &a, const Path &b, float bound);
-    // A cheap likeness for the order of the search: the mean distance of the points in turn.
-    static float straightDistance(const Path &a, const Path &b);
     bool setTemplates(std::vector<Template> templates, int perLabel);
     // The unit of distance: the median distance of a sample to the nearest sample of
     // another label (repeated samples of one label do not shrink it).
@@ -71,10 +82,13 @@ private:
     // Each label's distance to the path, in units, for the nearest `count` labels.
     std::vector<std::pair<float, size_t>> nearest(const Path &path, const Path &ordered,
                                                   int count) const;
+    // The templates by their bounds, least first.
+    std::vector<std::pair<float, size_t>> byBound(const Path &path, const Path &ordered) const;
 
     std::vector<Template> m_templates;
     std::vector<std::string> m_labels;
     std::vector<size_t> m_labelOf; // per template, its index in m_labels
+    std::vector<std::vector<size_t>> m_ofLabel; // per label, its templates
     float m_unit = 1;
 };
 

@@ -2,8 +2,10 @@
 
 #include "engine/gestureclassifier.h"
 #include "engine/inkinput.h"
+#include "engine/lexicon.h"
 #include "engine/lookalikes.h"
 #include "engine/utf8.h"
+#include "engine/wordcache.h"
 #include "engine/wordlattice.h"
 #include "engine/wordsearch.h"
 #include "engine/wordtrie.h"
@@ -24,6 +26,15 @@ const float sharedBand = 0.6f;    // and share this much of the lower one's heig
 const float joinedWidth = 1.6f;   // such a letter (m, w) is at most this wide for its height
 const float joinMargin = 1.0f;    // and the model takes the whole for a letter by this margin
 const std::string narrowLetters = "lI1|ij!"; // never two neighbours joined
+
+// Whether a character reads first as a mark of punctuation that small ink makes.
+bool readsAsStop(const Guesses &guesses)
+{
+    static const char *const stops[] = {".", ",", "\xE3\x80\x82", "\xE3\x80\x81"};
+    return !guesses.empty()
+           && std::any_of(std::begin(stops), std::end(stops),
+                          [&](const char *stop) { return guesses[0].label == stop; });
+}
 
 // The model's own margin for its first guess: unlike the scores, it does not saturate.
 float bestMargin(const Guesses &guesses)
@@ -132,11 +143,47 @@ ResultSegment spelledCharacter(std::vector<zkInkRecord> ink, const Guesses &gues
     return ch;
 }
 
+// Letters whose capitals differ from them only in size: the ink's height alone tells them.
+bool sizeOnly(const std::string &letter)
+{
+    return letter.size() == 1 && std::string("cosuvwxzCOSUVWXZ").find(letter[0]) != std::string::npos;
+}
+
+bool isCapital(const std::string &letter)
+{
+    return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z';
+}
+
+bool isSmall(const std::string &letter)
+{
+    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z';
+}
+
+// A word whose letters of telling shape (not a plain stem, I or l) are two or more and all
+// capitals is written in capitals: its letters that only their size tells take the capital
+// form too (the ink's case, not the lexicon's; "Is" stays as it is).
+std::vector<std::string> inWordCase(std::vector<std::string> letters)
+{
+    int capitals = 0, small = 0;
+    for (const std::string &l : letters)
+        if (!sizeOnly(l) && l != "I" && l != "l") {
+            capitals += isCapital(l);
+            small += isSmall(l);
+        }
+    if (capitals < 2 || small > 0)
+        return letters;
+    for (std::string &l : letters)
+        if (sizeOnly(l) && isSmall(l))
+            l[0] = char(l[0] - 'a' + 'A');
+    return letters;
+}
+
 // A word candidate of the lattice's runs read as the letters.
 ResultCandidate latticeCandidate(const WordLattice &lattice,
                                  const std::vector<std::pair<size_t, size_t>> &runs,
-                                 const std::vector<std::string> &letters, float score)
+                                 std::vector<std::string> letters, float score)
 {
+    letters = inWordCase(std::move(letters));
     ResultCandidate candidate{{}, score, {}};
     for (size_t i = 0; i < runs.size(); ++i) {
         const auto &[first, last] = runs[i];
@@ -148,10 +195,9 @@ ResultCandidate latticeCandidate(const WordLattice &lattice,
 }
 
 // Typed text has no place on the page, so free writing leaves it out.
-std::vector<EntryRef> entriesOf(const InkUnit &unit, int index)
+std::vector<EntryRef> entriesOf(const InkUnit &unit, int index, float slant)
 {
     std::vector<EntryRef> out;
-    float slant = unit.kind == ZK_UNIT_FREE ? slantOf(unit) : 0.0f;
     for (size_t c = 0; c < unit.entries.size(); ++c) {
         const InkEntry &entry = unit.entries[c];
         InkBox box = entry.kind == InkEntry::Stroke ? uprightBox(entry.points, slant) : entry.box;
@@ -203,6 +249,7 @@ std::vector<TextBuilder::CharacterRead> TextBuilder::readWord(const WordGroup &g
 {
     const RecognitionContext::SizeCue size = lineSizes(line);
     std::vector<CharacterRead> out;
+    std::vector<CharacterGroup> kept; // the ink of each read
     CharacterGroup current;
     CharacterRead read, next;
     bool haveNext = false;
@@ -225,6 +272,20 @@ std::vector<TextBuilder::CharacterRead> TextBuilder::readWord(const WordGroup &g
             ++i;
         }
         out.push_back(std::move(read));
+        kept.push_back(std::move(current));
+    }
+    // A stop ends a word: a dot inside one is that of an i or a j (or a slip of the pen), read
+    // with the character before it (at the start, after it).
+    for (size_t i = 0; out.size() > 1 && i + 1 < out.size();) {
+        if (!readsAsStop(out[i].guesses)) {
+            ++i;
+            continue;
+        }
+        const size_t with = i > 0 ? i - 1 : 1;
+        kept[with].insert(kept[with].end(), kept[i].begin(), kept[i].end());
+        out[with] = readGroup(kept[with], size);
+        out.erase(out.begin() + long(i));
+        kept.erase(kept.begin() + long(i));
     }
     return out;
 }
@@ -242,7 +303,7 @@ bool TextBuilder::joinsAsOne(const CharacterRead &whole, const CharacterRead &le
     if (!wholeWord || margin < std::min(a, b) || left.guesses.empty() || right.guesses.empty())
         return false;
     const std::string split = left.guesses.front().label + right.guesses.front().label;
-    return !m_context.words().count(split) && !m_context.words().count(Utf8::lowered(split));
+    return !m_context.words().contains(split);
 }
 
 // Square characters stand alone. Latin capitals reach up from the baseline, and only a line
@@ -270,10 +331,12 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
                                                                    : WordSearch::Alphabetic);
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {
         ResultCandidate candidate{{}, w.score, {}};
+        const std::vector<std::string> letters =
+            m_context.isIdeographic() ? w.letters : inWordCase(w.letters);
         for (size_t i = 0; i < characters.size(); ++i) {
-            candidate.label += w.letters[i];
+            candidate.label += letters[i];
             candidate.children.push_back(
-                spelledCharacter(characters[i].ink, guesses[i], w.letters[i]));
+                spelledCharacter(characters[i].ink, guesses[i], letters[i]));
         }
         word.candidates.push_back(std::move(candidate));
     }
@@ -293,9 +356,10 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
     });
     const WordSearch search(m_context.words());
     std::vector<ResultCandidate> all = wordSegment(readWord(groups, line)).candidates;
-    for (const WordLattice::Path &path : lattice.words(m_context.lexicon(), m_limits.words))
-        all.push_back(latticeCandidate(lattice, path.runs, path.letters,
-                                       search.rank(path.score, true, path.letters.size())));
+    for (const WordLattice::Path &path : lattice.words(m_context.words().trie(), m_limits.words))
+        all.push_back(latticeCandidate(
+            lattice, path.runs, path.letters,
+            search.rank(path.score, m_context.words().prior(path.word), path.letters.size())));
     // The best ways of cutting the word, each read as its characters' candidates allow (look-
     // alikes by their neighbours, the lexicon's words with a letter missing, numbers).
     for (const WordLattice::Path &cut : lattice.cuts(cutsRead)) {
@@ -304,7 +368,7 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
         for (const auto &run : cut.runs) {
             characters.push_back(lattice.guesses(run.first, run.second));
             for (Guess &g : characters.back())
-                g.score *= WordLattice::characterWeight(lattice.character(run.first, run.second));
+                g.score *= lattice.weight(run.first, run.second);
             weights.push_back(lattice.share(run.first, run.second));
         }
         LookAlikes::decide(characters);
@@ -325,6 +389,19 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
         word.candidates.resize(size_t(std::max(m_limits.words, 1)));
     for (const ResultSegment &ch : word.candidates.front().children)
         word.ink.insert(word.ink.end(), ch.ink.begin(), ch.ink.end());
+    return word;
+}
+
+ResultSegment TextBuilder::cachedWord(const WordGroup &groups, const LineGroup &line,
+                                      float slant) const
+{
+    if (!m_cache)
+        return freeWord(groups, line);
+    const WordCache::Line measure{line.height, line.ascent, line.typicalAscent, slant};
+    if (const ResultSegment *known = m_cache->find(groups, measure))
+        return *known;
+    ResultSegment word = freeWord(groups, line);
+    m_cache->keep(groups, measure, word);
     return word;
 }
 
@@ -394,7 +471,8 @@ std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Prog
     for (size_t u = 0; u < units.size(); ++u) {
         if (!progress(int(u), int(units.size())))
             return nullptr;
-        std::vector<EntryRef> entries = entriesOf(units[u], int(u));
+        const float slant = units[u].kind == ZK_UNIT_FREE ? slantOf(units[u]) : 0.0f;
+        std::vector<EntryRef> entries = entriesOf(units[u], int(u), slant);
         if (entries.empty())
             continue;
         if (units[u].kind == ZK_UNIT_BOXED) {
@@ -415,13 +493,15 @@ std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Prog
                     return nullptr;
                 if (w > 0)
                     words.push_back(separator(" "));
-                words.push_back(freeWord(line.words[w], line));
+                words.push_back(cachedWord(line.words[w], line, slant));
             }
             addMetrics(*tree, line);
         }
     }
     if (!progress(int(units.size()), int(units.size())))
         return nullptr;
+    if (m_cache)
+        m_cache->finishRun();
     addText(*tree, std::move(words));
     return tree;
 }

@@ -9,6 +9,7 @@
 namespace zk {
 
 class InkInput;
+class WordCache;
 
 struct CandidateLimits {
     int text = 1;
@@ -24,9 +25,10 @@ public:
 
     // regions: each boxed unit is a region that the calculator's parser cut out of the ink,
     // which may hold no symbol at all (parts of two).
+    // cache: the free words of the last run, read again only where their ink changed.
     TextBuilder(const RecognitionContext &context, const CandidateLimits &limits,
-                bool regions = false)
-        : m_context(context), m_limits(limits), m_regions(regions)
+                bool regions = false, WordCache *cache = nullptr)
+        : m_context(context), m_limits(limits), m_regions(regions), m_cache(cache)
     {
     }
 
@@ -57,6 +59,8 @@ private:
     // A free word: its characters as the segmenter groups them, and the paths through its
     // strokes cut where letters may meet, the best of all first.
     ResultSegment freeWord(const WordGroup &groups, const LineGroup &line) const;
+    // A free word from the cache where its ink is unchanged, else read and kept.
+    ResultSegment cachedWord(const WordGroup &groups, const LineGroup &line, float slant) const;
     static ResultSegment separator(const char *label);
     void addText(ResultTree &tree, std::vector<ResultSegment> words) const;
     void addMetrics(ResultTree &tree, const LineGroup &line) const;
@@ -64,6 +68,7 @@ private:
     const RecognitionContext &m_context;
     CandidateLimits m_limits;
     bool m_regions;
+    WordCache *m_cache;
 };
 
 } // namespace zk

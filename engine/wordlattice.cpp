@@ -5,6 +5,7 @@
 #include "engine/wordtrie.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <tuple>
 
@@ -25,6 +26,21 @@ const float leastScore = 1e-6f;
 // The least weight of a run's candidates: a lone stem is one letter (l, I, 1) as often as it
 // is part of one, which the network, taught more of the latter, does not believe.
 const float leastCharacter = 0.05f;
+// How much less likely a run inside a word is a character where it reads as a mark.
+const float markInside = 0.1f;
+
+// Whether a run reads first as a mark of punctuation that small ink makes (a dot, a comma).
+bool readsAsStop(const Guesses &guesses)
+{
+    return !guesses.empty() && (guesses[0].label == "." || guesses[0].label == ",");
+}
+
+// Whether a run reads first as a mark (not a letter or digit).
+bool readsAsMark(const Guesses &guesses)
+{
+    return !guesses.empty() && guesses[0].label.size() == 1
+           && std::ispunct(uint8_t(guesses[0].label[0]));
+}
 
 bool writingOrder(const EntryRef &a, const EntryRef &b)
 {
@@ -171,6 +187,12 @@ float WordLattice::character(size_t first, size_t last) const
     return it == m_runs.end() ? 0.0f : it->second.character;
 }
 
+float WordLattice::weight(size_t first, size_t last) const
+{
+    auto it = m_runs.find({first, last});
+    return it == m_runs.end() ? 0.0f : characterWeight(it->second.character) * it->second.prior;
+}
+
 void WordLattice::read(const Reader &reader)
 {
     m_runs.clear();
@@ -187,14 +209,20 @@ void WordLattice::read(const Reader &reader)
                                    r.character);
                 if (group)
                     r.character = std::max(r.character, groupCharacter);
+                // A stop ends a word: inside one, small ink is a piece of a letter (the dot
+                // of an i, a pen's slip), read with its neighbours.
+                if (last < m_pieces.size() && readsAsStop(r.guesses))
+                    continue;
+                // Marks are rare inside words: a piece of a letter far more often.
+                if (first > 0 && last < m_pieces.size() && readsAsMark(r.guesses))
+                    r.prior = markInside;
                 m_runs[{first, last}] = std::move(r);
             }
 }
 
-float WordLattice::weight(const Run &run, const Guess &guess) const
+float WordLattice::logWeight(const Run &run, const Guess &guess) const
 {
-    const RunRead &r = m_runs.at(run);
-    const float likely = std::log(std::max(guess.score * characterWeight(r.character), leastScore));
+    const float likely = std::log(std::max(guess.score * weight(run.first, run.second), leastScore));
     return m_pieces.share(run.first, run.second) * likely;
 }
 
@@ -219,7 +247,7 @@ std::vector<WordLattice::Path> WordLattice::cuts(int count) const
             const Guesses &g = it->second.guesses;
             if (g.empty())
                 continue;
-            const float w = weight({from, to}, g.front());
+            const float w = logWeight({from, to}, g.front());
             for (const Partial &p : here) {
                 steps.push_back({from, to, g.front().label, p.step});
                 at[to].push_back({p.logSum + w, int(steps.size()) - 1});
@@ -271,7 +299,7 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
                     taken.push_back(child);
                     steps.push_back({from, to, g[k].label, p.step});
                     at[to].push_back(
-                        {p.logSum + weight({from, to}, g[k]), child, int(steps.size()) - 1});
+                        {p.logSum + logWeight({from, to}, g[k]), child, int(steps.size()) - 1});
                 }
             }
         }
@@ -290,6 +318,7 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
             const std::vector<std::string> letters = Utf8::characters(word);
             Path path;
             path.known = true;
+            path.word = word;
             path.score = std::exp(p.logSum);
             for (size_t i = 0; i < read.size(); ++i) {
                 path.runs.push_back({read[i].run0, read[i].run1});

@@ -33,6 +33,7 @@ public:
         std::vector<std::string> letters;
         float score = 0; // weighted geometric mean of the characters' scores
         bool known = false;
+        std::string word; // the lexicon's word, as the lexicon spells it
     };
 
     // height: the line's typical character height.
@@ -58,6 +59,9 @@ public:
     const Guesses &guesses(size_t first, size_t last) const;
     // The likelihood that the run is one character.
     float character(size_t first, size_t last) const;
+    // How much the run's candidates count: by that likelihood, and less for a mark inside
+    // the word.
+    float weight(size_t first, size_t last) const;
     // The run's share of the word's ink.
     float share(size_t first, size_t last) const { return m_pieces.share(first, last); }
 
@@ -66,6 +70,7 @@ private:
     struct RunRead {
         Guesses guesses;
         float character = 1;
+        float prior = 1; // how likely such a character stands where the run does
     };
 
     static InkStrokes strokesOf(const std::vector<EntryRef> &refs);
@@ -75,7 +80,7 @@ private:
     // Whether the run's pieces are those of one character group, all of them.
     bool isGroup(size_t first, size_t last) const;
     // The log-likelihood that the run reads as the guess, weighted by the run's share.
-    float weight(const Run &run, const Guess &guess) const;
+    float logWeight(const Run &run, const Guess &guess) const;
 
     bool m_usable = true; // before m_refs, which may clear it
     std::vector<EntryRef> m_refs; // the word's strokes in writing order

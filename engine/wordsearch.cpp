@@ -1,5 +1,6 @@
 #include "engine/wordsearch.h"
 
+#include "engine/lexicon.h"
 #include "engine/utf8.h"
 
 #include <algorithm>
@@ -76,15 +77,16 @@ bool WordSearch::withinReach(const std::vector<Guesses> &characters,
     return true;
 }
 
-float WordSearch::rank(float mean, bool known, size_t letters) const
+float WordSearch::rank(float mean, float prior, size_t letters) const
 {
+    const bool known = prior > 0;
     // An ideographic character alone: its listing has broken near ties in its candidates
     // already, and must not outvote a clearly better shape here.
     if (m_script == Ideographic && letters == 1)
         return mean;
     if (letters == 1)
         return known ? std::min(1.0f, mean * letterWordBonus) : mean;
-    return known ? mean : mean / unknownPenalty;
+    return known ? mean * prior : mean / unknownPenalty;
 }
 
 std::vector<WordGuess> WordSearch::beam(const std::vector<Guesses> &characters, const Exponents &e,
@@ -109,46 +111,80 @@ std::vector<WordGuess> WordSearch::beam(const std::vector<Guesses> &characters, 
     return beam;
 }
 
+WordGuess WordSearch::spelt(const std::string &word, const std::vector<Guesses> &characters,
+                            const Exponents &e, int &missing)
+{
+    WordGuess w;
+    w.score = 1.0f;
+    missing = 0;
+    const std::vector<std::string> letters = Utf8::characters(word);
+    for (size_t i = 0; i < letters.size() && i < characters.size(); ++i) {
+        const std::string &want = letters[i];
+        const std::string letter = Utf8::lowered(want), shape = shapeOf(want);
+        // The word's own letter where only a look-alike was offered (a 0 for an o).
+        const Guess *best = nullptr;
+        bool sameLetter = false;
+        for (const Guess &g : characters[i]) {
+            if (!withinReach(characters[i], g))
+                break;
+            const bool same = Utf8::lowered(g.label) == letter;
+            if ((same || shapeOf(g.label) == shape) && (!best || g.score > best->score)) {
+                best = &g;
+                sameLetter = same;
+            }
+        }
+        missing += !best;
+        w.letters.push_back(best && sameLetter ? best->label : want);
+        w.score *= std::pow(best ? best->score : missingLetter, e[i]);
+    }
+    return w;
+}
+
 void WordSearch::addLexiconWords(const std::vector<Guesses> &characters, const Exponents &e,
                                  std::vector<WordGuess> &out) const
 {
-    if (characters.size() > maxWordLength)
+    const size_t n = characters.size();
+    if (n == 0 || n > maxWordLength)
         return;
-    // Each candidate's letter and shape, worked out once for all words.
-    std::vector<std::vector<std::pair<std::string, std::string>>> forms(characters.size());
-    for (size_t i = 0; i < characters.size(); ++i)
-        for (const Guess &g : characters[i])
-            forms[i].push_back({Utf8::lowered(g.label), shapeOf(g.label)});
-    for (const std::string &word : m_lexicon) {
-        std::vector<uint32_t> codes;
-        if (!Utf8::decode(word, codes) || codes.size() != characters.size())
-            continue;
-        WordGuess w;
-        w.score = 1.0f;
-        int missing = 0;
-        for (size_t i = 0; i < codes.size(); ++i) {
-            const std::string want = Utf8::encode(codes[i]);
-            const std::string letter = Utf8::lowered(want), shape = shapeOf(want);
-            // The word's own letter where only a look-alike was offered (a 0 for an o).
-            const Guess *best = nullptr;
-            bool sameLetter = false;
-            for (size_t k = 0; k < characters[i].size(); ++k) {
-                const Guess &g = characters[i][k];
-                if (!withinReach(characters[i], g))
-                    break;
-                const bool same = forms[i][k].first == letter;
-                if ((same || forms[i][k].second == shape) && (!best || g.score > best->score)) {
-                    best = &g;
-                    sameLetter = same;
-                }
-            }
-            missing += !best;
-            w.letters.push_back(best && sameLetter ? best->label : want);
-            w.score *= std::pow(best ? best->score : missingLetter, e[i]);
+    const int mayMiss = n >= 4 ? 1 : 0;
+    // The shapes each character offers within reach, worked out once for all words.
+    std::vector<std::vector<std::string>> shapes(n);
+    for (size_t i = 0; i < n; ++i)
+        for (const Guess &g : characters[i]) {
+            if (!withinReach(characters[i], g))
+                break;
+            shapes[i].push_back(shapeOf(g.label));
         }
-        if (missing <= (codes.size() >= 4 ? 1 : 0))
-            out.push_back(std::move(w));
-    }
+    const WordTrie &trie = m_lexicon.trie();
+    // Down the tree along the shapes offered, one letter of a long word missing at most.
+    auto walk = [&](auto &&self, int node, size_t i, int missed) -> void {
+        if (i == n) {
+            for (const std::string &word : trie.words(node)) {
+                int missing = 0;
+                WordGuess w = spelt(word, characters, e, missing);
+                if (missing <= mayMiss)
+                    out.push_back(std::move(w));
+            }
+            return;
+        }
+        std::vector<int> taken;
+        for (const std::string &shape : shapes[i]) {
+            const int next = trie.child(node, shape);
+            if (next < 0 || !trie.reaches(next, n - i - 1)
+                || std::find(taken.begin(), taken.end(), next) != taken.end())
+                continue;
+            taken.push_back(next);
+            self(self, next, i + 1, missed);
+        }
+        if (missed >= mayMiss)
+            return;
+        for (const int next : trie.children(node))
+            if (std::find(taken.begin(), taken.end(), next) == taken.end()
+                && trie.reaches(next, n - i - 1))
+                self(self, next, i + 1, missed + 1);
+    };
+    if (trie.reaches(WordTrie::root, n))
+        walk(walk, WordTrie::root, 0, 0);
 }
 
 bool WordSearch::addNumber(const std::vector<Guesses> &characters, const Exponents &e,
@@ -191,10 +227,10 @@ std::vector<WordGuess> WordSearch::search(const std::vector<Guesses> &characters
         // Mostly digits: the whole reads as a number, as sure as a known word. A reading
         // that spells a word by a letter far behind its character's best is not known.
         const bool spelled = i >= lexiconAt || withinReach(characters, w.letters);
-        bool known =
-            (number && i == numberAt)
-            || (spelled && (m_lexicon.count(text) || m_lexicon.count(Utf8::lowered(text))));
-        w.score = rank(wordScore(w.score, w.letters.size()), known, w.letters.size());
+        const float prior = number && i == numberAt ? 1.0f
+                            : spelled                ? m_lexicon.prior(text)
+                                                     : 0.0f;
+        w.score = rank(wordScore(w.score, w.letters.size()), prior, w.letters.size());
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const WordGuess &a, const WordGuess &b) { return a.score > b.score; });

@@ -2,11 +2,12 @@
 
 #include "engine/characterclassifier.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
 namespace zk {
+
+class Lexicon;
 
 struct WordGuess {
     std::vector<std::string> letters; // one label per character
@@ -23,7 +24,7 @@ public:
     // listed one gets no bonus (its candidates were ranked with the list already).
     enum Script { Alphabetic, Ideographic };
 
-    explicit WordSearch(const std::set<std::string> &lexicon, Script script = Alphabetic)
+    explicit WordSearch(const Lexicon &lexicon, Script script = Alphabetic)
         : m_lexicon(lexicon)
         , m_script(script)
     {
@@ -34,9 +35,9 @@ public:
                                   const std::vector<float> &weights = {}) const;
 
     // A word's score from the weighted geometric mean of its letters' scores: known words
-    // (the lexicon's, and numbers) well ahead of unknown ones, which must read far better to
-    // pass them.
-    float rank(float mean, bool known, size_t letters) const;
+    // (the lexicon's, by how common they are, and numbers: prior above 0) well ahead of
+    // unknown ones (prior 0), which must read far better to pass them.
+    float rank(float mean, float prior, size_t letters) const;
     // The letter a shape stands for where it does not tell look-alikes apart (1 and I for l).
     static std::string shapeOf(const std::string &label);
 
@@ -55,12 +56,16 @@ private:
                                 size_t width) const;
     void addLexiconWords(const std::vector<Guesses> &characters, const Exponents &e,
                          std::vector<WordGuess> &out) const;
+    // The lexicon's word spelt by the characters: each letter by its best candidate of the
+    // same letter or shape, the missing ones counted.
+    static WordGuess spelt(const std::string &word, const std::vector<Guesses> &characters,
+                           const Exponents &e, int &missing);
     // Where most characters read first as digits, the number they spell: each character's
     // best digit or digit look-alike (o for 0, l for 1, s for 5). False when there is none.
     static bool addNumber(const std::vector<Guesses> &characters, const Exponents &e,
                           std::vector<WordGuess> &out);
 
-    const std::set<std::string> &m_lexicon;
+    const Lexicon &m_lexicon;
     Script m_script;
 };
 

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-WordTrie::WordTrie(const std::set<std::string> &words)
+WordTrie::WordTrie(const std::vector<std::string> &words)
     : m_nodes(1)
 {
     for (const std::string &word : words) {
@@ -13,26 +13,51 @@ WordTrie::WordTrie(const std::set<std::string> &words)
         if (letters.empty())
             continue;
         int node = root;
+        size_t left = letters.size();
         for (const std::string &letter : letters) {
-            const std::string shape = WordSearch::shapeOf(letter);
-            int next = child(node, shape);
+            if (left < 64)
+                m_nodes[size_t(node)].lengths |= uint64_t(1) << left;
+            --left;
+            const uint32_t code = codeOf(WordSearch::shapeOf(letter));
+            int next = child(node, code);
             if (next < 0) {
                 next = int(m_nodes.size());
-                m_nodes[size_t(node)].children.push_back({shape, next});
+                m_nodes[size_t(node)].children.push_back({code, next});
                 m_nodes.emplace_back();
             }
             node = next;
         }
+        m_nodes[size_t(node)].lengths |= 1;
         m_nodes[size_t(node)].words.push_back(word);
     }
 }
 
-int WordTrie::child(int node, const std::string &shape) const
+uint32_t WordTrie::codeOf(const std::string &shape)
+{
+    std::vector<uint32_t> codes;
+    return Utf8::decode(shape, codes) && codes.size() == 1 ? codes.front() : 0;
+}
+
+int WordTrie::child(int node, uint32_t code) const
 {
     for (const auto &c : m_nodes[size_t(node)].children)
-        if (c.first == shape)
+        if (c.first == code)
             return c.second;
     return -1;
+}
+
+int WordTrie::child(int node, const std::string &shape) const
+{
+    const uint32_t code = shape.size() == 1 ? uint8_t(shape[0]) : codeOf(shape);
+    return code ? child(node, code) : -1;
+}
+
+std::vector<int> WordTrie::children(int node) const
+{
+    std::vector<int> out;
+    for (const auto &c : m_nodes[size_t(node)].children)
+        out.push_back(c.second);
+    return out;
 }
 
 } // namespace zk

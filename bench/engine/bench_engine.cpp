@@ -60,9 +60,14 @@ void print(const Score &score, const std::string &set, const char *unit)
         return;
     }
     std::printf("%-44s %-6s n=%5d  top-1 %5.1f %%  top-5 %5.1f %%  folded top-1 %5.1f %%"
-                "  %.3f ms per %s\n",
+                "  %.3f ms per %s",
                 set.c_str(), current->name().c_str(), total, 100.0 * score.top1() / total,
                 100.0 * score.top5() / total, 100.0 * score.folded1() / total, score.medianMs(), unit);
+    if (std::string(unit) == "word")
+        std::printf("  max %.1f ms  split %.1f %%  marks %.1f %%", score.maxMs(),
+                    100.0 * score.split() / total, 100.0 * score.marked() / total);
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 struct Sample {
@@ -118,7 +123,7 @@ Score readAll(const Samples &samples, const std::vector<std::string> &resources,
     for (const Sample &s : samples) {
         std::vector<std::string> got;
         double ms = current->recognize(reco, input, s.ink, unit, got, s.hasGuide ? &s.guide : nullptr);
-        score.add(got, s.label, ms);
+        score.add(got, s.label, ms, unit == ZK_UNIT_FREE ? current->textWords(reco) : 1);
         miss(s.label, got);
     }
     if (verbose())
@@ -470,19 +475,66 @@ InkStrokes writtenWord(Letters &letters, const std::string &word, float xHeight,
     return ink;
 }
 
-// The lexicon's words written by each held-out UJI writer, with pen lifts or joined up.
-Samples ujiWords(const std::vector<std::string> &writers, bool joined)
+const std::string systemWords = "/usr/share/dict/american-english";
+
+std::vector<std::string> wordList(const std::string &path)
+{
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string word; std::getline(in, word);)
+        out.push_back(word);
+    return out;
+}
+
+// Every stride-th word of the system's list of the commonest English words (SCOWL 35) of 4-10
+// small letters that the old 360-word list lacked: words a real lexicon knows.
+std::vector<std::string> commonWords(size_t stride)
+{
+    const std::vector<std::string> old = lexiconWords();
+    std::vector<std::string> out;
+    size_t n = 0;
+    for (const std::string &word : wordList(systemWords + "-small"))
+        if (word.size() >= 4 && word.size() <= 10
+            && std::all_of(word.begin(), word.end(), [](char c) { return std::islower(uint8_t(c)); })
+            && std::find(old.begin(), old.end(), word) == old.end() && n++ % stride == 0)
+            out.push_back(word);
+    return out;
+}
+
+// Made-up words that look English, none in the system's largest installed word list.
+std::vector<std::string> madeUpWords()
+{
+    static const char *const made[] = {
+        "brintle", "glomp",   "frabber", "quorl",   "snibble", "trandle", "plovic",  "drumbel",
+        "wistop",  "cravish", "glent",   "morvane", "tulpish", "zandro",  "pexton",  "brasket",
+        "fendlow", "sorpel",  "vintrek", "gorfle",  "spandle", "lurkish", "tebble",  "nooster",
+        "yarvel",  "kestrow", "dovarn",  "bloster", "quabbet", "mivvle",  "sarnock", "tovish",
+        "hembric", "jostle",  "pranvel", "cludder", "wemble",  "farnish", "obrick",  "stremp"};
+    const std::vector<std::string> known = wordList(systemWords + "-large");
+    std::vector<std::string> out;
+    for (const char *word : made)
+        if (std::find(known.begin(), known.end(), word) == known.end())
+            out.push_back(word);
+    return out;
+}
+
+// Words written by each held-out UJI writer, with pen lifts or joined up; capitalised, the
+// first letter is the writer's capital.
+Samples ujiWords(const std::vector<std::string> &writers, const std::vector<std::string> &words,
+                 bool joined, bool capitalised = false)
 {
     Samples out;
     for (const std::string &writer : writers) {
-        const Samples lower = realInk({writer}, false, lowercase);
+        const Samples lower = realInk({writer}, false, lowercase + (capitalised ? capitals : ""));
         std::vector<float> heights;
         for (const Sample &s : lower)
             if (std::string("acemnorsuvwxz").find(s.label) != std::string::npos)
                 heights.push_back(boundingBox(s.ink).height());
         std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
         Letters letters(lower);
-        for (const std::string &word : lexiconWords()) {
+        for (std::string word : words) {
+            if (capitalised)
+                word[0] = char(std::toupper(uint8_t(word[0])));
             InkStrokes ink = writtenWord(letters, word, heights[heights.size() / 2], joined);
             if (!ink.empty())
                 out.push_back({word, ink});
@@ -654,9 +706,19 @@ std::vector<BenchSet> sets()
         {"Pen digits, 14 test writers: 4-digit numbers, free", "word",
          [=] { return readAll(penDigitNumbers(), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: lexicon words, pen lifts", "word",
-         [=] { return readAll(ujiWords(uji, false), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, lexiconWords(), false), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: lexicon words, joined up", "word",
-         [=] { return readAll(ujiWords(uji, true), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, lexiconWords(), true), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: common words, pen lifts", "word",
+         [=] { return readAll(ujiWords(uji, commonWords(150), false), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: common words, joined up", "word",
+         [=] { return readAll(ujiWords(uji, commonWords(150), true), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: common words capitalised", "word",
+         [=] { return readAll(ujiWords(uji, commonWords(300), false, true), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: made-up words, pen lifts", "word",
+         [=] { return readAll(ujiWords(uji, madeUpWords(), false), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: made-up words, joined up", "word",
+         [=] { return readAll(ujiWords(uji, madeUpWords(), true), cursive, ZK_UNIT_FREE); }},
         {"Words of 5 letters (rowmans), lexicon", "word",
          [=] { return readAll(fontWords("rowmans"), cursive, ZK_UNIT_FREE); }},
         {"Unseen writers: 5-letter words, tight, lexicon", "word",

@@ -34,6 +34,8 @@ public:
     // Candidates of the first word (non-separator) of the recognizer's text.
     std::vector<std::string> firstWordCandidates(zkId reco) const;
     void addInk(zkId input, const zk::InkStrokes &ink) const;
+    // The number of words (not separators) of the recognizer's text.
+    size_t textWords(zkId reco) const;
     // Writes the ink in a unit of the input and runs the recognizer: its time in ms.
     double recognize(zkId reco, zkId input, const zk::InkStrokes &ink, uint32_t unit,
                      std::vector<std::string> &got, const zk::InkBox *guide = nullptr) const;

@@ -21,11 +21,19 @@ std::string folded(std::string s)
     return s;
 }
 
+bool letters(const std::string &s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(uint8_t(c)); });
+}
+
 } // namespace
 
-void Score::add(const std::vector<std::string> &got, const std::string &want, double ms)
+void Score::add(const std::vector<std::string> &got, const std::string &want, double ms,
+                size_t words)
 {
     ++m_total;
+    m_split += words > 1;
+    m_marked += letters(want) && !got.empty() && !letters(got[0]);
     m_top1 += !got.empty() && got[0] == want;
     m_folded1 += !got.empty() && folded(got[0]) == folded(want);
     const auto end = got.begin() + long(std::min<size_t>(5, got.size()));
@@ -39,6 +47,8 @@ void Score::merge(const Score &other)
     m_top1 += other.m_top1;
     m_top5 += other.m_top5;
     m_folded1 += other.m_folded1;
+    m_split += other.m_split;
+    m_marked += other.m_marked;
     m_ms.insert(m_ms.end(), other.m_ms.begin(), other.m_ms.end());
 }
 
@@ -47,4 +57,9 @@ double Score::medianMs() const
     std::vector<double> sorted = m_ms;
     std::sort(sorted.begin(), sorted.end());
     return sorted[sorted.size() / 2];
+}
+
+double Score::maxMs() const
+{
+    return m_ms.empty() ? 0 : *std::max_element(m_ms.begin(), m_ms.end());
 }

@@ -2,17 +2,23 @@
 //   inkorapack model <out> <name> <model file> [boxed] [ideographic] [gestures]
 //     (with the shape network and templates that inkoratrain wrote beside the model file)
 //   inkorapack modelpath <out> <name> <model path> [boxed] [ideographic]
-//   inkorapack words <out> <name> <word list, one word a line>
+//   inkorapack words <out> <name> <word list, one word a line>...
+//     (the lists commonest first, each a tier of commonness; a word keeps its first tier, and
+//     only words of letters are taken: no possessives, abbreviations with stops or numbers)
 //   inkorapack symbols <out> <name> <label>...
 //   inkorapack charset <out> <first-last (hex)>...
 #include "engine/charsetobject.h"
+#include "engine/lexicon.h"
 #include "engine/objectframe.h"
 #include "engine/resourceobject.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -29,6 +35,14 @@ bool readFile(const std::string &path, std::string &out)
     s << in.rdbuf();
     out = s.str();
     return true;
+}
+
+// A word of letters (UTF-8 letters beyond ASCII taken as such).
+bool isWord(const std::string &line)
+{
+    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+        return std::isalpha(uint8_t(c)) || uint8_t(c) >= 0x80;
+    });
 }
 
 bool writeFrame(const std::string &path, uint32_t type, const std::string &payload)
@@ -69,11 +83,17 @@ int packResource(int argc, char **argv)
         }
     } else if (command == "words") {
         r.kind = ResourceObject::Words;
-        std::ifstream in(argv[4]);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] != '#')
-                r.words.push_back(line);
+        std::set<std::string> seen;
+        for (int i = 4; i < argc; ++i) {
+            std::ifstream in(argv[i]);
+            if (!in)
+                return 1;
+            for (std::string line; std::getline(in, line);)
+                if (isWord(line) && seen.insert(line).second) {
+                    r.words.push_back(line);
+                    r.tiers.push_back(uint8_t(std::min(i - 4, Lexicon::tiers - 1)));
+                }
+        }
     } else if (command == "symbols") {
         r.kind = ResourceObject::Symbols;
         for (int i = 4; i < argc; ++i)

@@ -62,7 +62,8 @@ void TestCandidateRanking::listedBreaksOnlyNearTies()
     QFETCH(Guesses, guesses);
     QFETCH(int, from);
     QFETCH(QString, order);
-    CandidateRanking::preferListed(guesses, {"日", "木"}, size_t(from));
+    CandidateRanking::preferListed(guesses, zk::Lexicon(std::set<std::string>{"日", "木"}),
+                                   size_t(from));
     QCOMPARE(labels(guesses), order);
 }
 

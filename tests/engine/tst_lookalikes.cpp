@@ -97,7 +97,27 @@ void TestLookAlikes::decide_data()
     QTest::newRow("an I the user taught")
         << std::vector<Guesses>{{ownI, g("l", 0.4f)}} << "I" << std::vector<Guesses>{};
     QTest::newRow("no other form offered")
-        << std::vector<Guesses>{h, e, {g("0", 0.5f), g("a", 0.4f)}} << "he0"
+        << std::vector<Guesses>{h, e, {g("0", 3.5f), g("a", 0.4f)}} << "he0"
+        << std::vector<Guesses>{};
+    // Inside a word of letters a digit or mark must be plainly the ink, not a near tie.
+    QTest::newRow("a digit near a tie with a letter")
+        << std::vector<Guesses>{h, e, {g("0", 0.5f), g("a", 0.4f)}} << "hea"
+        << std::vector<Guesses>{};
+    QTest::newRow("a mark near a tie with a letter")
+        << std::vector<Guesses>{h, {g("-", 1.5f), g("y", -0.5f)}, e} << "hye"
+        << std::vector<Guesses>{};
+    QTest::newRow("a mark plainly the ink")
+        << std::vector<Guesses>{h, {g("-", 3.5f), g("y", -0.5f)}, e} << "h-e"
+        << std::vector<Guesses>{};
+    QTest::newRow("slanted stems among letters")
+        << std::vector<Guesses>{h, e, {g("/", 4.0f), g("l", -3.0f)}, {g("/", 4.0f), g("l", -6.0f)},
+                                {g("o", 1.0f)}}
+        << "hello" << std::vector<Guesses>{};
+    QTest::newRow("a mark closing the word")
+        << std::vector<Guesses>{h, e, {g("!", 0.5f), g("l", 0.4f)}} << "he!"
+        << std::vector<Guesses>{};
+    QTest::newRow("a word of digits keeps them")
+        << std::vector<Guesses>{three, {g("0", 0.5f), g("a", 0.4f)}, four} << "304"
         << std::vector<Guesses>{};
 }
 

@@ -3,11 +3,44 @@
 #include "inkfile.h"
 #include "storedframe.h"
 
+#include "engine/tools/hersheyfont.h"
+
 #include <QtTest>
 
 namespace {
 
 const QString fixtures = QString(SCRIVEL_SOURCE_DIR) + "/tests/engine/fixtures/";
+
+// A word of the held-out rowmans font's letters, three times their size and slanted as
+// hands slant them, letter gaps a sixth of their height; joined up, each letter's last
+// stroke runs on into the next letter's first.
+Ink fontWord(const zk::HersheyFont &font, const QString &word, bool joined)
+{
+    Ink ink;
+    float x = 0;
+    for (const QChar c : word) {
+        const zk::InkStrokes &glyph = font.glyphs().at(char(c.unicode()));
+        const zk::InkBox box = zk::boundingBox(glyph);
+        Ink letter;
+        for (const zk::InkStroke &stroke : glyph) {
+            Stroke s;
+            for (const zk::InkPoint &p : stroke)
+                s << QPointF(3 * (p.x - box.left + x) + 0.25 * 3 * (10 - p.y), 3 * p.y);
+            letter << s;
+        }
+        x += box.width() + 3;
+        if (joined && !ink.isEmpty())
+            ink.last() += letter.takeFirst();
+        ink += letter;
+    }
+    return ink;
+}
+
+bool allLetters(const QString &word)
+{
+    return !word.isEmpty()
+           && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+}
 
 } // namespace
 
@@ -53,6 +86,8 @@ private slots:
     void lettersSideBySideStayApart_data();
     void lettersSideBySideStayApart();
     void freeJapaneseLine();
+    void wordsOfTheLexicon_data();
+    void wordsOfTheLexicon();
     void userWordsWin();
     void gestures_data();
     void gestures();
@@ -452,6 +487,39 @@ void TestRecognition::freeLineAtFontSpacing()
     }
     if (firstChoice)
         QCOMPARE(first, label);
+}
+
+void TestRecognition::wordsOfTheLexicon_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<bool>("known"); // a lexicon word: it must come out first as written
+    QTest::newRow("ten letters joined up") << "background" << true << true;
+    QTest::newRow("ten letters with pen lifts") << "dictionary" << false << true;
+    QTest::newRow("a capitalised word keeps its capital") << "Paper" << false << true;
+    QTest::newRow("a capitalised word joined up") << "Garden" << true << true;
+    QTest::newRow("all capitals") << "HOUSE" << false << true;
+    // Off the lexicon, the letters the ink shows and no digit or mark among them (slanted
+    // stems read as l, not "/").
+    QTest::newRow("a made-up word") << "snibble" << false << false;
+    QTest::newRow("a made-up word joined up") << "brintle" << true << false;
+}
+
+void TestRecognition::wordsOfTheLexicon()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, joined);
+    QFETCH(bool, known);
+    zk::HersheyFont font;
+    QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
+    attachPackage("1en_US.rcc", {"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"});
+    const QStringList words = EngineDriver::words(recognize(fontWord(font, word, joined), ZK_UNIT_FREE));
+    QCOMPARE(words.size(), 1);
+    const QString first = words.first().section('\t', 0, 0);
+    if (known)
+        QCOMPARE(first, word);
+    else
+        QVERIFY2(allLetters(first), qPrintable(words.first()));
 }
 
 void TestRecognition::twoStrokeLetterInFreeUnit_data()

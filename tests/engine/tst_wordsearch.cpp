@@ -1,5 +1,6 @@
 // Word search: lexicon words win over letter-by-letter reads, also where a letter was read
 // as its look-alike (l as I or 1, o as 0); mostly digits read as a number.
+#include "engine/lexicon.h"
 #include "engine/wordsearch.h"
 
 #include <QtTest>
@@ -59,7 +60,7 @@ void TestWordSearch::lexiconWordsWin()
 {
     QFETCH(std::vector<Guesses>, characters);
     QFETCH(QString, first);
-    const std::set<std::string> lexicon{"call", "now", "cell", "too"};
+    const zk::Lexicon lexicon(std::set<std::string>{"call", "now", "cell", "too"});
     std::vector<zk::WordGuess> words = WordSearch(lexicon).search(characters, 5);
     QVERIFY(!words.empty());
     QString got;
@@ -89,7 +90,7 @@ void TestWordSearch::oneLetterWords()
     QFETCH(Guesses, character);
     QFETCH(bool, ideographic);
     QFETCH(QString, first);
-    const std::set<std::string> lexicon{"a", "i", "an"};
+    const zk::Lexicon lexicon(std::set<std::string>{"a", "i", "an"});
     WordSearch search(lexicon, ideographic ? WordSearch::Ideographic : WordSearch::Alphabetic);
     std::vector<zk::WordGuess> words = search.search({character}, 5);
     QVERIFY(!words.empty());
