@@ -30,6 +30,8 @@ Lexicon::Lexicon(const std::set<std::string> &words)
 Lexicon::Lexicon(const std::vector<std::pair<std::string, int>> &words)
 {
     std::vector<std::string> listed;
+    listed.reserve(words.size());
+    m_tiers.reserve(words.size());
     for (const auto &[word, tier] : words) {
         if (word.empty())
             continue;

@@ -158,14 +158,14 @@ float TemplateClassifier::lowerBound(const Path &path, const Envelope &envelope)
     const int n = int(path.size());
     if (n == 0 || int(envelope.size()) != n)
         return infinity;
-    // The larger of the two offsets is at most the distance; every other point is enough.
+    // The larger of the two offsets is at most the distance; every third point is enough.
     auto outside = [](const InkBox &b, float x, float y) {
         const float dx = x < b.left ? b.left - x : x > b.right ? x - b.right : 0.0f;
         const float dy = y < b.top ? b.top - y : y > b.bottom ? y - b.bottom : 0.0f;
         return std::max(dx, dy);
     };
     float sum = 0;
-    for (int i = 0; i < n; i += 2) {
+    for (int i = 0; i < n; i += 3) {
         const Point &p = path[size_t(i)];
         const Reach &r = envelope[size_t(i)];
         sum += outside(r.at, p.x, p.y) + directionWeight * outside(r.toward, p.dx, p.dy);

@@ -19,6 +19,9 @@ const float apart = 0.12f;
 // A run that is exactly one of the segmenter's character groups (strokes that overlap, apart
 // from their neighbours) is one character at least this likely.
 const float groupCharacter = 0.5f;
+// Pieces read as one character: fewer than a piece may hold, as the characters of words
+// rarely take more.
+const size_t maxRun = 6;
 const size_t pathsPerNode = 12;     // ways of cutting kept at each cut
 const size_t lexiconRank = 3;       // a lexicon word's letters are among the first of their runs
 const size_t wordsPerNode = 64;     // lexicon paths kept at each cut
@@ -199,7 +202,7 @@ void WordLattice::read(const Reader &reader)
     if (!m_usable)
         return;
     for (size_t first = 0; first < m_pieces.size(); ++first)
-        for (size_t last = first + 1; last <= std::min(m_pieces.size(), first + WordPieces::maxRun);
+        for (size_t last = first + 1; last <= std::min(m_pieces.size(), first + maxRun);
              ++last)
             if (m_pieces.fits(first, last) && together(first, last)) {
                 RunRead r;
@@ -240,7 +243,7 @@ std::vector<WordLattice::Path> WordLattice::cuts(int count) const
     for (size_t from = 0; from < n; ++from) {
         auto &here = at[from];
         keepBest(here, pathsPerNode);
-        for (size_t to = from + 1; to <= std::min(n, from + WordPieces::maxRun); ++to) {
+        for (size_t to = from + 1; to <= std::min(n, from + maxRun); ++to) {
             auto it = m_runs.find({from, to});
             if (it == m_runs.end())
                 continue;
@@ -283,7 +286,7 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
     for (size_t from = 0; from < n; ++from) {
         auto &here = at[from];
         keepBest(here, wordsPerNode);
-        for (size_t to = from + 1; to <= std::min(n, from + WordPieces::maxRun); ++to) {
+        for (size_t to = from + 1; to <= std::min(n, from + maxRun); ++to) {
             auto it = m_runs.find({from, to});
             if (it == m_runs.end())
                 continue;

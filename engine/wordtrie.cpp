@@ -1,28 +1,28 @@
 #include "engine/wordtrie.h"
 
 #include "engine/utf8.h"
-#include "engine/wordsearch.h"
 
 namespace zk {
 
 WordTrie::WordTrie(const std::vector<std::string> &words)
     : m_nodes(1)
 {
+    std::vector<uint32_t> codes;
     for (const std::string &word : words) {
-        const std::vector<std::string> letters = Utf8::characters(word);
-        if (letters.empty())
+        codes.clear();
+        if (!Utf8::decode(word, codes) || codes.empty())
             continue;
         int node = root;
-        size_t left = letters.size();
-        for (const std::string &letter : letters) {
+        size_t left = codes.size();
+        for (const uint32_t code : codes) {
             if (left < 64)
                 m_nodes[size_t(node)].lengths |= uint64_t(1) << left;
             --left;
-            const uint32_t code = codeOf(WordSearch::shapeOf(letter));
-            int next = child(node, code);
+            const uint32_t shape = shapeCode(code);
+            int next = child(node, shape);
             if (next < 0) {
                 next = int(m_nodes.size());
-                m_nodes[size_t(node)].children.push_back({code, next});
+                m_nodes[size_t(node)].children.push_back({shape, next});
                 m_nodes.emplace_back();
             }
             node = next;
@@ -30,6 +30,15 @@ WordTrie::WordTrie(const std::vector<std::string> &words)
         m_nodes[size_t(node)].lengths |= 1;
         m_nodes[size_t(node)].words.push_back(word);
     }
+}
+
+uint32_t WordTrie::shapeCode(uint32_t code)
+{
+    if (code == 'I' || code == '1' || code == '|')
+        return 'l';
+    if (code == '0' || code == 'O')
+        return 'o';
+    return code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code;
 }
 
 uint32_t WordTrie::codeOf(const std::string &shape)
@@ -49,7 +58,7 @@ int WordTrie::child(int node, uint32_t code) const
 int WordTrie::child(int node, const std::string &shape) const
 {
     const uint32_t code = shape.size() == 1 ? uint8_t(shape[0]) : codeOf(shape);
-    return code ? child(node, code) : -1;
+    return code ? child(node, shapeCode(code)) : -1;
 }
 
 std::vector<int> WordTrie::children(int node) const

@@ -31,6 +31,8 @@ public:
 private:
     // A shape as a number: its character's code; 0 for none.
     static uint32_t codeOf(const std::string &shape);
+    // The shape of a character's code, as WordSearch::shapeOf has it.
+    static uint32_t shapeCode(uint32_t code);
     int child(int node, uint32_t code) const;
 
     struct Node {

@@ -4,7 +4,8 @@
 //   inkorapack modelpath <out> <name> <model path> [boxed] [ideographic]
 //   inkorapack words <out> <name> <word list, one word a line>...
 //     (the lists commonest first, each a tier of commonness; a word keeps its first tier, and
-//     only words of letters are taken: no possessives, abbreviations with stops or numbers)
+//     only words of letters are taken: no possessives, abbreviations with stops or numbers;
+//     words of one letter only from the first list, as every letter may be a word elsewhere)
 //   inkorapack symbols <out> <name> <label>...
 //   inkorapack charset <out> <first-last (hex)>...
 #include "engine/charsetobject.h"
@@ -89,7 +90,7 @@ int packResource(int argc, char **argv)
             if (!in)
                 return 1;
             for (std::string line; std::getline(in, line);)
-                if (isWord(line) && seen.insert(line).second) {
+                if (isWord(line) && (i == 4 || line.size() > 1) && seen.insert(line).second) {
                     r.words.push_back(line);
                     r.tiers.push_back(uint8_t(std::min(i - 4, Lexicon::tiers - 1)));
                 }
