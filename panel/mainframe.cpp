@@ -180,6 +180,12 @@ void MainFrame::enableVisibilityActions()
     m_menus->enableVisibilityActions();
 }
 
+void MainFrame::uncheckMagicAction()
+{
+    if (magicAction()->isChecked())
+        magicAction()->setChecked(false);
+}
+
 void MainFrame::updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted)
 {
     m_menus->updateLanguageMenu(prefs, checkUnlisted);

@@ -136,6 +136,8 @@ public slots:
     void showLanguagesPreferences();
     void showOnlyLanguagesPreferences();
     void updateRecoLocale();
+    // Leaves the edition wizard: the panel's buttons that lead elsewhere call it first.
+    void uncheckMagicAction();
     void changeMainInputMode(QAction *action);
     void updateMainInputMode(InputMode mode);
     // The on-screen keyboard alone, for the login screen: no other mode, no settings, no

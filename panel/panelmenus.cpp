@@ -59,11 +59,8 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_languageMenu = PanelServices::instance()->createMenu(m_panel);
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_languageGroup = new QActionGroup(m_panel);
-    connect(m_languageGroup, &QActionGroup::triggered, m_panel, [this] {
-        if (m_magicAction->isChecked())
-            m_magicAction->setChecked(false);
-        m_panel->updateRecoLocale();
-    });
+    connect(m_languageGroup, &QActionGroup::triggered, m_panel, &MainFrame::uncheckMagicAction);
+    connect(m_languageGroup, &QActionGroup::triggered, m_panel, &MainFrame::updateRecoLocale);
     m_settingsAction = action(MainFrame::tr("Settings"));
     m_languagesAction = action(MainFrame::tr("Languages..."));
     m_dictionaryAction = action(MainFrame::tr("Dictionary..."));
@@ -163,14 +160,13 @@ void PanelMenus::createTitleButtons()
         menu->setButtonMode(SvgUIButton::HandOver);
         menu->setContextMenu(m_contextMenu);
         // Through the Settings action, which training and login mode disable.
-        connect(menu, &SvgUIButton::clicked, m_panel, [this] {
-            m_magicAction->setChecked(false);
-            m_settingsAction->trigger();
-        });
+        connect(menu, &SvgUIButton::clicked, m_panel, &MainFrame::uncheckMagicAction);
+        connect(menu, &SvgUIButton::clicked, m_settingsAction, &QAction::trigger);
     }
     if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
         fullScreen->setToolTip(MainFrame::tr("Enter full screen mode"));
         fullScreen->setButtonMode(SvgUIButton::HandOver);
+        connect(fullScreen, &SvgUIButton::clicked, m_panel, &MainFrame::uncheckMagicAction);
     }
 }
 

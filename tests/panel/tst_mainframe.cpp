@@ -3,7 +3,9 @@
 #include "pad/padservices.h"
 #include "panel/mainframe.h"
 #include "panel/panelservices.h"
+#include "skin/skinreader.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +40,8 @@ private slots:
     void trainingResultsStayOffTheStacks();
     void widgetChangeKeepsTheText();
     void servesThePadsWithItsGeometryAndScreenChanges();
+    void leavingButtonsEndTheEditionWizard_data();
+    void leavingButtonsEndTheEditionWizard();
 
 private:
     MainFrame *frame = nullptr;
@@ -229,6 +233,27 @@ void TestMainFrame::servesThePadsWithItsGeometryAndScreenChanges()
     delete frame;
     frame = nullptr;
     QVERIFY(PadServices::instance()->panelGeometry().isNull());
+}
+
+void TestMainFrame::leavingButtonsEndTheEditionWizard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("full screen") << "fullScreenButton";
+    QTest::newRow("settings") << "menuButton";
+}
+
+void TestMainFrame::leavingButtonsEndTheEditionWizard()
+{
+    QFETCH(QString, button);
+    auto *clicked = qobject_cast<QAbstractButton *>(frame->skin().widget(button));
+    QVERIFY(clicked);
+    // The settings dialog would wait for an answer.
+    frame->settingsAction()->setEnabled(false);
+    frame->magicAction()->setEnabled(true);
+    frame->magicAction()->setChecked(true);
+    clicked->setEnabled(true);
+    clicked->click();
+    QVERIFY(!frame->magicAction()->isChecked());
 }
 
 QTEST_MAIN(TestMainFrame)
