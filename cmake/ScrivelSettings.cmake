@@ -12,6 +12,21 @@ target_compile_options(scrivel_settings INTERFACE -Wall -Wextra
 # the engine library, would shadow the embedded resources of the same path.
 target_link_options(scrivel_settings INTERFACE LINKER:--as-needed)
 
+# AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer in every binary the
+# build makes; made for clang, whose checks include calls through a wrong function type. A
+# report ends the process with an error. Tests run with the suppressions of
+# sanitizer-suppressions.txt (scrivel_add_test).
+option(SCRIVEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(SCRIVEL_SANITIZE)
+  target_compile_options(scrivel_settings INTERFACE -fsanitize=address,undefined
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(scrivel_settings INTERFACE -fsanitize=address,undefined)
+  set(SCRIVEL_SANITIZER_ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1"
+      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/sanitizer-suppressions.txt:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # Strings from char data only by an explicit call, for the folders whose sources build so.
 add_library(scrivel_strict_strings INTERFACE)
 add_library(Scrivel::StrictStrings ALIAS scrivel_strict_strings)

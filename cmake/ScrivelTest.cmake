@@ -16,8 +16,10 @@ function(scrivel_add_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${SCRIVEL_BIN_DIR})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home})
+  set(environment QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=*.debug=false
+      XDG_RUNTIME_DIR=${SCRIVEL_TEST_RUNTIME_DIR} HOME=${home} ${SCRIVEL_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;XDG_RUNTIME_DIR=${SCRIVEL_TEST_RUNTIME_DIR};HOME=${home}"
+    ENVIRONMENT "${environment}"
     TIMEOUT 300)
 endfunction()
 
