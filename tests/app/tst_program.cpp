@@ -416,6 +416,8 @@ void TestProgram::firstStartTakesTheWritingLanguageOfTheLocale_data()
     QTest::addRow("C") << "C" << "en_US";
     QTest::addRow("POSIX") << "POSIX" << "en_US";
     QTest::addRow("Japanese") << "ja_JP.UTF-8" << "ja_JP";
+    QTest::addRow("Simplified Chinese") << "zh_CN.UTF-8" << "zh_CN";
+    QTest::addRow("German, no package") << "de_DE.UTF-8" << "en_US";
 }
 
 // With no language stored, the locale of the environment chooses; one that names no language

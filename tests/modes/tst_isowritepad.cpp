@@ -141,19 +141,21 @@ private slots:
     void translatedButtonKeepsItsPicture();
     void threeCharactersInSuccessiveBoxes();
     void doubleSizeBoxesWidenLettersAndDigits();
-    void japaneseCharacters_data();
-    void japaneseCharacters();
+    void ideographs_data();
+    void ideographs();
     void mouthIsTheCommonSquare();
 
 private:
-    QMap<QString, QList<Stroke>> japanese;
+    QMap<QString, QList<Stroke>> inks;
 };
 
 void TestIsoWritepad::initTestCase()
 {
     QVERIFY(startEngine());
-    japanese = readInkFile(dataFile("japanese.ink"));
-    QVERIFY(!japanese.value("日").isEmpty());
+    inks = readInkFile(dataFile("japanese.ink"));
+    inks.insert(readInkFile(dataFile("chinese.ink")));
+    QVERIFY(!inks.value("日").isEmpty());
+    QVERIFY(!inks.value("中").isEmpty());
 }
 
 void TestIsoWritepad::cleanupTestCase()
@@ -249,21 +251,24 @@ void TestIsoWritepad::doubleSizeBoxesWidenLettersAndDigits()
     QCOMPARE(boxStrokeRects(r).value(1), QRectF(880, 120, 680, 760));
 }
 
-void TestIsoWritepad::japaneseCharacters_data()
+void TestIsoWritepad::ideographs_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("characters");
-    QTest::newRow("sun") << QStringList{"日"};
-    QTest::newRow("ten, person") << QStringList{"十", "人"};
-    QTest::newRow("sun, person, ten") << QStringList{"日", "人", "十"};
+    QTest::newRow("Japanese: sun") << "ja_JP" << QStringList{"日"};
+    QTest::newRow("Japanese: ten, person") << "ja_JP" << QStringList{"十", "人"};
+    QTest::newRow("Japanese: sun, person, ten") << "ja_JP" << QStringList{"日", "人", "十"};
+    QTest::newRow("Chinese: middle, writing") << "zh_CN" << QStringList{"中", "文"};
 }
 
-void TestIsoWritepad::japaneseCharacters()
+void TestIsoWritepad::ideographs()
 {
+    QFETCH(QString, locale);
     QFETCH(QStringList, characters);
     Pad p;
-    QVERIFY(p.configure("ja_JP"));
+    QVERIFY(p.configure(locale));
     for (int i = 0; i < characters.size(); ++i) {
-        p.writeInk(japanese.value(characters.at(i)), p.boxCorner(i), 420);
+        p.writeInk(inks.value(characters.at(i)), p.boxCorner(i), 420);
         QCOMPARE(textOf(p.relaidOut()).size(), i + 1);
     }
     const RecognitionResult r = p.relaidOut();

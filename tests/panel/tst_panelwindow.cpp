@@ -165,7 +165,7 @@ void TestPanelWindow::builtFromTheSkin()
     QStringList languages;
     for (QAction *a : frame->getLanguageGroup()->actions())
         languages << a->data().toString();
-    QCOMPARE(languages, QStringList({"en_US en_US", "ja_JP ja_JP"}));
+    QCOMPARE(languages, QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
     QCOMPARE(frame->currentWritingLanguage(), QString("en_US"));
     QCOMPARE(frame->languageButton()->toolTip(), QString("Writing Language"));
     QVERIFY(frame->skin().button("cursiveLRModeButton")->isChecked());

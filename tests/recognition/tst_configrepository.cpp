@@ -151,6 +151,10 @@ void TestConfigRepository::loadConfigs_data()
                                  languages + "ja_JP/ja_JP-lk-common.res"});
     const QStringList jaIso({languages + "ja_JP/ja_JP-ak-iso.res",
                              languages + "ja_JP/ja_JP-lk-common.res"});
+    const QStringList zhCursive({languages + "zh_CN/zh_CN-ak-cur.res",
+                                 languages + "zh_CN/zh_CN-lk-common.res"});
+    const QStringList zhIso({languages + "zh_CN/zh_CN-ak-iso.res",
+                             languages + "zh_CN/zh_CN-lk-common.res"});
     const quint32 ltr = RecognizerConfig::LeftToRight;
     const quint32 cjk = RecognizerConfig::CjkWords | ltr;
     QTest::addColumn<QString>("locale");
@@ -201,6 +205,12 @@ void TestConfigRepository::loadConfigs_data()
         << "ja_JP" << int(CalculatorMode) << QStringList({"Calculator"})
         << QList<QStringList>({calculator}) << QList<quint32>({ltr}) << QList<bool>({false})
         << QList<bool>({false});
+    QTest::newRow("zh_CN every mode")
+        << "zh_CN" << int(UnknownMode)
+        << QStringList({"Cursive", "Isolated", "Trainer", "Calculator"})
+        << QList<QStringList>({zhCursive, zhIso, {languages + "zh_CN/zh_CN-ak-iso.res"}, {}})
+        << QList<quint32>({cjk, cjk, cjk, ltr}) << QList<bool>({true, false, false, false})
+        << QList<bool>({false, true, false, false});
 }
 
 void TestConfigRepository::loadConfigs()

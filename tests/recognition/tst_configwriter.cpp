@@ -242,14 +242,15 @@ void TestConfigWriter::customisedLanguageIsListed()
         ConfigWriter("en_US-Customized-ak-iso.res", "en_US", user, "en_US").saveConfigs(&written));
     QActionGroup menu(nullptr);
     buildLanguageMenu({"en_US-Customized", "en_US ja_JP en_US-Customized ", ""}, &menu, false);
-    QCOMPARE(texts(menu), QStringList({"English (United States)",
+    QCOMPARE(texts(menu), QStringList({"Chinese (China)", "English (United States)",
                                        "English (United States) -Customized", "Japanese (Japan)"}));
-    QCOMPARE(data(menu), QStringList({"en_US en_US", "_-Customized en_US", "ja_JP ja_JP"}));
+    QCOMPARE(data(menu), QStringList({"zh_CN zh_CN", "en_US en_US", "_-Customized en_US",
+                                      "ja_JP ja_JP"}));
     QCOMPARE(checkedData(menu), QStringLiteral("_-Customized en_US"));
     QVERIFY(findCustomizedLanguage(&menu, "_-Customized en_US"));
     updateLanguageActionTexts(&menu);
-    QCOMPARE(texts(menu),
-             QStringList({"English (US)", "English (US) Customized ", "Japanese"}));
+    QCOMPARE(texts(menu), QStringList({"Chinese", "English (US)", "English (US) Customized ",
+                                       "Japanese"}));
 }
 
 QTEST_MAIN(TestConfigWriter)

@@ -55,14 +55,15 @@ void TestLanguageMenu::cleanup()
 void TestLanguageMenu::installedLanguages()
 {
     QActionGroup group(nullptr);
-    buildLanguageMenu({"ja_JP", "en_US ja_JP ", ""}, &group, false);
-    QCOMPARE(texts(group), QStringList({"English (United States)", "Japanese (Japan)"}));
-    QCOMPARE(data(group), QStringList({"en_US en_US", "ja_JP ja_JP"}));
+    buildLanguageMenu({"ja_JP", "en_US ja_JP zh_CN ", ""}, &group, false);
+    QCOMPARE(texts(group), QStringList({"Chinese (China)", "English (United States)",
+                                        "Japanese (Japan)"}));
+    QCOMPARE(data(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
     QCOMPARE(visibleData(group), data(group));
     QCOMPARE(checkedData(group), QStringLiteral("ja_JP ja_JP"));
     QVERIFY(group.isExclusive());
     updateLanguageActionTexts(&group);
-    QCOMPARE(texts(group), QStringList({"English", "Japanese"}));
+    QCOMPARE(texts(group), QStringList({"Chinese", "English", "Japanese"}));
 }
 
 void TestLanguageMenu::defaultLanguage_data()
@@ -91,6 +92,9 @@ void TestLanguageMenu::defaultLanguage_data()
     QTest::newRow("nothing alike: English") << "fr_FR"
                                             << "de_DE"
                                             << "en_US en_US";
+    QTest::newRow("Chinese system locale") << "fr_FR"
+                                           << "zh_CN"
+                                           << "zh_CN zh_CN";
 }
 
 // With no current language among the working ones, the interface and then the system
@@ -104,7 +108,7 @@ void TestLanguageMenu::defaultLanguage()
     QActionGroup group(nullptr);
     buildLanguageMenu({"de_DE", "en_US ja_JP ", ""}, &group, false);
     QTEST(checkedData(group), "checked");
-    QCOMPARE(group.actions().size(), 2);
+    QCOMPARE(group.actions().size(), 3);
 }
 
 void TestLanguageMenu::firstStartLanguage_data()
@@ -121,6 +125,24 @@ void TestLanguageMenu::firstStartLanguage_data()
     QTest::newRow("C everywhere: English") << ""
                                            << "C"
                                            << "en_US en_US";
+    QTest::newRow("Chinese system") << ""
+                                    << "zh_CN"
+                                    << "zh_CN zh_CN";
+    QTest::newRow("Japanese system") << ""
+                                     << "ja_JP"
+                                     << "ja_JP ja_JP";
+    QTest::newRow("Chinese interface, C system") << "zh_CN"
+                                                 << "C"
+                                                 << "zh_CN zh_CN";
+    QTest::newRow("Chinese of Taiwan: the Chinese package") << ""
+                                                            << "zh_TW"
+                                                            << "zh_CN zh_CN";
+    QTest::newRow("German system, no package: English") << ""
+                                                        << "de_DE"
+                                                        << "en_US en_US";
+    QTest::newRow("Korean interface and system, no package: English") << "ko_KR"
+                                                                      << "ko_KR"
+                                                                      << "en_US en_US";
 }
 
 // At first start nothing is stored: every language is unlisted, so shown and checked in turn,
@@ -134,7 +156,7 @@ void TestLanguageMenu::firstStartLanguage()
     QActionGroup group(nullptr);
     buildLanguageMenu({}, &group, true);
     QTEST(checkedData(group), "checked");
-    QCOMPARE(visibleData(group), QStringList({"en_US en_US", "ja_JP ja_JP"}));
+    QCOMPARE(visibleData(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
 }
 
 void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes_data()
@@ -158,7 +180,7 @@ void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes_data()
     QTest::newRow("stored one not installed: the last found") << "fr_FR"
                                                               << "fr_FR "
                                                               << ""
-                                                              << "ja_JP ja_JP";
+                                                              << "zh_CN zh_CN";
 }
 
 // Newly found languages are shown, but a stored active language that is installed stays the
@@ -171,7 +193,7 @@ void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes()
     QActionGroup group(nullptr);
     buildLanguageMenu({active, working, detected}, &group, true);
     QTEST(checkedData(group), "checked");
-    QCOMPARE(visibleData(group), QStringList({"en_US en_US", "ja_JP ja_JP"}));
+    QCOMPARE(visibleData(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
 }
 
 void TestLanguageMenu::checkedLanguageLoadsItsConfigs_data()
@@ -179,6 +201,7 @@ void TestLanguageMenu::checkedLanguageLoadsItsConfigs_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("en_US") << "en_US";
     QTest::newRow("ja_JP") << "ja_JP";
+    QTest::newRow("zh_CN") << "zh_CN";
 }
 
 // A pad's language entry is made from the checked action's data.
@@ -186,7 +209,7 @@ void TestLanguageMenu::checkedLanguageLoadsItsConfigs()
 {
     QFETCH(QString, language);
     QActionGroup menu(nullptr);
-    buildLanguageMenu({language, "en_US ja_JP ", ""}, &menu, false);
+    buildLanguageMenu({language, "en_US ja_JP zh_CN ", ""}, &menu, false);
     const QString data = checkedData(menu);
     LanguageEntry entry;
     entry.setName(labelHead(data));

@@ -16,8 +16,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void englishLine();
-    void japaneseBoxed_data();
-    void japaneseBoxed();
+    void boxedIdeographs_data();
+    void boxedIdeographs();
     void gesturePresetLoadsItsPackage();
     void trainingSetReadBack();
     void trainingWithoutAStoredResourceFails();
@@ -140,26 +140,35 @@ void TestHandwriting::englishLine()
              qPrintable(QString::number(r.layout().linePositions.first())));
 }
 
-void TestHandwriting::japaneseBoxed_data()
+void TestHandwriting::boxedIdeographs_data()
 {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("inkFile");
     QTest::addColumn<QString>("label");
-    QTest::newRow("日") << QStringLiteral("日");
-    QTest::newRow("十") << QStringLiteral("十");
-    QTest::newRow("人") << QStringLiteral("人");
+    QTest::newRow("Japanese 日") << "ja_JP" << "japanese.ink" << QStringLiteral("日");
+    QTest::newRow("Japanese 十") << "ja_JP" << "japanese.ink" << QStringLiteral("十");
+    QTest::newRow("Japanese 人") << "ja_JP" << "japanese.ink" << QStringLiteral("人");
+    QTest::newRow("Chinese 中") << "zh_CN" << "chinese.ink" << QStringLiteral("中");
+    QTest::newRow("Chinese 文") << "zh_CN" << "chinese.ink" << QStringLiteral("文");
+    QTest::newRow("Chinese 日") << "zh_CN" << "japanese.ink" << QStringLiteral("日");
 }
 
-void TestHandwriting::japaneseBoxed()
+void TestHandwriting::boxedIdeographs()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, inkFile);
     QFETCH(QString, label);
-    const QList<Stroke> ink = readInkFile(dataFile("japanese.ink")).value(label);
+    const QList<Stroke> ink =
+        readInkFile(dataFile(inkFile.toLatin1().constData())).value(label);
     QVERIFY(!ink.isEmpty());
-    RecognizerConfig config = languageConfig("ja_JP", {"-ak-iso.res", "-lk-common.res"});
+    RecognizerConfig config = languageConfig(language, {"-ak-iso.res", "-lk-common.res"});
     config.setFlag(RecognizerConfig::CjkWords, true);
     const RecognitionResult r =
         recognize(config, unrecognisedModel(ink), QRectF(0, 0, 100, 100), true);
     const QList<Segment> words = r.root().segmentsOfType(ResultNode::Word);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().selectedCandidate().label(), label);
+    QVERIFY(words.first().candidates().size() > 1);
     QVERIFY(sameStrokes(words.first().ink().strokes(), ink));
 }
 
