@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"
+#include "app/scrivelmenu.h"
 #include "appmain.h"
 #include "hook/hookprotocol.h"
 #include "pad/scrivelscene.h"
@@ -57,6 +58,7 @@ private slots:
     void quickAccessButtonShowsThePanel();
     void cursorGoesBackAfterTransparentWriting();
     void longSessionKeepsFewMessages();
+    void panelMenusHoldThePanel();
 
 private:
     void start(const QStringList &arguments, bool quickAccess = true);
@@ -425,6 +427,22 @@ void TestQuickAccess::longSessionKeepsFewMessages()
     QCOMPARE(kept.constLast().message, WM_SCRIVELHOOK_LBUTTONUP);
     QCOMPARE(QPoint(int(kept.constLast().wParam), int(kept.constLast().lParam)),
              QPoint(10 + (clicks - 1) % 1000 + 2, 202));
+}
+
+// The panel's menus are the application's: open, they keep the panel from hiding, and the
+// press that opened one cannot pick an entry.
+void TestQuickAccess::panelMenusHoldThePanel()
+{
+    start({});
+    for (QMenu *menu : {panel()->contextMenu(), panel()->languageMenu()}) {
+        auto *scrivelMenu = qobject_cast<ScrivelMenu *>(menu);
+        QVERIFY(scrivelMenu);
+        scrivelMenu->popup(QPoint(300, 300));
+        QVERIFY(app()->isHidingLocked());
+        QVERIFY(scrivelMenu->isGuarded());
+        scrivelMenu->hide();
+        QVERIFY(!app()->isHidingLocked());
+    }
 }
 
 SCRIVEL_APP_TEST_MAIN(TestQuickAccess)
