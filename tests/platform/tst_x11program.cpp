@@ -148,6 +148,8 @@ private:
     unsigned long panelWindow(qint64 processId, QRect *geometry) const;
     // Draws the strokes with the pointer; without `lift` the last stroke keeps the button down.
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
+    // The full-screen view covers the whole screen: the pen then writes on it.
+    bool fullScreenViewShown(qint64 processId) const;
     QByteArray picture(unsigned long panel, const QRect &geometry) const;
     bool waitUntilSettled(unsigned long panel, const QRect &geometry) const;
 
@@ -348,6 +350,14 @@ bool TestX11Program::waitUntilSettled(unsigned long panel, const QRect &geometry
     return false;
 }
 
+bool TestX11Program::fullScreenViewShown(qint64 processId) const
+{
+    const QList<ProgramWindow> windows = programWindows(processId);
+    return std::any_of(windows.cbegin(), windows.cend(), [](const ProgramWindow &window) {
+        return window.geometry.contains(QRect(0, 0, 1280, 1024));
+    });
+}
+
 void TestX11Program::draw(const QList<Stroke> &strokes, bool lift) const
 {
     Display *display = m_session->display();
@@ -476,13 +486,7 @@ void TestX11Program::fullScreenWordReachesClient()
 
     // The menu starts in pointer mode; its pen is the row's first button.
     m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
-    const auto viewShown = [this, pid] {
-        const QList<ProgramWindow> windows = programWindows(pid);
-        return std::any_of(windows.cbegin(), windows.cend(), [](const ProgramWindow &window) {
-            return window.geometry.contains(QRect(0, 0, 1280, 1024));
-        });
-    };
-    QTRY_VERIFY(viewShown());
+    QTRY_VERIFY(fullScreenViewShown(pid));
     QTest::qWait(300);
     const QImage before = m_session->screenImage();
     // The ink shows as it is written: the first stroke is looked at with the pen still down,
@@ -629,6 +633,7 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
     QTest::qWait(300);
     m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
     QTRY_VERIFY(findFloatingMenu(pid, &menu) && menu.geometry.height() < 90);
+    QTRY_VERIFY(fullScreenViewShown(pid));
     QTest::qWait(300);
     draw(layOut(letters, QStringLiteral("hello"), QPoint(300, 500)));
     QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
