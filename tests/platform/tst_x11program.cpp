@@ -114,6 +114,16 @@ QByteArray focusReport(Display *display)
     return report;
 }
 
+// Ends the program as the session would, and kills it if it does not end.
+void endProgram(QProcess *program)
+{
+    program->terminate();
+    if (!program->waitForFinished(5000)) {
+        program->kill();
+        program->waitForFinished(5000);
+    }
+}
+
 } // namespace
 
 class TestX11Program : public QObject
@@ -409,13 +419,7 @@ void TestX11Program::writtenWordReachesClient()
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(m_program, QStringList());
     QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-    });
+    const auto end = qScopeGuard([&program] { endProgram(&program); });
 
     QRect panel;
     unsigned long window = 0;
@@ -472,13 +476,7 @@ void TestX11Program::fullScreenWordReachesClient()
     QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
     QProcess program;
     QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
-    const auto end = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-    });
+    const auto end = qScopeGuard([&program] { endProgram(&program); });
     const qint64 pid = program.processId();
     ProgramWindow menu{};
     QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
@@ -565,13 +563,7 @@ void TestX11Program::quickAccessButtonShowsPanel()
     QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
     QProcess program;
     QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--hide")}));
-    const auto end = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-    });
+    const auto end = qScopeGuard([&program] { endProgram(&program); });
     const qint64 pid = program.processId();
     const QPoint click = client.field().center();
     const auto button = [this, pid, click](ProgramWindow *found) {
@@ -617,13 +609,7 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
     QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
     QProcess program;
     QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
-    const auto end = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-    });
+    const auto end = qScopeGuard([&program] { endProgram(&program); });
     const qint64 pid = program.processId();
     ProgramWindow menu{};
     QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
