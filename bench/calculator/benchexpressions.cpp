@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -69,16 +68,6 @@ struct Expression
     QList<WrittenSymbol> symbols;
 };
 
-Stroke polyline(const QList<QPointF> &points)
-{
-    QPainterPath path(points.value(0));
-    for (int i = 1; i < points.size(); ++i)
-        path.lineTo(points.at(i));
-    if (points.size() == 1)
-        path.lineTo(points.first());
-    return makePathStroke(path);
-}
-
 class ExpressionWriter
 {
 public:
@@ -116,7 +105,7 @@ private:
         WrittenSymbol symbol{c, {}};
         for (const QList<QPointF> &s : strokes) {
             symbol.strokes << int(m_out.strokes.size());
-            m_out.strokes << polyline(s);
+            m_out.strokes << calcink::polyline(s);
         }
         m_out.symbols << symbol;
         m_out.text += c;

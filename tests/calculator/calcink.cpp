@@ -25,16 +25,6 @@ const QHash<QString, QList<zk::InkStrokes>> &testWriters()
     return digits;
 }
 
-Stroke polyline(const QList<QPointF> &points)
-{
-    QPainterPath path(points.value(0));
-    for (int i = 1; i < points.size(); ++i)
-        path.lineTo(points.at(i));
-    if (points.size() == 1)
-        path.lineTo(points.first());
-    return makePathStroke(path);
-}
-
 // A pen line from a to b with a point every few units, as a tablet reports it.
 Stroke penLine(QPointF a, QPointF b)
 {
@@ -65,6 +55,16 @@ QList<QPointF> arc(QPointF centre, double rx, double ry, double from, double to,
 }
 
 } // namespace
+
+Stroke polyline(const QList<QPointF> &points)
+{
+    QPainterPath path(points.value(0));
+    for (int i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    if (points.size() == 1)
+        path.lineTo(points.first());
+    return makePathStroke(path);
+}
 
 Symbol digit(QChar d, int sample, const QRectF &box)
 {

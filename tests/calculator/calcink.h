@@ -12,6 +12,9 @@ namespace calcink {
 
 using Symbol = QList<Stroke>;
 
+// A pen stroke through the points in order; one point makes a dot.
+Stroke polyline(const QList<QPointF> &points);
+
 // The sample-th written digit d of the test writers, scaled to fit box (kept in proportion,
 // centred).
 Symbol digit(QChar d, int sample, const QRectF &box);
