@@ -97,6 +97,31 @@ void AppPanelServices::setFloatingMenuPosition(const QPoint &position)
     change([&](AppPreferences &p) { p.floatingMenuPosition = position; });
 }
 
+void AppPanelServices::keepFloatingMenuPlace()
+{
+    m_app->fullScreenWriting()->setFloatingMenuNeedsPlacement(false);
+}
+
+QSize AppPanelServices::desktopSize() const
+{
+    return m_app->preferences().desktopSize;
+}
+
+void AppPanelServices::setDesktopSize(const QSize &size)
+{
+    change([&](AppPreferences &p) { p.desktopSize = size; });
+}
+
+QWidget *AppPanelServices::penSlider() const
+{
+    return m_app->sliderButton();
+}
+
+void AppPanelServices::pointerOverPanel(bool inside)
+{
+    m_app->pointerOverPanel(inside);
+}
+
 QSize AppPanelServices::windowedSize() const
 {
     return m_app->preferences().windowedSize;

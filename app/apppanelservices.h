@@ -30,6 +30,11 @@ public:
     void setWindowedPosition(const QPoint &position) override;
     QPoint floatingMenuPosition() const override;
     void setFloatingMenuPosition(const QPoint &position) override;
+    void keepFloatingMenuPlace() override;
+    QSize desktopSize() const override;
+    void setDesktopSize(const QSize &size) override;
+    QWidget *penSlider() const override;
+    void pointerOverPanel(bool inside) override;
     QSize windowedSize() const override;
     void setWindowedSize(const QSize &size) override;
     int dockedHeight() const override;

@@ -20,6 +20,7 @@
 #include "platform/winapi.h"
 #include "windows/winutils.h"
 
+#include <QCursor>
 #include <QFinalState>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -61,6 +62,8 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     connect(&m_fader, &PanelFader::autoHideTimeout, this, &ScrivelApp::hideApplication);
     connect(&m_fullScreen, &FullScreenWriting::sendRequested, this,
             &ScrivelApp::checkStateForSendActionBehaviour);
+    connect(&m_screenWatch, &ScreenWatch::changed, m_integrator,
+            &IMFIntegratorBase::workAreaResized);
     connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &ScrivelApp::screenChanged);
     connect(m_integrator, &IMFIntegratorBase::mouseDown, &m_fullScreen,
             &FullScreenWriting::relayPenDown);
@@ -154,6 +157,7 @@ QStateMachine *ScrivelApp::buildStateMachine(const QList<CommandLineOption> &opt
     m_previousSubstate = 3;
     m_loginMode = false;
     createMainFrame();
+    PanelServices::instance()->recordScreens();
     createTrayIcon();
     m_fullScreen.createFloatingMenuBar();
     m_slider.createSliderButton();
@@ -756,6 +760,16 @@ void ScrivelApp::restartAutoHiding()
 {
     m_fader.disableAutoHiding();
     m_fader.enableAutoHiding();
+}
+
+void ScrivelApp::pointerOverPanel(bool inside)
+{
+    if (inside) {
+        m_fader.setPointerOutside(false);
+        m_fader.disableAutoHiding();
+    } else if (currentState() == ShownWindowedState) {
+        m_fader.checkCursorPosition(QCursor::pos());
+    }
 }
 
 void ScrivelApp::resetFullScreenInputWidgetView()

@@ -5,6 +5,7 @@
 #include "app/fullscreenwriting.h"
 #include "app/panelfader.h"
 #include "app/panelslider.h"
+#include "app/screenwatch.h"
 #include "lang/localeprefs.h"
 #include "platform/wintypes.h"
 #include "recognition/inputmode.h"
@@ -213,6 +214,9 @@ public slots:
     void screenChanged();
     // The pointer went to the quick-access button: auto-hiding starts over.
     void restartAutoHiding();
+    // The pointer came over the panel (true) or left it: no automatic hiding while it is
+    // over the panel; leaving it for elsewhere starts automatic hiding in the windowed state.
+    void pointerOverPanel(bool inside);
     // Writing started in a full-screen state: the full-screen view shows, with the menu.
     void showForFullScreenWriting();
     void notifyStartShowingTransparent();
@@ -307,5 +311,6 @@ private:
     QMetaObject::Connection m_penUpRaisesMenu;
     PanelSlider m_slider{this};
     PanelFader m_fader{this};
+    ScreenWatch m_screenWatch{this};
     FullScreenWriting m_fullScreen{this, &m_preferences};
 };

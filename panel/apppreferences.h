@@ -22,6 +22,8 @@ struct AppPreferences
     QSize maximizedSize;
     QPoint maximizedPosition;
     int dockedHeightMaximized = 0;
+    // The size of the union of every screen's work area when the panel last fitted itself.
+    QSize desktopSize;
     // The personal word list first, then the common one.
     QList<QStringList> dictionaries;
     // The personal words followed by the common words.

@@ -145,6 +145,7 @@ void FloatingMenu::mouseMoveEvent(QMouseEvent *event)
         m_drag->applyDrag(event->globalPosition().toPoint());
     }
     PanelServices::instance()->setFloatingMenuPosition(pos());
+    PanelServices::instance()->keepFloatingMenuPlace();
 }
 
 void FloatingMenu::mouseReleaseEvent(QMouseEvent *event)

@@ -443,7 +443,7 @@ void MainFrame::loginKeyboardMode()
 {
     m_loginKeyboard = true;
     m_menus->clickModeButton("keyboardModeButton");
-    placeSkinElements(true, true);
+    placeSkinElements(m_childrenVisible, true);
     if (m_menus->storeAction())
         m_menus->contextMenu()->removeAction(m_menus->storeAction());
     m_menus->contextMenu()->removeAction(m_menus->helpAction());
@@ -704,7 +704,7 @@ void MainFrame::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
 
 void MainFrame::screenChanged()
 {
-    fitToAvailableGeometry(PanelServices::instance()->dockingMode(), true);
+    m_geometry->screenChanged();
     emit PadServices::instance()->newScreenChanged();
 }
 
@@ -725,7 +725,7 @@ void MainFrame::resizeEvent(QResizeEvent *event)
 void MainFrame::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    m_geometry->paintBackground(&painter);
+    m_geometry->paintBackground(&painter, m_childrenVisible);
     painter.end();
     QWidget::paintEvent(event);
     emit paintDone();
@@ -751,13 +751,37 @@ void MainFrame::mouseReleaseEvent(QMouseEvent *event)
     m_geometry->mouseReleaseEvent(event);
 }
 
+void MainFrame::enterEvent(QEnterEvent *event)
+{
+    PanelServices::instance()->pointerOverPanel(true);
+    QWidget::enterEvent(event);
+}
+
+void MainFrame::leaveEvent(QEvent *event)
+{
+    PanelServices::instance()->pointerOverPanel(false);
+    QWidget::leaveEvent(event);
+}
+
+void MainFrame::setChildrenVisibilityEvent(bool visible)
+{
+    m_childrenVisible = visible;
+    placeSkinElements(visible, false);
+}
+
+void MainFrame::showPopupAttachmentArea(bool on)
+{
+    if (SvgUIWidget *bar = skinWidget("inputButtonsBar"))
+        bar->setAttached(on);
+}
+
 void MainFrame::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         ensureOnScreen();
         // The login keyboard keeps the place the application gave it.
         if (!m_loginKeyboard)
-            fitToAvailableGeometry(PanelServices::instance()->dockingMode(), false);
+            m_geometry->fitForShow(PanelServices::instance()->dockingMode());
     }
     QWidget::setVisible(visible);
 }

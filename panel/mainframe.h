@@ -156,6 +156,12 @@ public slots:
     void expandScrivelEvent(float fx, float fy, Qt::Alignment align, bool forceExpandHeight);
     void expandScrivelEvent(float fx, float fy, Qt::Alignment align);
     void setDockingMode(bool docked);
+    // Shows (true) or hides the skin's border pieces, handles and buttons around the input
+    // widget, and the background they frame.
+    void setChildrenVisibilityEvent(bool visible);
+    bool childrenVisible() const { return m_childrenVisible; }
+    // Marks the pad-button bar as carrying a popup attached below it.
+    void showPopupAttachmentArea(bool on);
     void updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted);
     // Where a panel of rectangle r goes so as not to cover the protected screen line.
     QPoint preventOverlap(const QRect &r) const;
@@ -169,6 +175,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // No automatic hiding while the pointer is over the panel.
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     // The window's native events go to the output integrator's activation handling.
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -198,5 +207,6 @@ private:
     QMargins m_inputMargins;
     QHBoxLayout *m_padButtonBar = nullptr;
     bool m_loginKeyboard = false;
+    bool m_childrenVisible = true;
     QPointer<PrefDialog> m_prefDialog;
 };

@@ -38,12 +38,18 @@ PanelGeometry::~PanelGeometry() = default;
 void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
 {
     PanelServices *services = PanelServices::instance();
+    const int state = services->applicationState();
+    if (state == PanelServices::TransparentState || state == PanelServices::FullScreenHiddenState)
+        return;
     const QRect screen = services->availableGeometry();
     const QRect desktop = services->desktopGeometry();
     const InputWidget *widget = m_panel->inputWidget();
     const bool keyboard = widget && widget->inputMode() == KeyboardMode;
     const int maxWidth = int(desktop.width() * (keyboard ? 1.1 : 1.5));
     m_panel->setMaximumWidth(QWIDGETSIZE_MAX);
+    const QRect recorded = services->recordedScreenRect();
+    const double scale = rescale && recorded.isValid() ? double(screen.width()) / recorded.width()
+                                                       : 1.0;
     if (docked) {
         const int h = qBound(m_panel->minimumHeight(), services->dockedHeight(),
                              m_panel->maximumHeight());
@@ -51,14 +57,72 @@ void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
         m_panel->move(screen.left(), screen.bottom() - h + 1);
         services->setDockedHeight(h);
     } else {
-        Q_UNUSED(rescale)
-        const QSize size = services->windowedSize().expandedTo(m_panel->minimumSize())
-                               .boundedTo(m_panel->maximumSize());
-        m_panel->move(services->windowedPosition());
-        m_panel->resize(size);
-        services->setWindowedPosition(m_panel->pos());
+        fitFloating(scale, rescale);
     }
+    followWithPenSlider(docked, screen, desktop);
     m_panel->setMaximumWidth(maxWidth);
+}
+
+void PanelGeometry::fitFloating(double scale, bool rescale)
+{
+    PanelServices *services = PanelServices::instance();
+    m_rescaling = rescale;
+    QSize size = rescale && m_rescaleSize.width() >= 1 && m_rescaleSize.height() >= 1
+                     ? m_rescaleSize
+                     : services->windowedSize();
+    // Only the width follows the screen: the height is the pad's line height.
+    size.setWidth(int(size.width() * scale));
+    m_rescaleSize = size;
+    const QPoint place = scalePosition(services->windowedPosition(), rescale);
+    m_panel->move(place);
+    services->setWindowedPosition(m_panel->pos());
+    m_panel->resize(size.expandedTo(m_panel->minimumSize()).boundedTo(m_panel->maximumSize()));
+    // A hidden panel gets its resize event only when it shows.
+    services->setWindowedSize(m_panel->size());
+    m_rescaling = false;
+}
+
+QPoint PanelGeometry::scalePosition(const QPoint &pos, bool rescale) const
+{
+    const QRect recorded = PanelServices::instance()->recordedScreenRect();
+    if (!recorded.isValid() || !rescale)
+        return pos;
+    const QRect area = PanelServices::instance()->availableGeometry();
+    return QPoint(int(double(pos.x()) * area.width() / recorded.width()),
+                  int(double(pos.y()) * area.height() / recorded.height()));
+}
+
+void PanelGeometry::followWithPenSlider(bool docked, const QRect &screen, const QRect &desktop)
+{
+    PanelServices *services = PanelServices::instance();
+    QWidget *slider = services->penSlider();
+    const QRect before = services->recordedDesktopRect();
+    if (!slider || !slider->isVisible() || !before.isValid())
+        return;
+    const bool left = services->behaviour().hidingMode == BehaviourSettings::SlideLeft;
+    const int dx = left ? desktop.left() - before.left() : desktop.right() - before.right();
+    const int y = docked ? screen.bottom() - slider->height() : slider->y();
+    slider->move(slider->x() + dx, y);
+}
+
+void PanelGeometry::screenChanged()
+{
+    PanelServices *services = PanelServices::instance();
+    const QRect desktop = services->desktopGeometry();
+    services->setDesktopSize(desktop.size());
+    fitToAvailableGeometry(services->dockingMode(), true);
+    if (services->availableGeometry() != services->recordedScreenRect()) {
+        if (services->isPanelHiddenState())
+            m_rescaleOnNextShow = true;
+        services->setFloatingMenuPosition(scalePosition(services->floatingMenuPosition(), true));
+    }
+    services->recordScreens();
+}
+
+void PanelGeometry::fitForShow(bool docked)
+{
+    fitToAvailableGeometry(docked, m_rescaleOnNextShow);
+    m_rescaleOnNextShow = false;
 }
 
 void PanelGeometry::ensureOnScreen()
@@ -279,6 +343,8 @@ bool PanelGeometry::resized()
         services->setWindowedSize(m_panel->size());
         if (!m_expanding)
             m_baseSize = m_panel->size();
+        if (!m_rescaling)
+            m_rescaleSize = m_panel->size();
     }
     return !m_expanding;
 }
@@ -292,10 +358,12 @@ void PanelGeometry::moved()
         services->setDockedHeight(services->availableGeometry().bottom() - m_panel->y() + 1);
 }
 
-void PanelGeometry::paintBackground(QPainter *painter) const
+void PanelGeometry::paintBackground(QPainter *painter, bool childrenVisible) const
 {
     if (!isCompositionActive())
         painter->fillRect(m_panel->rect(), Qt::black);
+    if (!childrenVisible)
+        return;
     const ItemStyle style = PanelServices::instance()->itemStyle();
     QLinearGradient gradient(0, m_panel->height(), 0, 0);
     gradient.setColorAt(0.0, style.color(ItemStyle::LeftColor));

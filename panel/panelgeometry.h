@@ -31,7 +31,18 @@ public:
     QPainterPath panelOutline() const { return m_outline; }
     bool hasHandles() const { return !m_handles.isEmpty(); }
 
+    // Fits the panel to the work area of its screen, docked or floating; rescale widens a
+    // floating panel by the ratio of the work area's width to the recorded one, and moves it
+    // by the ratios of both sides.
     void fitToAvailableGeometry(bool docked, bool rescale);
+    // The work areas changed: the panel rescales, at once or at its next show when hidden,
+    // and the floating menu's place follows.
+    void screenChanged();
+    // Fits the panel before a show, rescaled when a screen changed while it was hidden.
+    void fitForShow(bool docked);
+    // pos on the recorded work area, moved to the same proportions of the current one when
+    // rescale is on.
+    QPoint scalePosition(const QPoint &pos, bool rescale) const;
     // Brings a windowed rectangle that lies off the work area back to its middle, and one that
     // lies partly off it back inside.
     void ensureOnScreen();
@@ -52,8 +63,9 @@ public:
     // the guide lines are to be reset.
     bool resized();
     void moved();
-    // The outline's gradient, and the squared grid behind the calculator pad.
-    void paintBackground(QPainter *painter) const;
+    // Opaque black under the window mask; with the children shown, the outline's gradient
+    // and the squared grid behind the calculator pad.
+    void paintBackground(QPainter *painter, bool childrenVisible) const;
     void mousePressEvent(QMouseEvent *event);
     void mouseMoveEvent(QMouseEvent *event);
     void mouseReleaseEvent(QMouseEvent *event);
@@ -63,11 +75,18 @@ protected:
 
 private:
     void paintCalculatorGrid(QPainter *painter) const;
+    void fitFloating(double scale, bool rescale);
+    // The slid panel's tab keeps to the edge of the desktop it was slid to.
+    void followWithPenSlider(bool docked, const QRect &screen, const QRect &desktop);
     MainFrame *m_panel;
     ResizeHandles m_handles;
     std::unique_ptr<Monitoring> m_drag;
     QPainterPath m_outline;
     QSize m_baseSize;
     QSize m_lastExpandedSize{-1, -1};
+    // The last size that no rescale made.
+    QSize m_rescaleSize{-1, -1};
     bool m_expanding = false;
+    bool m_rescaling = false;
+    bool m_rescaleOnNextShow = false;
 };

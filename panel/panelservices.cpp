@@ -49,6 +49,14 @@ void PanelServices::setInstance(PanelServices *services)
 void PanelServices::setPanelWindow(QWidget *panel)
 {
     m_panel = panel;
+    recordScreens();
+}
+
+void PanelServices::recordScreens()
+{
+    m_recordedScreen = availableGeometry();
+    m_recordedDesktop = desktopGeometry();
+    m_recordedScreenGeometry = Desktop::instance()->screenGeometry(0);
 }
 
 QRect PanelServices::panelGeometry() const
@@ -147,6 +155,7 @@ AppPreferences PanelServices::preferences() const
     prefs.windowedSize = m_windowedSize;
     prefs.dockedHeightWindowed = m_dockedHeight;
     prefs.floatingMenuPosition = m_floatingMenuPosition;
+    prefs.desktopSize = m_desktopSize;
     prefs.dictionaries = m_dictionaries;
     for (const QStringList &words : m_dictionaries)
         prefs.allWords += words;
@@ -163,6 +172,7 @@ void PanelServices::setPreferences(const AppPreferences &preferences)
     m_windowedSize = preferences.windowedSize;
     m_dockedHeight = preferences.dockedHeightWindowed;
     m_floatingMenuPosition = preferences.floatingMenuPosition;
+    m_desktopSize = preferences.desktopSize;
     m_dictionaries = preferences.dictionaries;
 }
 
@@ -233,6 +243,25 @@ void PanelServices::setFloatingMenuPosition(const QPoint &position)
 {
     m_floatingMenuPosition = position;
 }
+
+void PanelServices::keepFloatingMenuPlace() {}
+
+QSize PanelServices::desktopSize() const
+{
+    return m_desktopSize;
+}
+
+void PanelServices::setDesktopSize(const QSize &size)
+{
+    m_desktopSize = size;
+}
+
+QWidget *PanelServices::penSlider() const
+{
+    return nullptr;
+}
+
+void PanelServices::pointerOverPanel(bool) {}
 
 QSize PanelServices::windowedSize() const
 {

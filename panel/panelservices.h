@@ -49,8 +49,15 @@ public:
     // installed on their own in place.
     static void setInstance(PanelServices *services);
 
-    // The panel window registers itself; its geometry is the pads' panel geometry.
+    // The panel window registers itself; its geometry is the pads' panel geometry. The work
+    // areas are recorded as they are then.
     void setPanelWindow(QWidget *panel);
+    // The work area of the panel's screen, the union of every screen's work area and the
+    // panel's whole screen as last recorded: a change of screen is measured against them.
+    QRect recordedScreenRect() const { return m_recordedScreen; }
+    QRect recordedDesktopRect() const { return m_recordedDesktop; }
+    QRect recordedScreenGeometry() const { return m_recordedScreenGeometry; }
+    void recordScreens();
     QRect panelGeometry() const override;
     // The work area of the panel's screen.
     QRect screenRect() const override;
@@ -75,10 +82,19 @@ public:
     virtual QRect desktopGeometry() const;
     virtual QPoint windowedPosition() const;
     virtual void setWindowedPosition(const QPoint &position);
-    // Where the floating menu was dragged to (settings key "floatingMenuPosition"); storing a
-    // dragged position stops the application from placing the menu by itself.
+    // Where the floating menu was dragged to (settings key "floatingMenuPosition").
     virtual QPoint floatingMenuPosition() const;
     virtual void setFloatingMenuPosition(const QPoint &position);
+    // The user dragged the floating menu: the application stops placing it by itself until it
+    // decides to again.
+    virtual void keepFloatingMenuPlace();
+    // The size of the union of every screen's work area, as the panel last fitted itself.
+    virtual QSize desktopSize() const;
+    virtual void setDesktopSize(const QSize &size);
+    // The tab that stands for the slid panel; null when there is none.
+    virtual QWidget *penSlider() const;
+    // The pointer came over the panel (true) or left it: automatic hiding waits meanwhile.
+    virtual void pointerOverPanel(bool inside);
     virtual QSize windowedSize() const;
     virtual void setWindowedSize(const QSize &size);
     virtual int dockedHeight() const;
@@ -127,6 +143,10 @@ private:
     QPoint m_windowedPosition{100, 100};
     QSize m_windowedSize{600, 200};
     QPoint m_floatingMenuPosition;
+    QSize m_desktopSize;
+    QRect m_recordedScreen;
+    QRect m_recordedDesktop;
+    QRect m_recordedScreenGeometry;
     int m_dockedHeight = 250;
     bool m_inTraining = false;
     int m_exitCode = 0;

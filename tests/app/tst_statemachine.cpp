@@ -21,7 +21,10 @@
 #include "recognition/enginebinding.h"
 #include "windows/imfintegrator.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QFile>
 #include <QResource>
 #include <QSettings>
@@ -62,6 +65,9 @@ private slots:
     void pointerLeavingThePanelHidesIt_data();
     void pointerLeavingThePanelHidesIt();
     void hideCommandStopsTheAutomaticHiding();
+    void pointerOverThePanelHoldsTheHiding();
+    void screenChangeRescalesThePanel();
+    void draggedFloatingMenuStaysWhereItWasPut();
     void fullScreenHiddenShowsTheFloatingMenu();
     void floatingMenuKeepsItsStoredPlace();
     void pointerModeMenuFitsItsKeys();
@@ -636,6 +642,78 @@ void TestStateMachine::hideCommandStopsTheAutomaticHiding()
     disconnect(count);
     QCOMPARE(requests, 1);
     QCOMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+}
+
+// The panel's own enter and leave events count, whether or not the mouse hook reports moves:
+// nothing hides the panel while the pointer is over it, and leaving it starts the hiding.
+void TestStateMachine::pointerOverThePanelHoldsTheHiding()
+{
+    startOnModelledScreens(BehaviourSettings::Hide, false);
+    ScrivelApp *app = ScrivelApp::instance();
+    QWidget *panel = app->panelWindow();
+    QCursor::setPos(panel->geometry().center());
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), panel->mapToGlobal(QPointF(10, 10)));
+    QCoreApplication::sendEvent(panel, &enter);
+    // A dialog over the panel, closed while the pointer is still over it.
+    emit app->generalDialogEvent(true);
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    emit app->generalDialogEvent(false);
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTest::qWait(300);
+    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCursor::setPos(panel->geometry().bottomRight() + QPoint(50, 50));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel, &leave);
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+}
+
+// A screen that changes its size narrows the panel and keeps it at the same proportions of the
+// work area, and the tab of a slid panel keeps to the new edge.
+void TestStateMachine::screenChangeRescalesThePanel()
+{
+    startOnModelledScreens(BehaviourSettings::SlideRight, false);
+    ScrivelApp *app = ScrivelApp::instance();
+    QWidget *panel = app->panelWindow();
+    QCOMPARE(panel->geometry(), QRect(200, 150, 600, 250));
+    Desktop::instance()->setScreens({QRect(0, 0, 800, 600)}, {QRect(0, 0, 800, 560)});
+    emit QGuiApplication::primaryScreen()->availableGeometryChanged(QRect(0, 0, 800, 560));
+    QTRY_COMPARE(panel->pos(), QPoint(200 * 800 / 1024, 150 * 560 / 728));
+    QCOMPARE(panel->width(), qMax(600 * 800 / 1024, panel->minimumWidth()));
+    QCOMPARE(app->preferences().desktopSize, QSize(800, 560));
+
+    emitSignals({"hideApplication"});
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownFullySlidState));
+    QWidget *tab = app->sliderButton();
+    QTRY_COMPARE(tab->x(), 800 - 1 - 25);
+    Desktop::instance()->setScreens({QRect(0, 0, 640, 480)}, {QRect(0, 0, 640, 480)});
+    emit QGuiApplication::primaryScreen()->geometryChanged(QRect(0, 0, 640, 480));
+    QTRY_COMPARE(tab->x(), 640 - 1 - 25);
+    // Shown again, the panel is fitted to the screen it comes back to.
+    emitSignals({"trayIconTriggerActivation"});
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QVERIFY(QRect(0, 0, 640, 480).contains(panel->geometry()));
+}
+
+// Once the user dragged the floating menu, writing no longer puts it beside the ink.
+void TestStateMachine::draggedFloatingMenuStaysWhereItWasPut()
+{
+    start({QStringLiteral("--fullscreen")});
+    ScrivelApp *app = ScrivelApp::instance();
+    FloatingMenu *menu = app->floatingMenu();
+    QVERIFY(menu->isVisible());
+    QVERIFY(app->fullScreenWriting()->floatingMenuNeedsPlacement());
+    const QPoint start = menu->mapToGlobal(QPoint(3, 3));
+    const QPoint target = start - QPoint(200, 150);
+    QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QMouseEvent move(QEvent::MouseMove, menu->mapFromGlobal(QPointF(target)), QPointF(target),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &move);
+    QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, menu->mapFromGlobal(target));
+    const QPoint dragged = menu->pos();
+    QCOMPARE(app->preferences().floatingMenuPosition, dragged);
+    QVERIFY(!app->fullScreenWriting()->floatingMenuNeedsPlacement());
+    app->fullScreenWriting()->setFullScreenMinGUIWidgetPos(QRectF(50, 60, 200, 80));
+    QCOMPARE(menu->pos(), dragged);
 }
 
 // Pen mode narrows the menu to its button row; switched back to pointer mode while hidden, it

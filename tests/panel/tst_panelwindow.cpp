@@ -16,6 +16,7 @@
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
+#include "skin/svguiwidget.h"
 #include "tests/testidentity.h"
 
 #include <QAction>
@@ -72,6 +73,9 @@ private slots:
     void preventOverlap();
     void dockingSwitch();
     void workAreaChange();
+    void screenChangeRescalesThePanel_data();
+    void screenChangeRescalesThePanel();
+    void childrenVisibility();
     void expansion_data();
     void expansion();
     void languageMenuOpensOnAPress_data();
@@ -657,6 +661,69 @@ void TestPanelWindow::workAreaChange()
     emit integrator.workAreaResized();
     QCOMPARE(frame->geometry(), QRect(0, 900 - 250, 1280, 250));
     QCOMPARE(services->dockedHeight(), 250);
+}
+
+void TestPanelWindow::screenChangeRescalesThePanel_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden, at the next show") << false;
+}
+
+// A smaller screen narrows the floating panel and moves it to the same proportions of the work
+// area; the floating menu's place follows; going back restores the width the user gave it.
+void TestPanelWindow::screenChangeRescalesThePanel()
+{
+    QFETCH(bool, shown);
+    services->setWindowedPosition(QPoint(320, 497));
+    services->setWindowedSize(QSize(800, 200));
+    services->setFloatingMenuPosition(QPoint(1000, 900));
+    makeFrame(CursiveMode);
+    frame->show();
+    QCOMPARE(frame->geometry(), QRect(320, 497, 800, 200));
+    if (!shown)
+        frame->hide();
+    Desktop::instance()->setScreens({QRect(0, 0, 1024, 768)}, {QRect(0, 0, 1024, 768)});
+    emit integrator.workAreaResized();
+    frame->show();
+    QCOMPARE(frame->geometry(), QRect(256, 384, 640, 200));
+    QCOMPARE(services->windowedPosition(), QPoint(256, 384));
+    QCOMPARE(services->floatingMenuPosition(), QPoint(800, 695));
+    QCOMPARE(services->desktopSize(), QSize(1024, 768));
+    QCOMPARE(services->recordedScreenRect(), QRect(0, 0, 1024, 768));
+    QCOMPARE(services->recordedScreenGeometry(), QRect(0, 0, 1024, 768));
+
+    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
+    emit integrator.workAreaResized();
+    QCOMPARE(frame->geometry(), QRect(320, 497, 800, 200));
+    // A change that leaves the work area as it was moves nothing.
+    emit integrator.workAreaResized();
+    QCOMPARE(frame->geometry(), QRect(320, 497, 800, 200));
+}
+
+// Without its children the panel shows neither its frame, nor its handles, nor its mode and
+// title buttons; they come back with them.
+void TestPanelWindow::childrenVisibility()
+{
+    makeFrame(CursiveMode);
+    frame->show();
+    const char *const pieces[] = {"topLeft", "bottomRight", "minimizeButton",
+                                  "cursiveLRModeButton", "keyboardModeButton"};
+    frame->setChildrenVisibilityEvent(false);
+    QVERIFY(!frame->childrenVisible());
+    for (const char *name : pieces)
+        QVERIFY2(!frame->skin().widget(name)->isVisibleTo(frame), name);
+    for (const ResizeHandle *handle : frame->findChildren<ResizeHandle *>())
+        QVERIFY(!handle->isVisibleTo(frame));
+    frame->setChildrenVisibilityEvent(true);
+    for (const char *name : pieces)
+        QVERIFY2(frame->skin().widget(name)->isVisibleTo(frame), name);
+    for (const ResizeHandle *handle : frame->findChildren<ResizeHandle *>())
+        QVERIFY(handle->isVisibleTo(frame));
+    frame->showPopupAttachmentArea(true);
+    QVERIFY(frame->skin().svgWidget("inputButtonsBar")->isAttached());
+    frame->showPopupAttachmentArea(false);
+    QVERIFY(!frame->skin().svgWidget("inputButtonsBar")->isAttached());
 }
 
 void TestPanelWindow::expansion_data()
