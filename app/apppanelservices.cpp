@@ -189,6 +189,13 @@ bool AppPanelServices::isFullScreenState() const
     return m_app->isFullScreenState();
 }
 
+void AppPanelServices::setupInk(bool fullScreen, QWidget *view)
+{
+    m_app->integrator()->setupInk(fullScreen ? IMFIntegrator::FullScreenInk
+                                             : IMFIntegrator::PadInk,
+                                  view);
+}
+
 int AppPanelServices::applicationState() const
 {
     return m_app->currentState();

@@ -47,6 +47,7 @@ public:
     void setShowKeypad(bool shown) override;
     void setExitError(int code, const QString &detail) override;
     bool isFullScreenState() const override;
+    void setupInk(bool fullScreen, QWidget *view) override;
     int applicationState() const override;
     bool isPanelHiddenState() const override;
     void startProcessEventsTimer() override;

@@ -17,6 +17,7 @@
 #include "calculator/solveexpression.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
+#include "windows/rtscrivelevent.h"
 #include "platform/winapi.h"
 #include "windows/winutils.h"
 
@@ -42,6 +43,7 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     , m_integrator(new IMFIntegrator(this))
     , m_messageFilter(std::make_unique<AppMessageFilter>(this))
 {
+    RTScrivelEvent::registerEventTypes();
     setQuitOnLastWindowClosed(false);
     installNativeEventFilter(m_messageFilter.get());
     m_integrator->setAppStateQuery([this] { return currentState(); });

@@ -1,14 +1,15 @@
 #include "pad/scrivelview.h"
 
 #include "pad/padservices.h"
-#include "pad/penevent.h"
 #include "pad/scrivelscene.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegratorbase.h"
+#include "windows/rtscrivelevent.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
+#include <QTabletEvent>
 #include <QtMath>
 
 namespace {
@@ -21,6 +22,25 @@ constexpr int RightToLeft = 2;
 double quarterPixel(double v)
 {
     return qFloor(v * 4.0) * 0.25;
+}
+
+QPointF quarterPixel(const QPointF &p)
+{
+    return QPointF(quarterPixel(p.x()), quarterPixel(p.y()));
+}
+
+QEvent::Type sceneMouseType(RTScrivelEvent::Kind kind)
+{
+    if (kind == RTScrivelEvent::Press)
+        return QEvent::GraphicsSceneMousePress;
+    return kind == RTScrivelEvent::Release ? QEvent::GraphicsSceneMouseRelease
+                                           : QEvent::GraphicsSceneMouseMove;
+}
+
+bool isTabletStrokeEvent(QEvent::Type type)
+{
+    return type == QEvent::TabletPress || type == QEvent::TabletMove
+           || type == QEvent::TabletRelease;
 }
 
 } // namespace
@@ -144,23 +164,15 @@ void ScrivelView::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-QPointF ScrivelView::penToScene(const QPointF &raw)
+QPointF ScrivelView::himetricToPixel(const QPointF &raw) const
 {
-    m_rawPenPoint = raw;
-    const QPointF pixel(quarterPixel(raw.x() / HimetricPerInch * viewport()->logicalDpiX()),
-                        quarterPixel(raw.y() / HimetricPerInch * viewport()->logicalDpiY()));
-    return viewportTransform().inverted().map(pixel);
+    return quarterPixel(QPointF(raw.x() / HimetricPerInch * viewport()->logicalDpiX(),
+                                raw.y() / HimetricPerInch * viewport()->logicalDpiY()));
 }
 
-void ScrivelView::sendPenEvent(QEvent::Type penType, const QPointF &raw)
+void ScrivelView::sendPenEvent(QEvent::Type type, const QPointF &pixel)
 {
-    QEvent::Type type = QEvent::GraphicsSceneMouseMove;
-    if (penType == PenEvent::pressType())
-        type = QEvent::GraphicsSceneMousePress;
-    else if (penType == PenEvent::releaseType())
-        type = QEvent::GraphicsSceneMouseRelease;
-
-    const QPointF scenePoint = penToScene(raw);
+    const QPointF scenePoint = viewportTransform().inverted().map(pixel);
     const QPoint screenPoint = viewport()->mapToGlobal(mapFromScene(scenePoint));
     QGraphicsSceneMouseEvent sceneEvent(type);
     sceneEvent.setWidget(viewport());
@@ -182,9 +194,39 @@ void ScrivelView::sendPenEvent(QEvent::Type penType, const QPointF &raw)
 
 bool ScrivelView::event(QEvent *event)
 {
-    if (!PenEvent::isPenEvent(event->type()))
+    if (!RTScrivelEvent::isPenEvent(event->type()))
         return QGraphicsView::event(event);
-    sendPenEvent(event->type(), static_cast<PenEvent *>(event)->point());
+    const auto *pen = static_cast<RTScrivelEvent *>(event);
+    m_rawPenPoint = pen->point();
+    sendPenEvent(sceneMouseType(pen->kind()), himetricToPixel(pen->point()));
+    event->accept();
+    return true;
+}
+
+bool ScrivelView::viewportEvent(QEvent *event)
+{
+    if (isTabletStrokeEvent(event->type()) && takeTabletEvent(static_cast<QTabletEvent *>(event)))
+        return true;
+    return QGraphicsView::viewportEvent(event);
+}
+
+bool ScrivelView::takeTabletEvent(QTabletEvent *event)
+{
+    const bool tip = event->button() == Qt::LeftButton;
+    const QPointF at = quarterPixel(event->position());
+    if (event->type() == QEvent::TabletPress && tip) {
+        m_tabletStroke = true;
+        sendPenEvent(QEvent::GraphicsSceneMousePress, at);
+    } else if (!m_tabletStroke) {
+        return false;
+    } else if (event->type() == QEvent::TabletMove) {
+        sendPenEvent(QEvent::GraphicsSceneMouseMove, at);
+    } else if (event->type() == QEvent::TabletRelease && tip) {
+        m_tabletStroke = false;
+        sendPenEvent(QEvent::GraphicsSceneMouseRelease, at);
+        // An accepted tablet event leaves no mouse events to drop.
+        m_penState = NoPen;
+    }
     event->accept();
     return true;
 }

@@ -6,10 +6,11 @@
 #include <QPolygonF>
 
 class IMFIntegratorBase;
+class QTabletEvent;
 class ScrivelScene;
 
-// The view of a writing pad: fits the scene by input mode, turns pen events
-// into scene mouse events and drops the mouse events the pen also causes.
+// The view of a writing pad: fits the scene by input mode, turns pen events and tablet pen
+// strokes into scene mouse events and drops the mouse events the pen also causes.
 class ScrivelView : public QGraphicsView
 {
     Q_OBJECT
@@ -42,13 +43,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void fitScene();
     QTransform zoomedTransform() const;
     QTransform boxedTransform();
-    QPointF penToScene(const QPointF &raw);
-    void sendPenEvent(QEvent::Type penType, const QPointF &raw);
+    // A pen point in hundredths of a millimetre on the viewport's quarter-pixel grid.
+    QPointF himetricToPixel(const QPointF &raw) const;
+    // Feeds the scene a stroke step (scene mouse press, move or release) at a viewport position.
+    void sendPenEvent(QEvent::Type type, const QPointF &pixel);
+    // A tablet pen's tip writes as the pen does, and the stroke keeps every tablet event until
+    // the tip lifts; false for what the mouse handling should see.
+    bool takeTabletEvent(QTabletEvent *event);
 
     QPointer<IMFIntegratorBase> m_integrator;
     QPointF m_origin;
@@ -57,4 +64,5 @@ private:
     int m_penState = NoPen;
     QPointF m_rawPenPoint;
     int m_mode;
+    bool m_tabletStroke = false;
 };

@@ -85,6 +85,6 @@ void InkEventsCOMWrapper::endStroke()
 void InkEventsCOMWrapper::post(RTScrivelEvent::Kind kind, const QPointF &point)
 {
     if (QWidget *target = view())
-        QCoreApplication::postEvent(target, RTScrivelEvent::make(kind, point),
+        QCoreApplication::postEvent(target, new RTScrivelEvent(kind, point),
                                     Qt::HighEventPriority);
 }

@@ -1,8 +1,5 @@
 #include "windows/rtscrivelevent.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 namespace {
 
 struct EventTypes
@@ -12,8 +9,11 @@ struct EventTypes
     QEvent::Type release = QEvent::Type(QEvent::registerEventType());
 };
 
-QMutex factoryMutex;
-RTScrivelEvent::Factory installedFactory;
+const EventTypes &types()
+{
+    static const EventTypes registered;
+    return registered;
+}
 
 } // namespace
 
@@ -22,24 +22,17 @@ RTScrivelEvent::RTScrivelEvent(Kind kind, const QPointF &point)
 {
 }
 
-QEvent *RTScrivelEvent::make(Kind kind, const QPointF &point)
+void RTScrivelEvent::registerEventTypes()
 {
-    Factory factory;
-    {
-        QMutexLocker lock(&factoryMutex);
-        factory = installedFactory;
-    }
-    return factory ? factory(kind, point) : new RTScrivelEvent(kind, point);
-}
-
-void RTScrivelEvent::setFactory(Factory factory)
-{
-    QMutexLocker lock(&factoryMutex);
-    installedFactory = std::move(factory);
+    types();
 }
 
 QEvent::Type RTScrivelEvent::eventType(Kind kind)
 {
-    static const EventTypes types;
-    return kind == Press ? types.press : kind == Move ? types.move : types.release;
+    return kind == Press ? types().press : kind == Move ? types().move : types().release;
+}
+
+bool RTScrivelEvent::isPenEvent(QEvent::Type type)
+{
+    return type == types().press || type == types().move || type == types().release;
 }

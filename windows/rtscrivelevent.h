@@ -3,26 +3,23 @@
 #include <QEvent>
 #include <QPointF>
 
-#include <functional>
-
-// A pen point posted by an ink collector to a writing view, in hundredths of a millimetre.
+// A pen point posted by an ink collector to a writing view, in hundredths of a millimetre from
+// the view's top-left corner.
 class RTScrivelEvent : public QEvent
 {
 public:
     enum Kind { Press = 0, Move = 1, Release = 2 };
-    using Factory = std::function<QEvent *(Kind kind, const QPointF &point)>;
 
     RTScrivelEvent(Kind kind, const QPointF &point);
 
     Kind kind() const { return m_kind; }
     QPointF point() const { return m_point; }
 
-    // The event posted for a pen point: made by the factory that the writing surface installs
-    // at start-up, else an RTScrivelEvent of its own type.
-    static QEvent *make(Kind kind, const QPointF &point);
-    static void setFactory(Factory factory);
-    // The event types of RTScrivelEvent, registered together in the order press, move, release.
+    // Registers the three pen event types together, in the order press, move, release; the
+    // application does it at start-up, later calls keep the first numbers.
+    static void registerEventTypes();
     static QEvent::Type eventType(Kind kind);
+    static bool isPenEvent(QEvent::Type type);
 
 private:
     Kind m_kind;

@@ -13,11 +13,11 @@
 #include "pad/hoverlabelitem.h"
 #include "pad/padclock.h"
 #include "modes/cursivewritepad.h"
-#include "pad/penevent.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/typesetitem.h"
 #include "skin/svguibutton.h"
+#include "windows/rtscrivelevent.h"
 #include "engine/tools/inkcorpus.h"
 
 #include <QGraphicsItemGroup>
@@ -140,11 +140,11 @@ public:
     {
         const double perPixel = 2540.0 / pad.view()->viewport()->logicalDpiX();
         for (int i = 0; i < scenePoints.size(); ++i) {
-            const QEvent::Type type = i == 0 ? PenEvent::pressType()
-                : i + 1 == scenePoints.size() ? PenEvent::releaseType()
-                                                : PenEvent::moveType();
+            const RTScrivelEvent::Kind kind = i == 0 ? RTScrivelEvent::Press
+                : i + 1 == scenePoints.size() ? RTScrivelEvent::Release
+                                                : RTScrivelEvent::Move;
             const QPointF at = pad.view()->mapFromScene(scenePoints.at(i));
-            QCoreApplication::postEvent(pad.view(), new PenEvent(type, at * perPixel));
+            QCoreApplication::postEvent(pad.view(), new RTScrivelEvent(kind, at * perPixel));
         }
         QCoreApplication::processEvents();
     }

@@ -1,5 +1,5 @@
 #include "pad/itemstyle.h"
-#include "pad/penevent.h"
+#include "windows/rtscrivelevent.h"
 
 #include <QtTest>
 
@@ -62,15 +62,17 @@ void TestItemStyle::outOfRangeIndices()
 void TestItemStyle::penEventTypesOrdered()
 {
     const int earlier = QEvent::registerEventType();
-    PenEvent::registerEventTypes();
-    PenEvent::registerEventTypes();
-    QVERIFY(PenEvent::pressType() < earlier);
-    QCOMPARE(int(PenEvent::moveType()), PenEvent::pressType() - 1);
-    QCOMPARE(int(PenEvent::releaseType()), PenEvent::moveType() - 1);
-    QVERIFY(PenEvent::isPenEvent(PenEvent::moveType()));
-    QVERIFY(!PenEvent::isPenEvent(QEvent::Type(earlier)));
+    RTScrivelEvent::registerEventTypes();
+    RTScrivelEvent::registerEventTypes();
+    const int press = RTScrivelEvent::eventType(RTScrivelEvent::Press);
+    QVERIFY(press < earlier);
+    QCOMPARE(int(RTScrivelEvent::eventType(RTScrivelEvent::Move)), press - 1);
+    QCOMPARE(int(RTScrivelEvent::eventType(RTScrivelEvent::Release)), press - 2);
+    QVERIFY(RTScrivelEvent::isPenEvent(RTScrivelEvent::eventType(RTScrivelEvent::Move)));
+    QVERIFY(!RTScrivelEvent::isPenEvent(QEvent::Type(earlier)));
 
-    const PenEvent event(PenEvent::pressType(), QPointF(2540, 1270));
+    const RTScrivelEvent event(RTScrivelEvent::Release, QPointF(2540, 1270));
+    QCOMPARE(int(event.type()), press - 2);
     QCOMPARE(event.point(), QPointF(2540, 1270));
 }
 

@@ -1,11 +1,22 @@
-#include "pad/penevent.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
+#include "windows/rtscrivelevent.h"
 
+#include <QPointingDevice>
 #include <QSignalSpy>
+#include <QTabletEvent>
 #include <QtMath>
 #include <QtTest>
+
+namespace {
+
+double onQuarterGrid(double v)
+{
+    return qFloor(v * 4) / 4.0;
+}
+
+} // namespace
 
 // A scene and a shown view of a given mode, with the strokes handed out.
 class Pad : public QObject
@@ -31,10 +42,23 @@ public:
         return out;
     }
 
-    void pen(QEvent::Type type, const QPointF &himetric)
+    void pen(RTScrivelEvent::Kind kind, const QPointF &himetric)
     {
-        QCoreApplication::postEvent(&view, new PenEvent(type, himetric));
+        QCoreApplication::postEvent(&view, new RTScrivelEvent(kind, himetric));
         QCoreApplication::processEvents();
+    }
+
+    // A tablet pen event at a viewport position, as the windowing system delivers it; true
+    // when the view took it.
+    bool tablet(QEvent::Type type, const QPointF &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget *vp = view.viewport();
+        const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : button;
+        QTabletEvent event(type, &stylus, at, vp->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0,
+                           Qt::NoModifier, button, buttons);
+        event.setAccepted(false);
+        QApplication::sendEvent(vp, &event);
+        return event.isAccepted();
     }
 
     QPointF sceneAt(const QPoint &pixel) const
@@ -44,6 +68,10 @@ public:
 
     ScrivelScene scene;
     ScrivelView view;
+    const QPointingDevice stylus{
+        QStringLiteral("stylus"), 7, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2};
     int downs = 0;
     QList<StrokeItem *> strokes;
 };
@@ -56,6 +84,9 @@ private slots:
     void mouseDragMakesAStroke();
     void penEventsMakeAStrokeOnQuarterPixels();
     void pensOwnMouseEventsAreDropped();
+    void tabletPenWritesOnQuarterPixels();
+    void tabletAndMouse_data();
+    void tabletAndMouse();
     void boxedFittingKeepsAThousandUnitsHigh_data();
     void boxedFittingKeepsAThousandUnitsHigh();
     void zoomedFitting_data();
@@ -95,10 +126,10 @@ void TestScrivelView::penEventsMakeAStrokeOnQuarterPixels()
     const double dpi = pad.view.viewport()->logicalDpiX();
     // 1000 hundredths of a millimetre is 37.795... pixels at 96 dpi.
     const QList<QPointF> raw{{1000, 500}, {1500, 700}, {2100, 900}};
-    pad.pen(PenEvent::pressType(), raw[0]);
+    pad.pen(RTScrivelEvent::Press, raw[0]);
     QCOMPARE(pad.view.penState(), int(ScrivelView::PenPressed));
-    pad.pen(PenEvent::moveType(), raw[1]);
-    pad.pen(PenEvent::releaseType(), raw[2]);
+    pad.pen(RTScrivelEvent::Move, raw[1]);
+    pad.pen(RTScrivelEvent::Release, raw[2]);
     QCOMPARE(pad.view.penState(), int(ScrivelView::PenReleased));
     QCOMPARE(pad.view.lastPenPoint(), raw[2]);
     QCOMPARE(pad.downs, 1);
@@ -107,7 +138,8 @@ void TestScrivelView::penEventsMakeAStrokeOnQuarterPixels()
     QCOMPARE(points.size(), 3);
     const QTransform toScene = pad.view.viewportTransform().inverted();
     for (int i = 0; i < 3; ++i) {
-        const QPointF pixel(qFloor(raw[i].x() / 2540 * dpi * 4) / 4.0, qFloor(raw[i].y() / 2540 * dpi * 4) / 4.0);
+        const QPointF pixel(onQuarterGrid(raw[i].x() / 2540 * dpi),
+                            onQuarterGrid(raw[i].y() / 2540 * dpi));
         QCOMPARE(points[i], toScene.map(pixel));
         const QPointF onGrid = pad.view.viewportTransform().map(points[i]) * 4;
         QVERIFY(qFuzzyCompare(onGrid.x(), std::round(onGrid.x())));
@@ -118,11 +150,11 @@ void TestScrivelView::pensOwnMouseEventsAreDropped()
 {
     Pad pad(2);
     QWidget *vp = pad.view.viewport();
-    pad.pen(PenEvent::pressType(), {500, 500});
+    pad.pen(RTScrivelEvent::Press, {500, 500});
     QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, {10, 10});
     QTest::mouseMove(vp, {30, 30});
-    pad.pen(PenEvent::moveType(), {1000, 600});
-    pad.pen(PenEvent::releaseType(), {1500, 700});
+    pad.pen(RTScrivelEvent::Move, {1000, 600});
+    pad.pen(RTScrivelEvent::Release, {1500, 700});
     QCOMPARE(pad.points(0).size(), 3);
 
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, {30, 30});
@@ -140,6 +172,83 @@ void TestScrivelView::pensOwnMouseEventsAreDropped()
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, {80, 40});
     QCOMPARE(pad.strokes.size(), 2);
     QCOMPARE(pad.points(1).size(), 3);
+}
+
+void TestScrivelView::tabletPenWritesOnQuarterPixels()
+{
+    Pad pad(1);
+    const QList<QPointF> at{{20.3, 30.6}, {40.9, 35.1}, {60.45, 50.8}};
+    QVERIFY(pad.tablet(QEvent::TabletPress, at[0]));
+    QCOMPARE(pad.view.penState(), int(ScrivelView::PenPressed));
+    QVERIFY(pad.tablet(QEvent::TabletMove, at[1]));
+    QVERIFY(pad.tablet(QEvent::TabletRelease, at[2]));
+    // No mouse events follow an accepted tablet event: the next mouse press is the user's.
+    QCOMPARE(pad.view.penState(), int(ScrivelView::NoPen));
+    QCOMPARE(pad.downs, 1);
+    QCOMPARE(pad.strokes.size(), 1);
+    const QList<QPointF> points = pad.points(0);
+    QCOMPARE(points.size(), 3);
+    const QTransform toScene = pad.view.viewportTransform().inverted();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(points[i], toScene.map(QPointF(onQuarterGrid(at[i].x()),
+                                                onQuarterGrid(at[i].y()))));
+}
+
+void TestScrivelView::tabletAndMouse_data()
+{
+    // tp, tm, tr: tablet tip press, move, release; bp, br: barrel button press, release;
+    // mp, mm, mr: mouse press, move, release; each at x,y in the viewport.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<int>>("strokePoints");
+    QTest::addColumn<QStringList>("declined");
+    QTest::newRow("hovering pen is left to the mouse handling")
+        << "tm 10,10 tp 20,30 tm 30,30 tr 40,30 tm 50,50" << QList<int>{3}
+        << QStringList{"tm 10,10", "tm 50,50"};
+    QTest::newRow("barrel button is left to the mouse handling")
+        << "bp 20,30 tm 30,30 br 40,30" << QList<int>() << QStringList{"bp 20,30", "tm 30,30", "br 40,30"};
+    QTest::newRow("barrel button during a stroke keeps the stroke")
+        << "tp 20,30 bp 25,30 tm 30,30 br 35,30 tr 40,30" << QList<int>{3} << QStringList{};
+    QTest::newRow("mouse writes after a tablet stroke")
+        << "tp 20,30 tr 40,30 mp 50,50 mm 60,60 mr 70,70" << QList<int>{2, 3} << QStringList{};
+    QTest::newRow("mouse during a tablet stroke is dropped")
+        << "tp 20,30 mp 25,30 mm 30,30 tm 40,35 mr 45,35 tr 50,40 mp 60,60 mr 70,70"
+        << QList<int>{3, 2} << QStringList{};
+}
+
+void TestScrivelView::tabletAndMouse()
+{
+    QFETCH(QString, script);
+    Pad pad(2);
+    QWidget *vp = pad.view.viewport();
+    const QStringList words = script.split(' ');
+    QStringList declined;
+    for (int i = 0; i + 1 < words.size(); i += 2) {
+        const QString &step = words.at(i);
+        const QStringList xy = words.at(i + 1).split(',');
+        const QPoint at(xy.at(0).toInt(), xy.at(1).toInt());
+        bool taken = true;
+        if (step == "tp" || step == "bp")
+            taken = pad.tablet(QEvent::TabletPress, at,
+                               step == "tp" ? Qt::LeftButton : Qt::RightButton);
+        else if (step == "tm")
+            taken = pad.tablet(QEvent::TabletMove, at);
+        else if (step == "tr" || step == "br")
+            taken = pad.tablet(QEvent::TabletRelease, at,
+                               step == "tr" ? Qt::LeftButton : Qt::RightButton);
+        else if (step == "mp")
+            QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+        else if (step == "mm")
+            QTest::mouseMove(vp, at);
+        else
+            QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at);
+        if (!taken)
+            declined << step + ' ' + words.at(i + 1);
+    }
+    QList<int> strokePoints;
+    for (int i = 0; i < pad.strokes.size(); ++i)
+        strokePoints << int(pad.points(i).size());
+    QTEST(strokePoints, "strokePoints");
+    QTEST(declined, "declined");
 }
 
 void TestScrivelView::boxedFittingKeepsAThousandUnitsHigh_data()

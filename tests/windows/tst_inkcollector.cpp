@@ -26,8 +26,6 @@ protected:
                 return true;
             }
         }
-        if (event->type() == QEvent::Type(QEvent::User + 77))
-            events << QStringLiteral("made");
         return QGraphicsView::event(event);
     }
 };
@@ -80,7 +78,6 @@ private slots:
     void disabledCollectorPostsNothing();
     void refusedRelease();
     void deletedViewGetsNothing();
-    void installedFactoryMakesEvents();
 
 private:
     HWND viewportWindow() { return widgetWindow(m_view->viewport()); }
@@ -295,17 +292,6 @@ void TestInkCollector::deletedViewGetsNothing()
     Desktop::instance()->inkCursorButtonUp(window);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(m_ink->strokeState(), InkEventsCOMWrapper::Idle);
-}
-
-void TestInkCollector::installedFactoryMakesEvents()
-{
-    RTScrivelEvent::setFactory([](RTScrivelEvent::Kind, const QPointF &) {
-        return new QEvent(QEvent::Type(QEvent::User + 77));
-    });
-    QVERIFY(m_ink->bind(m_view.get()));
-    Desktop::instance()->inkPackets(viewportWindow(), {1, 2}, 1);
-    RTScrivelEvent::setFactory(nullptr);
-    QCOMPARE(receivedEvents(), QStringList{"made"});
 }
 
 QTEST_MAIN(TestInkCollector)
