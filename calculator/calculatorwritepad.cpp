@@ -49,8 +49,11 @@ void CalculatorWritepad::createPadButtons(QLayout *bar, QWidget *panel)
     m_clearButton->setToolTip(tr("Clear"));
     m_clearButton->setEnabled(false);
     connect(m_clearButton, &SvgUIButton::clicked, this, &CalculatorWritepad::clearButtonEvent);
-    if (QWidget *parent = bar->parentWidget() ? bar->parentWidget() : panel)
-        parent->setMinimumWidth(baseMinimumWidth() + bar->spacing() + m_clearButton->width());
+    // The panel, not the button row, must leave room for the button: a wide row would push
+    // the language button into the middle of the title band.
+    if (QWidget *parent = panel ? panel : parentWidget())
+        parent->setMinimumWidth(baseMinimumWidth() + bar->spacing()
+                                + m_clearButton->sizeHint().width());
 }
 
 void CalculatorWritepad::setConfig()

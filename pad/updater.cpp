@@ -269,8 +269,10 @@ void Updater::showCalculatorSampleInk()
     QRectF r = view->mapToScene(view->viewport()->rect()).boundingRect();
     const qreal margin = 0.125 * std::min(r.width(), r.height());
     r.adjust(margin, margin, -margin, -margin);
+    // The keypad's width is in pixels of the view.
+    const qreal scale = view->transform().m11() > 0 ? view->transform().m11() : 1;
     if (m_behaviour.showKeypad)
-        r.setWidth(r.width() - PadServices::instance()->currentKeypadWidth());
+        r.setWidth(r.width() - PadServices::instance()->currentKeypadWidth() / scale);
     loadAnimationInk(DemoPlayer::CalculatorSample, r, QString());
 }
 

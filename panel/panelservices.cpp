@@ -1,6 +1,8 @@
 #include "panel/panelservices.h"
 
 #include "lang/localeprefs.h"
+#include "pad/minikeyboard.h"
+#include "pad/writepad.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "windows/winutils.h"
@@ -67,6 +69,17 @@ QRect PanelServices::panelGeometry() const
 QRect PanelServices::screenRect() const
 {
     return availableGeometry();
+}
+
+int PanelServices::currentKeypadWidth() const
+{
+    const auto *panel = qobject_cast<const MainFrame *>(m_panel.data());
+    const auto *pad = panel ? qobject_cast<const Writepad *>(panel->inputWidget()) : nullptr;
+    const QWidget *keypad = pad ? pad->miniKeyboard() : nullptr;
+    // Before the pad's first layout the keypad has no width of its own yet.
+    return keypad && keypad->isVisibleTo(pad)
+               ? qMax(keypad->width(), keypad->sizeHint().width())
+               : 0;
 }
 
 IMFIntegratorBase *PanelServices::integrator() const

@@ -61,6 +61,8 @@ public:
     QRect panelGeometry() const override;
     // The work area of the panel's screen.
     QRect screenRect() const override;
+    // The width of the hosted pad's keypad while it shows; 0 otherwise.
+    int currentKeypadWidth() const override;
 
     virtual IMFIntegratorBase *integrator() const;
     virtual void setIntegrator(IMFIntegratorBase *integrator);

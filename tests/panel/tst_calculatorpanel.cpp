@@ -9,6 +9,7 @@
 #include "pad/demoplayer.h"
 #include "pad/minikeyboard.h"
 #include "pad/padclock.h"
+#include "pad/strokeitem.h"
 #include "pad/styleditem.h"
 #include "pad/scrivelview.h"
 #include "panel/mainframe.h"
@@ -64,6 +65,7 @@ private slots:
     void solvedExpressionIsTyped();
     void modeButtonsKeepEachModesText();
     void keypadKeysNeedNoDemonstration();
+    void sampleInkStaysBesideTheKeypad();
     void squaredPaperBehindTheCalculator_data();
     void squaredPaperBehindTheCalculator();
 
@@ -203,6 +205,35 @@ void TestCalculatorPanel::keypadKeysNeedNoDemonstration()
     QVERIFY(!controller->demoPlayer()->timeLine());
     QCOMPARE(exported.size(), 1);
     QVERIFY(controller->keyQueue().isEmpty());
+}
+
+// The dimmed sample expression is drawn where the user can write, not under the keypad.
+void TestCalculatorPanel::sampleInkStaysBesideTheKeypad()
+{
+    m_services->chosen.displayCalculatorSampleInk = true;
+    m_services->chosen.showKeypad = true;
+    m_services->setShowKeypad(true);
+    // Narrow enough for the sample to reach the keypad.
+    m_services->setWindowedSize(QSize(560, 220));
+    makeFrame(CalculatorMode);
+    CalculatorWritepad *pad = calculatorPad();
+    QVERIFY(pad && pad->miniKeyboard());
+    QVERIFY(pad->miniKeyboard()->isVisible());
+    DemoPlayer *sample = pad->calculatorUpdater()->demoPlayer();
+    QVERIFY(sample->isSampleShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!sample->timeLine(), 15000);
+    const int keypadLeft = pad->view()->viewport()->mapFromGlobal(
+                                  pad->miniKeyboard()->mapToGlobal(QPoint())).x();
+    int strokes = 0;
+    for (const QGraphicsItem *item : pad->scene()->items()) {
+        if (!dynamic_cast<const StrokeItem *>(item))
+            continue;
+        ++strokes;
+        const QRect drawn = pad->view()->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        QVERIFY2(drawn.right() < keypadLeft,
+                 qPrintable(QStringLiteral("%1 >= %2").arg(drawn.right()).arg(keypadLeft)));
+    }
+    QVERIFY(strokes > 0);
 }
 
 void TestCalculatorPanel::squaredPaperBehindTheCalculator_data()

@@ -76,6 +76,8 @@ private slots:
     void screenChangeRescalesThePanel_data();
     void screenChangeRescalesThePanel();
     void childrenVisibility();
+    void languageButtonStaysBesideThePadButtons_data();
+    void languageButtonStaysBesideThePadButtons();
     void expansion_data();
     void expansion();
     void languageMenuOpensOnAPress_data();
@@ -724,6 +726,34 @@ void TestPanelWindow::childrenVisibility()
     QVERIFY(frame->skin().svgWidget("inputButtonsBar")->isAttached());
     frame->showPopupAttachmentArea(false);
     QVERIFY(!frame->skin().svgWidget("inputButtonsBar")->isAttached());
+}
+
+void TestPanelWindow::languageButtonStaysBesideThePadButtons_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::newRow("writing pad") << QList<int>{CursiveMode};
+    QTest::newRow("calculator") << QList<int>{CalculatorMode};
+    QTest::newRow("writing pad after the calculator") << QList<int>{CalculatorMode, CursiveMode};
+}
+
+// However wide the panel grows, the pad's buttons keep their own width at the right of the
+// title band, with the language button just before them.
+void TestPanelWindow::languageButtonStaysBesideThePadButtons()
+{
+    QFETCH(QList<int>, modes);
+    makeFrame(modes.first());
+    for (int mode : modes.mid(1)) {
+        frame->setInputWidget(frame->createInputWidget(mode));
+        QCOMPARE(frame->inputWidget()->inputMode(), mode);
+    }
+    frame->show();
+    frame->resize(1100, 200);
+    frame->layout()->activate();
+    const QWidget *bar = frame->skin().widget("inputButtonsBar");
+    QVERIFY2(bar->width() <= padButtonsWidth() + 2 * bar->layout()->spacing(),
+             qPrintable(QString::number(bar->width())));
+    const QWidget *language = frame->skin().widget("langButtonsBar");
+    QVERIFY(language->geometry().right() > frame->width() / 2);
 }
 
 void TestPanelWindow::expansion_data()
