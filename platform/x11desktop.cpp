@@ -345,11 +345,13 @@ bool X11Desktop::sendMouse(const MOUSEINPUT &mouse)
                    {MOUSEEVENTF_RIGHTDOWN, 3, true},
                    {MOUSEEVENTF_RIGHTUP, 3, false}};
     for (const auto &button : buttons) {
-        if (mouse.dwFlags & button.flag) {
-            XTestFakeButtonEvent(m_display, button.button, button.down ? True : False,
-                                 CurrentTime);
-            XSync(m_display, False);
-        }
+        if (!(mouse.dwFlags & button.flag))
+            continue;
+        // A left click that the hooks swallowed has reached its client all the same.
+        if (button.button == 1 && m_pointer && m_pointer->takeSwallowed(button.down))
+            continue;
+        XTestFakeButtonEvent(m_display, button.button, button.down ? True : False, CurrentTime);
+        XSync(m_display, False);
     }
     return true;
 }

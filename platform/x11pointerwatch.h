@@ -21,6 +21,9 @@ public:
     ~X11PointerWatch() override;
 
     bool isWatching() const { return m_notifier != nullptr; }
+    // Whether the hooks swallowed the last left press (or release). X11 delivers it to its
+    // client all the same, so the program's giving it back would make it twice: answers once.
+    bool takeSwallowed(bool press);
 
 private:
     void readEvents();
@@ -34,4 +37,6 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QTimer m_heldButton;
     QPoint m_reported{-1, -1};
+    bool m_pressSwallowed = false;
+    bool m_releaseSwallowed = false;
 };

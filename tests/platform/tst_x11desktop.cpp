@@ -26,12 +26,26 @@ struct HookEvent
 
 QList<HookEvent> hookEvents;
 HHOOK testHook = nullptr;
+// The hook answers that it swallowed the clicks, as the program's hook does in some modes.
+bool swallowClicks = false;
 
 LRESULT recordHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && wParam != WM_MOUSEMOVE)
+    if (code == HC_ACTION && wParam != WM_MOUSEMOVE) {
         hookEvents << HookEvent{wParam, reinterpret_cast<const MSLLHOOKSTRUCT *>(lParam)->pt};
+        if (swallowClicks)
+            return 1;
+    }
     return CallNextHookEx(testHook, code, wParam, lParam);
+}
+
+// A left press or release where the pointer is, as the program gives a click back.
+bool sendLeftButton(DWORD flag)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flag;
+    return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
 INPUT keyInput(WORD virtualKey, WORD unit, DWORD flags)
@@ -112,6 +126,8 @@ private slots:
     void activatesOtherClients_data();
     void activatesOtherClients();
     void hookSeesClientClicks();
+    void swallowedClickIsNotGivenTwice_data();
+    void swallowedClickIsNotGivenTwice();
     void textCursorOverTextField();
     void runKeyIsAutostartEntry();
 
@@ -308,6 +324,41 @@ void TestX11Desktop::hookSeesClientClicks()
     m_session->click(inField.x() + 5, inField.y());
     QTest::qWait(200);
     QCOMPARE(hookEvents.size(), 2);
+}
+
+void TestX11Desktop::swallowedClickIsNotGivenTwice_data()
+{
+    QTest::addColumn<bool>("swallowed");
+    QTest::addColumn<int>("clicksSeen");
+    QTest::newRow("swallowed: the click reached the client, the give-back is dropped")
+        << true << 1;
+    QTest::newRow("passed: the program's own click is sent") << false << 2;
+}
+
+// X11 gives a click to its client whatever the hook answers: the program's giving back a click
+// that its hook swallowed would click twice, and the hook would see it and give it back again.
+void TestX11Desktop::swallowedClickIsNotGivenTwice()
+{
+    QFETCH(bool, swallowed);
+    QFETCH(int, clicksSeen);
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session), qPrintable(client.error()));
+    hookEvents.clear();
+    swallowClicks = swallowed;
+    testHook = SetWindowsHookExA(WH_MOUSE_LL, recordHook, reinterpret_cast<HINSTANCE>(1), 0);
+    QVERIFY(testHook);
+    const auto unhook = qScopeGuard([] {
+        UnhookWindowsHookEx(testHook);
+        swallowClicks = false;
+    });
+    const QPoint inField = client.field().center();
+    m_session->click(inField.x(), inField.y());
+    QTRY_COMPARE(hookEvents.size(), 2);
+
+    QVERIFY(sendLeftButton(MOUSEEVENTF_LEFTDOWN));
+    QVERIFY(sendLeftButton(MOUSEEVENTF_LEFTUP));
+    QTest::qWait(300);
+    QTRY_COMPARE(hookEvents.size(), 2 * clicksSeen);
 }
 
 void TestX11Desktop::textCursorOverTextField()

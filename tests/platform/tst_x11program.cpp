@@ -599,8 +599,6 @@ void TestX11Program::quickAccessButtonShowsPanel()
 // be sent by itself: the pointer goes back to where the user clicked.
 void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
 {
-    QSKIP("known fault: the click that chooses the floating menu's pen can leave a stroke on "
-          "the desktop view, so the word sent by itself reads \"- hello\" or \"x\"");
     QVERIFY(m_session->startWindowManager());
     const QHash<QChar, Letter> letters = readLetters(
         QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
