@@ -91,6 +91,8 @@ private slots:
     void calculatorFormIsReadWhenSent();
     void penEventsReachView();
     void inkSetUpRetriesRefusedRelease();
+    void inkRetryOfAViewThatWent();
+    void inkSetUpAfterAnIntegratorLeftARetry();
     void inkNeedsVista();
 
 private:
@@ -581,6 +583,42 @@ void TestIMFIntegrator::inkSetUpRetriesRefusedRelease()
         windows << info.window;
     QCOMPARE(windows, (QSet<HWND>{widgetWindow(second.viewport()),
                                   widgetWindow(fullScreen.viewport())}));
+}
+
+void TestIMFIntegrator::inkRetryOfAViewThatWent()
+{
+    PenView first;
+    auto second = std::make_unique<PenView>();
+    PenView fullScreen;
+    m_integrator->setupInk(IMFIntegrator::PadInk, &first);
+    Desktop::instance()->failInkDisable(1);
+    m_integrator->setupInk(IMFIntegrator::PadInk, second.get());
+    m_integrator->setupInk(IMFIntegrator::FullScreenInk, &fullScreen);
+    second.reset();
+
+    // The retry releases the first collector, binds nothing for the view that went and goes
+    // on with the full-screen view.
+    QTRY_COMPARE(Desktop::instance()->inkCollectors().size(), 1);
+    QTRY_COMPARE(Desktop::instance()->inkCollectors().at(0).window,
+                 widgetWindow(fullScreen.viewport()));
+    QVERIFY(!m_integrator->enableInk(IMFIntegrator::PadInk, true));
+    QVERIFY(m_integrator->enableInk(IMFIntegrator::FullScreenInk, true));
+}
+
+// The set-up state is the process's: an integrator that goes while its retry waits leaves the
+// next one free to bind.
+void TestIMFIntegrator::inkSetUpAfterAnIntegratorLeftARetry()
+{
+    PenView first;
+    PenView second;
+    m_integrator->setupInk(IMFIntegrator::PadInk, &first);
+    Desktop::instance()->failInkDisable(1);
+    m_integrator->setupInk(IMFIntegrator::PadInk, &second);
+    m_integrator = std::make_unique<IMFIntegrator>();
+    QCOMPARE(Desktop::instance()->inkCollectors().size(), 0);
+    m_integrator->setupInk(IMFIntegrator::PadInk, &second);
+    QCOMPARE(Desktop::instance()->inkCollectors().size(), 1);
+    QCOMPARE(Desktop::instance()->inkCollectors().at(0).window, widgetWindow(second.viewport()));
 }
 
 void TestIMFIntegrator::inkNeedsVista()
