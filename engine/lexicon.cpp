@@ -14,17 +14,15 @@ const float tierPriors[Lexicon::tiers] = {1.0f, 0.45f, 0.3f, 0.2f};
 
 } // namespace
 
-Lexicon::Lexicon()
-    : m_trie(std::make_shared<WordTrie>(std::vector<std::string>()))
-{
-}
+Lexicon::Lexicon() = default;
 
 Lexicon::Lexicon(const std::set<std::string> &words)
-    : Lexicon(std::vector<std::pair<std::string, int>>())
 {
     for (const std::string &word : words)
         m_tiers.emplace(word, 0);
-    m_trie = std::make_shared<WordTrie>(std::vector<std::string>(words.begin(), words.end()));
+    if (!m_tiers.empty())
+        m_tries.push_back(
+            std::make_shared<WordTrie>(std::vector<std::string>(words.begin(), words.end())));
 }
 
 Lexicon::Lexicon(const std::vector<std::pair<std::string, int>> &words)
@@ -42,11 +40,31 @@ Lexicon::Lexicon(const std::vector<std::pair<std::string, int>> &words)
         else
             it->second = std::min(it->second, t);
     }
-    m_trie = std::make_shared<WordTrie>(listed);
+    if (!listed.empty())
+        m_tries.push_back(std::make_shared<WordTrie>(listed));
+}
+
+Lexicon::Lexicon(std::vector<std::shared_ptr<const Lexicon>> parts)
+{
+    for (const auto &part : parts)
+        if (part && !part->empty()) {
+            m_tries.insert(m_tries.end(), part->tries().begin(), part->tries().end());
+            m_parts.push_back(part);
+        }
 }
 
 float Lexicon::prior(const std::string &word) const
 {
+    float best = ownPrior(word);
+    for (const auto &part : m_parts)
+        best = std::max(best, part->prior(word));
+    return best;
+}
+
+float Lexicon::ownPrior(const std::string &word) const
+{
+    if (m_tiers.empty())
+        return 0.0f;
     // As spelt, in small letters, or as a name (the ink's case is the writer's).
     const std::string lowered = Utf8::lowered(word);
     std::string name = lowered;

@@ -12,8 +12,9 @@
 namespace zk {
 
 // The words a run may spell, each with a prior for how common it is (its tier: 0 for the
-// commonest words and the user's own, higher for rarer ones), and the tree of their letters
-// that the searches reading letters one by one follow.
+// commonest words and the user's own, higher for rarer ones), and the trees of their letters
+// that the searches reading letters one by one follow. A lexicon is made once, as its list is
+// loaded, and joined to others without being made again.
 class Lexicon final
 {
 public:
@@ -24,18 +25,24 @@ public:
     explicit Lexicon(const std::set<std::string> &words);
     // Each word with its tier; a word listed twice keeps its commoner tier.
     explicit Lexicon(const std::vector<std::pair<std::string, int>> &words);
+    // The words of the parts together, each with its commonest tier among them.
+    explicit Lexicon(std::vector<std::shared_ptr<const Lexicon>> parts);
 
-    bool empty() const { return m_tiers.empty(); }
-    size_t size() const { return m_tiers.size(); }
+    bool empty() const { return m_tries.empty(); }
     // Whether the word is listed as spelt, or in small letters.
     bool contains(const std::string &word) const { return prior(word) > 0; }
     // How common the word is, 1 for the commonest tier; 0 for a word not listed.
     float prior(const std::string &word) const;
-    const WordTrie &trie() const { return *m_trie; }
+    // The trees of the words' letters, one for each part that has words.
+    const std::vector<std::shared_ptr<const WordTrie>> &tries() const { return m_tries; }
 
 private:
+    // The prior of the word as listed here, not in the parts.
+    float ownPrior(const std::string &word) const;
+
     std::unordered_map<std::string, int> m_tiers;
-    std::shared_ptr<const WordTrie> m_trie;
+    std::vector<std::shared_ptr<const WordTrie>> m_tries;
+    std::vector<std::shared_ptr<const Lexicon>> m_parts;
 };
 
 } // namespace zk

@@ -1,8 +1,10 @@
 #include "engine/lexiconobject.h"
 
+#include "engine/lexicon.h"
 #include "engine/zkengine.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zk {
 
@@ -23,6 +25,7 @@ bool LexiconObject::finish()
 {
     std::sort(m_words.begin(), m_words.end());
     m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
+    m_lexicon = std::make_shared<Lexicon>(std::set<std::string>(m_words.begin(), m_words.end()));
     m_finished = true;
     return true;
 }

@@ -233,20 +233,20 @@ void RecognitionContext::rankBySize(Guesses &guesses, float relativeHeight) cons
 std::shared_ptr<const Lexicon>
 RecognitionContext::lexiconOf(const std::vector<std::shared_ptr<EngineObject>> &resources)
 {
-    // The user's words count as the commonest.
-    std::vector<std::pair<std::string, int>> words;
+    // Each list's lexicon was made as it was loaded or finished: they are only joined here.
+    std::vector<std::shared_ptr<const Lexicon>> parts;
     for (const auto &object : resources) {
         if (auto r = std::dynamic_pointer_cast<const ResourceObject>(object)) {
-            if (r->kind != ResourceObject::Words)
-                continue;
-            for (size_t i = 0; i < r->words.size(); ++i)
-                words.push_back({r->words[i], i < r->tiers.size() ? int(r->tiers[i]) : 0});
+            if (r->lexicon())
+                parts.push_back(r->lexicon());
         } else if (auto l = std::dynamic_pointer_cast<const LexiconObject>(object)) {
-            for (const std::string &word : l->words())
-                words.push_back({word, 0});
+            if (l->lexicon())
+                parts.push_back(l->lexicon());
         }
     }
-    return std::make_shared<Lexicon>(words);
+    if (parts.size() == 1)
+        return parts.front();
+    return std::make_shared<Lexicon>(std::move(parts));
 }
 
 Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int count,

@@ -25,7 +25,7 @@ public:
     const ResultTreePtr &result() const { return m_result; }
 
 private:
-    // The lexicon of the attached resources, made again (and the words read forgotten) when
+    // The lexicon of the attached resources, joined again (and the words read forgotten) when
     // they change.
     const std::shared_ptr<const Lexicon> &lexicon();
     // What the readings of a run depend on besides the ink and the resources.

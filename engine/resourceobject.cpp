@@ -2,9 +2,24 @@
 
 #include "engine/bytereader.h"
 #include "engine/bytewriter.h"
+#include "engine/lexicon.h"
 #include "engine/zkengine.h"
 
 namespace zk {
+
+namespace {
+
+std::shared_ptr<const Lexicon> lexiconOf(const std::vector<std::string> &words,
+                                         const std::vector<uint8_t> &tiers)
+{
+    std::vector<std::pair<std::string, int>> tiered;
+    tiered.reserve(words.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        tiered.push_back({words[i], i < tiers.size() ? int(tiers[i]) : 0});
+    return std::make_shared<Lexicon>(tiered);
+}
+
+} // namespace
 
 ResourceObject::ResourceObject()
     : EngineObject(ZK_TYPE_RESOURCE)
@@ -64,6 +79,9 @@ bool ResourceObject::open()
 {
     m_classifier.reset();
     m_templates.reset();
+    m_lexicon.reset();
+    if (kind == Words)
+        m_lexicon = lexiconOf(words, tiers);
     const bool models = !modelPath.empty() || !modelBytes.empty() || !network.empty();
     if (!templates.empty() && !models) { // a user's own samples
         auto t = std::make_unique<TemplateClassifier>();

@@ -10,6 +10,8 @@
 
 namespace zk {
 
+class Lexicon;
+
 // A recognition resource (type 320), stored and loaded in the engine's format.
 class ResourceObject : public EngineObject
 {
@@ -50,10 +52,13 @@ public:
 
     const CharacterClassifier *classifier() const;
     const TemplateClassifier *templateClassifier() const;
+    // Words: the lexicon of the words and their tiers, made as the resource opens.
+    const std::shared_ptr<const Lexicon> &lexicon() const { return m_lexicon; }
 
 private:
     std::unique_ptr<CharacterClassifier> m_classifier;
     std::unique_ptr<TemplateClassifier> m_templates;
+    std::shared_ptr<const Lexicon> m_lexicon;
 };
 
 } // namespace zk

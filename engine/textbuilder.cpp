@@ -356,10 +356,11 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
     });
     const WordSearch search(m_context.words());
     std::vector<ResultCandidate> all = wordSegment(readWord(groups, line)).candidates;
-    for (const WordLattice::Path &path : lattice.words(m_context.words().trie(), m_limits.words))
-        all.push_back(latticeCandidate(
-            lattice, path.runs, path.letters,
-            search.rank(path.score, m_context.words().prior(path.word), path.letters.size())));
+    for (const auto &trie : m_context.words().tries())
+        for (const WordLattice::Path &path : lattice.words(*trie, m_limits.words))
+            all.push_back(latticeCandidate(
+                lattice, path.runs, path.letters,
+                search.rank(path.score, m_context.words().prior(path.word), path.letters.size())));
     // The best ways of cutting the word, each read as its characters' candidates allow (look-
     // alikes by their neighbours, the lexicon's words with a letter missing, numbers).
     for (const WordLattice::Path &cut : lattice.cuts(cutsRead)) {

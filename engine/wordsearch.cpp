@@ -146,7 +146,6 @@ void WordSearch::addLexiconWords(const std::vector<Guesses> &characters, const E
     const size_t n = characters.size();
     if (n == 0 || n > maxWordLength)
         return;
-    const int mayMiss = n >= 4 ? 1 : 0;
     // The shapes each character offers within reach, worked out once for all words.
     std::vector<std::vector<std::string>> shapes(n);
     for (size_t i = 0; i < n; ++i)
@@ -155,8 +154,17 @@ void WordSearch::addLexiconWords(const std::vector<Guesses> &characters, const E
                 break;
             shapes[i].push_back(shapeOf(g.label));
         }
-    const WordTrie &trie = m_lexicon.trie();
-    // Down the tree along the shapes offered, one letter of a long word missing at most.
+    // Down each tree along the shapes offered, one letter of a long word missing at most.
+    for (const auto &trie : m_lexicon.tries())
+        walkTrie(*trie, characters, shapes, e, out);
+}
+
+void WordSearch::walkTrie(const WordTrie &trie, const std::vector<Guesses> &characters,
+                          const std::vector<std::vector<std::string>> &shapes, const Exponents &e,
+                          std::vector<WordGuess> &out)
+{
+    const size_t n = characters.size();
+    const int mayMiss = n >= 4 ? 1 : 0;
     auto walk = [&](auto &&self, int node, size_t i, int missed) -> void {
         if (i == n) {
             for (const std::string &word : trie.words(node)) {

@@ -8,6 +8,7 @@
 namespace zk {
 
 class Lexicon;
+class WordTrie;
 
 struct WordGuess {
     std::vector<std::string> letters; // one label per character
@@ -56,6 +57,10 @@ private:
                                 size_t width) const;
     void addLexiconWords(const std::vector<Guesses> &characters, const Exponents &e,
                          std::vector<WordGuess> &out) const;
+    // The words of one tree that the characters spell: shapes, those each character offers.
+    static void walkTrie(const WordTrie &trie, const std::vector<Guesses> &characters,
+                         const std::vector<std::vector<std::string>> &shapes, const Exponents &e,
+                         std::vector<WordGuess> &out);
     // The lexicon's word spelt by the characters: each letter by its best candidate of the
     // same letter or shape, the missing ones counted.
     static WordGuess spelt(const std::string &word, const std::vector<Guesses> &characters,

@@ -14,6 +14,14 @@ class WordTrie final
 public:
     static constexpr int root = 0;
 
+    // The words ending at a node, as the lexicon spells them.
+    struct Words {
+        const std::string *first;
+        const std::string *last;
+        const std::string *begin() const { return first; }
+        const std::string *end() const { return last; }
+    };
+
     explicit WordTrie(const std::vector<std::string> &words);
 
     // The node that a letter of this shape leads to from node; -1 for none.
@@ -25,8 +33,11 @@ public:
     {
         return letters < 64 && (m_nodes[size_t(node)].lengths >> letters) & 1u;
     }
-    // The words ending at node, as the lexicon spells them.
-    const std::vector<std::string> &words(int node) const { return m_nodes[size_t(node)].words; }
+    Words words(int node) const
+    {
+        const Node &n = m_nodes[size_t(node)];
+        return {m_words.data() + n.firstWord, m_words.data() + n.firstWord + n.wordCount};
+    }
 
 private:
     // A shape as a number: its character's code; 0 for none.
@@ -35,13 +46,31 @@ private:
     static uint32_t shapeCode(uint32_t code);
     int child(int node, uint32_t code) const;
 
+    // A node as the words are added: its children linked one after the other.
+    struct Growing {
+        uint32_t shape = 0;
+        int firstChild = -1;
+        int lastChild = -1;
+        int nextSibling = -1;
+        uint64_t lengths = 0;
+    };
+    // Lays the grown nodes out breadth first, the children of each node side by side, and the
+    // words by the node they end at (given for each word).
+    void layOut(const std::vector<Growing> &grown, const std::vector<std::string> &words,
+                const std::vector<int> &ends);
+
     struct Node {
-        std::vector<std::pair<uint32_t, int>> children; // shape's first code, node
-        std::vector<std::string> words;
-        uint64_t lengths = 0; // bit k: a word ends k letters below
+        uint32_t shape = 0;     // the shape's first code
+        uint32_t firstChild = 0; // in m_nodes
+        uint32_t childCount = 0;
+        uint32_t firstWord = 0;  // in m_words
+        uint32_t wordCount = 0;
+        uint64_t lengths = 0;    // bit k: a word ends k letters below
     };
 
+    // Two flat arrays, so that a tree of many thousand words is made in milliseconds.
     std::vector<Node> m_nodes;
+    std::vector<std::string> m_words; // those of each node together
 };
 
 } // namespace zk

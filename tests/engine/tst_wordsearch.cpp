@@ -20,6 +20,8 @@ private slots:
     void lexiconWordsWin();
     void oneLetterWords_data();
     void oneLetterWords();
+    void joinedLexicons_data();
+    void joinedLexicons();
 };
 
 void TestWordSearch::lexiconWordsWin_data()
@@ -95,6 +97,40 @@ void TestWordSearch::oneLetterWords()
     std::vector<zk::WordGuess> words = search.search({character}, 5);
     QVERIFY(!words.empty());
     QCOMPARE(QString::fromStdString(words.front().letters.front()), first);
+}
+
+void TestWordSearch::joinedLexicons_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<float>("prior");
+    QTest::newRow("a word of the language's list") << "dust" << 0.2f;
+    QTest::newRow("a word of the user's list") << "zorp" << 1.0f;
+    QTest::newRow("in both: the commoner tier") << "call" << 1.0f;
+    QTest::newRow("capitalised, as a name") << "Dust" << 0.2f;
+    QTest::newRow("in neither") << "kpqx" << 0.0f;
+}
+
+// The language's list and the user's words, each made once, joined for a run: both spell
+// words, and a word in both counts as its commoner listing.
+void TestWordSearch::joinedLexicons()
+{
+    QFETCH(QString, word);
+    QFETCH(float, prior);
+    const auto language = std::make_shared<zk::Lexicon>(
+        std::vector<std::pair<std::string, int>>{{"call", 3}, {"dust", 3}, {"now", 0}});
+    const auto user = std::make_shared<zk::Lexicon>(std::set<std::string>{"call", "zorp"});
+    const zk::Lexicon joined(std::vector<std::shared_ptr<const zk::Lexicon>>{language, user});
+    QCOMPARE(joined.tries().size(), size_t(2));
+    QCOMPARE(joined.prior(word.toStdString()), prior);
+    std::vector<Guesses> characters;
+    for (const QChar c : word)
+        characters.push_back({{QString(c).toStdString(), 0.6f}, {"o", 0.3f}});
+    const std::vector<zk::WordGuess> words = WordSearch(joined).search(characters, 5);
+    QVERIFY(!words.empty());
+    QString first;
+    for (const std::string &l : words.front().letters)
+        first += QString::fromStdString(l);
+    QCOMPARE(first, word);
 }
 
 QTEST_GUILESS_MAIN(TestWordSearch)
