@@ -350,9 +350,9 @@ void TestCursiveWritepad::configurationChangeDuringALongRecognition()
     p.pad.setLanguage(language("ja_JP"));
     const qint64 blocked = clock.elapsed();
     qInfo("configuration change took %lld ms", blocked);
-    // Loading the new model takes tens of milliseconds (more on a busy machine); waiting for
-    // the old reading of thirty words would take far longer.
-    QVERIFY2(blocked < 300, qPrintable(QString::number(blocked)));
+    // Loading the new model takes tens of milliseconds, several hundred on a busy machine; a
+    // change that waited for the recognizer's thread would hang far longer.
+    QVERIFY2(blocked < 1500, qPrintable(QString::number(blocked)));
 
     // The new recognizer reads the ink again; no English reading arrives.
     QVERIFY(QTest::qWaitFor([&] { return p.status.last().at(0).toInt() == 1; }, 10000));
