@@ -471,6 +471,8 @@ void ScrivelApp::enterShownWindowedState()
         break;
     case ShownUnderDialogState:
         appAccessibilityChangedEvent(true);
+        // No pointer moves were watched under the dialog: where the pointer is now decides.
+        m_fader.setPointerOutside(!m_panel || !m_panel->geometry().contains(QCursor::pos()));
         if (m_fader.isPointerOutside())
             m_fader.enableAutoHiding();
         break;

@@ -66,6 +66,8 @@ private slots:
     void pointerLeavingThePanelHidesIt();
     void hideCommandStopsTheAutomaticHiding();
     void pointerOverThePanelHoldsTheHiding();
+    void closedDialogLeavesThePanelToHide_data();
+    void closedDialogLeavesThePanelToHide();
     void screenChangeRescalesThePanel();
     void draggedFloatingMenuStaysWhereItWasPut();
     void fullScreenHiddenShowsTheFloatingMenu();
@@ -665,6 +667,36 @@ void TestStateMachine::pointerOverThePanelHoldsTheHiding()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(panel, &leave);
     QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+}
+
+void TestStateMachine::closedDialogLeavesThePanelToHide_data()
+{
+    QTest::addColumn<bool>("pointerOver");
+    QTest::newRow("pointer elsewhere") << false;
+    QTest::newRow("pointer over the panel") << true;
+}
+
+// The pointer went over the panel to open the settings and was elsewhere when they closed: the
+// panel hides as after any other leave; over the panel it stays.
+void TestStateMachine::closedDialogLeavesThePanelToHide()
+{
+    QFETCH(bool, pointerOver);
+    startOnModelledScreens(BehaviourSettings::Hide, false);
+    ScrivelApp *app = ScrivelApp::instance();
+    QWidget *panel = app->panelWindow();
+    emit app->integrator()->mouseMove(panel->geometry().center());
+    emit app->generalDialogEvent(true);
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QCursor::setPos(pointerOver ? panel->geometry().center()
+                                : panel->geometry().bottomRight() + QPoint(50, 50));
+    emit app->generalDialogEvent(false);
+    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    if (pointerOver) {
+        QTest::qWait(300);
+        QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    } else {
+        QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+    }
 }
 
 // A screen that changes its size narrows the panel and keeps it at the same proportions of the
