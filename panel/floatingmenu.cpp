@@ -6,9 +6,12 @@
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
 #include "windows/imfintegratorbase.h"
+#include "windows/winutils.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -161,6 +164,30 @@ void FloatingMenu::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_contextMenu)
         m_contextMenu->popup(event->globalPos());
+}
+
+void FloatingMenu::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateShape();
+}
+
+// A compositing manager may have come or gone while the menu was hidden.
+void FloatingMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateShape();
+}
+
+void FloatingMenu::updateShape()
+{
+    clearMask();
+    if (isCompositionActive())
+        return;
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    setMask(QBitmap::fromImage(image.createAlphaMask()));
 }
 
 bool FloatingMenu::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)

@@ -62,11 +62,16 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // The window's native events go to the output integrator's activation handling.
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     SvgUIButton *makeButton(const char *element);
+    // Without a compositing manager the translucent corners would show black: the window then
+    // takes the shape of what its pieces paint.
+    void updateShape();
 
     QPointer<IMFIntegratorBase> m_integrator;
     std::unique_ptr<Monitoring> m_drag;

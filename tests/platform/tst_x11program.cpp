@@ -114,6 +114,15 @@ QByteArray focusReport(Display *display)
     return report;
 }
 
+// A desktop of a colour that no window of the program paints.
+void paintDesktop(Display *display)
+{
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, 0x6a8caf);
+    XClearWindow(display, root);
+    XSync(display, False);
+}
+
 // Ends the program as the session would, and kills it if it does not end.
 void endProgram(QProcess *program)
 {
@@ -467,6 +476,7 @@ void TestX11Program::fullScreenWordReachesClient()
     const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
     if (compositing && !m_session->startCompositingManager())
         QSKIP("no compositing manager: xcompmgr is not installed");
+    paintDesktop(m_session->display());
     const QHash<QChar, Letter> letters = readLetters(
         QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
     QTemporaryDir home;
@@ -481,6 +491,13 @@ void TestX11Program::fullScreenWordReachesClient()
     ProgramWindow menu{};
     QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
     QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    // The menu's rounded corners show the desktop, not the black of a window without alpha.
+    const QPoint corner = menu.geometry.topLeft();
+    const auto desktopAtCorner = [this, corner] {
+        const QImage screen = m_session->screenImage();
+        return screen.pixel(corner + QPoint(1, 1)) == screen.pixel(corner - QPoint(3, 3));
+    };
+    QTRY_VERIFY(desktopAtCorner());
 
     // The menu starts in pointer mode; its pen is the row's first button.
     m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
