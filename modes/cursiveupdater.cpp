@@ -6,7 +6,9 @@
 #include "model/resultbuilding.h"
 #include "model/segmentwalk.h"
 #include "modes/cursivecandidatechoice.h"
+#include "modes/cursivecaret.h"
 #include "modes/cursiveexpansion.h"
+#include "modes/cursiveguidelines.h"
 #include "modes/cursiveimport.h"
 #include "modes/cursivelayout.h"
 #include "modes/cursivelayoutanimation.h"
@@ -27,16 +29,12 @@
 #include "pad/strokeitem.h"
 #include "pad/typesetitem.h"
 
-#include <QBrush>
 #include <QCoreApplication>
 #include <QGraphicsItemGroup>
-#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QLoggingCategory>
-#include <QPen>
 #include <QSignalBlocker>
-#include <QTimeLine>
 
 Q_LOGGING_CATEGORY(lcCursive, "scrivel.cursive", QtInfoMsg)
 
@@ -47,7 +45,6 @@ constexpr UpdaterStates AnyState =
 
 TypeSetItem *s_lastTappedWord = nullptr;
 
-constexpr int CaretGrey = 64;
 constexpr int InsertLayoutDelay = 2000;
 constexpr int RetypesetDelay = 1500;
 constexpr int CandidateListHold = 4;
@@ -98,6 +95,8 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
     : Updater(behaviour, scene, writingDirection),
       m_oracle(new CursiveOracle(textDirection(), this)),
       m_layoutAnimation(new CursiveLayoutAnimation(this)),
+      m_caret(std::make_unique<CursiveCaret>(scene)),
+      m_guideLines(std::make_unique<CursiveGuideLines>(scene)),
       m_sceneGuard(scene)
 {
     qRegisterMetaType<GestureSet>("GestureSet");
@@ -138,11 +137,6 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
     });
     connect(this, &CursiveUpdater::localLayoutTimeLineFinished, services,
             &PadServices::layoutTimeLineFinished);
-
-    for (QGraphicsLineItem *&line : m_guideLines) {
-        line = new QGraphicsLineItem;
-        line->setEnabled(false);
-    }
 }
 
 // A scene destroyed first has deleted every item in it already.
@@ -151,16 +145,10 @@ CursiveUpdater::~CursiveUpdater()
     oracleWatchdogTimer().stop();
     m_layoutAnimation->setWordGroup(nullptr);
     s_lastTappedWord = nullptr;
-    const bool sceneAlive = !m_sceneGuard.isNull();
-    for (int i = 0; i < 2; ++i) {
-        if (sceneAlive || !m_guideShown[i])
-            delete m_guideLines[i];
-    }
-    if (sceneAlive) {
+    if (!m_sceneGuard.isNull()) {
         delete m_markGroup;
         delete m_strokeGroup;
         delete m_wordGroup;
-        delete m_caretItem;
     }
 }
 
@@ -411,16 +399,16 @@ void CursiveUpdater::oracleInsertEvent(InkLocation location, bool upward)
     }
     m_layoutTimer.start(InsertLayoutDelay);
     if (shift > 0) {
-        removeCaret();
+        m_caret->remove();
         const QRectF u = before.united(after);
         if (writingDirection() == Qt::AlignLeft) {
             const double e = before.right(), f = after.left() + shift;
             const double x0 = e < gestureX && gestureX < f ? gestureX : e;
-            showCaret(QRectF(x0, u.top(), f - x0, u.height()));
+            m_caret->show(QRectF(x0, u.top(), f - x0, u.height()));
         } else {
             const double e = before.left(), f = after.right() - shift;
             const double x0 = f < gestureX && gestureX < e ? gestureX : e;
-            showCaret(QRectF(f, u.top(), x0 - f, u.height()));
+            m_caret->show(QRectF(f, u.top(), x0 - f, u.height()));
         }
     }
     cursorTimer()->start(0);
@@ -432,46 +420,19 @@ void CursiveUpdater::oracleInsertEvent(InkLocation location, bool upward)
 
 // Insertion caret
 
-void CursiveUpdater::showCaret(const QRectF &rect)
+QGraphicsRectItem *CursiveUpdater::caretItem() const
 {
-    m_caretItem = new QGraphicsRectItem(rect);
-    m_caretItem->setPen(Qt::NoPen);
-    m_caretItem->setBrush(QBrush(QColor(CaretGrey, CaretGrey, CaretGrey, CaretGrey)));
-    scene()->addItem(m_caretItem);
-    m_blinkTimeLine = new QTimeLine(500, this);
-    m_blinkTimeLine->setFrameRange(0, 10);
-    m_blinkTimeLine->setEasingCurve(QEasingCurve::OutCurve);
-    connect(m_blinkTimeLine, &QTimeLine::frameChanged, this, &CursiveUpdater::blinkTimeLineEvent);
-    connect(m_blinkTimeLine, &QTimeLine::finished, this,
-            &CursiveUpdater::blinkTimeLineFinishedEvent);
-    m_blinkTimeLine->start();
-}
-
-void CursiveUpdater::removeCaret()
-{
-    if (m_blinkTimeLine) {
-        m_blinkTimeLine->stop();
-        m_blinkTimeLine->deleteLater();
-        m_blinkTimeLine = nullptr;
-    }
-    delete m_caretItem;
-    m_caretItem = nullptr;
+    return m_caret->item();
 }
 
 void CursiveUpdater::blinkTimeLineEvent(int frame)
 {
-    if (!m_caretItem || !m_blinkTimeLine)
-        return;
-    const int end = m_blinkTimeLine->endFrame();
-    const int alpha = end > 0 ? (end - frame) * CaretGrey / end : 0;
-    m_caretItem->setBrush(QBrush(QColor(CaretGrey, CaretGrey, CaretGrey, alpha)));
-    m_caretItem->update();
+    m_caret->blinkTimeLineEvent(frame);
 }
 
 void CursiveUpdater::blinkTimeLineFinishedEvent()
 {
-    delete m_caretItem;
-    m_caretItem = nullptr;
+    m_caret->blinkTimeLineFinishedEvent();
 }
 
 // Recognition results
@@ -735,8 +696,7 @@ void CursiveUpdater::adaptSceneFromWindow()
     }
     corner.setY(std::min(corner.y(), 0));
     PadServices::instance()->setWidgetTranslation(1, view->mapToScene(corner));
-    showGuideLine(0, false);
-    showGuideLine(1, false);
+    m_guideLines->hide();
 }
 
 // Magic view
@@ -991,64 +951,15 @@ void CursiveUpdater::resetGuideLinesXEvent()
     updateGuideLines(check.model);
 }
 
-void CursiveUpdater::showGuideLine(int index, bool shown)
+QGraphicsLineItem *CursiveUpdater::guideLine(int index) const
 {
-    QGraphicsLineItem *line = m_guideLines[index];
-    if (shown && !m_guideShown[index])
-        scene()->addItem(line);
-    else if (!shown && m_guideShown[index])
-        scene()->removeItem(line);
-    m_guideShown[index] = shown;
+    return m_guideLines->line(index);
 }
 
 void CursiveUpdater::updateGuideLines(const RecognitionResult &model)
 {
-    const QList<double> &lines = model.layout().linePositions;
-    if (model.root().ink().isEmpty() || lines.isEmpty()
-        || PadServices::instance()->isFullScreenState()) {
-        showGuideLine(0, false);
-        showGuideLine(1, false);
-        return;
-    }
-    const bool right = resultAlignment(model) == Qt::AlignRight;
-    const QRectF s = scene()->sceneRect();
-    double textEnd = right ? s.right() : 0;
-    double textBegin = right ? s.left() : s.right();
-    const QList<Segment> words = model.root().segmentsOfType(ResultNode::Word);
-    int from = int(lines.size()) - 1;
-    QRectF band(s.x(), lines.at(from), s.width(), 1.0);
-    for (;;) {
-        bool found = false;
-        for (const Segment &word : words) {
-            const QRectF r = word.ink().boundingRect();
-            if (word.ink().isEmpty() || r.width() <= 0 || r.height() <= 0
-                || !r.adjusted(0, 0, 1.0, 200.0).intersects(band))
-                continue;
-            found = true;
-            textEnd = right ? qMin(textEnd, r.left()) : qMax(textEnd, r.right());
-            textBegin = right ? qMax(textBegin, r.right()) : qMin(textBegin, r.left());
-        }
-        if (found)
-            break;
-        if (from == 0)
-            return;
-        --from;
-        band.setTop(lines.at(from));
-    }
-    const double y = band.top();
-    const double lineStart = right ? textEnd - 150.0 : textEnd + 150.0;
-    const QRectF visible = viewSceneRect();
-    const double areaEnd = right ? visible.left() + 250.0 : visible.right() - 250.0;
-    const double h = model.layout().lineSpacing;
-
-    const bool first = right ? lineStart - 500.0 > areaEnd : lineStart + 500.0 < areaEnd;
-    if (first)
-        m_guideLines[0]->setLine(lineStart, y, areaEnd, y);
-    showGuideLine(0, first);
-    const bool second = right ? lineStart - 5.0 * h < areaEnd : lineStart + 5.0 * h > areaEnd;
-    if (second) {
-        const double y2 = y + 1.5 * typesetLineHeight(model.layout());
-        m_guideLines[1]->setLine(textBegin, y2, areaEnd, y2);
-    }
-    showGuideLine(1, second);
+    if (PadServices::instance()->isFullScreenState())
+        m_guideLines->hide();
+    else
+        m_guideLines->update(model, resultAlignment(model), viewSceneRect());
 }

@@ -11,6 +11,10 @@
 
 #include <QPointer>
 
+#include <memory>
+
+class CursiveCaret;
+class CursiveGuideLines;
 class CursiveLayoutAnimation;
 class CursiveOracle;
 class CursiveTypeSetItem;
@@ -18,7 +22,6 @@ class QGraphicsItem;
 class QGraphicsItemGroup;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
-class QTimeLine;
 class TypeSetItem;
 
 // The pad controller of free cursive writing: hands new ink to its oracle,
@@ -49,8 +52,8 @@ public:
     QGraphicsItemGroup *strokeGroup() const { return m_strokeGroup; }
     // The suggestion rectangles of the magic view; null while it is off.
     QGraphicsItemGroup *markGroup() const { return m_markGroup; }
-    QGraphicsRectItem *caretItem() const { return m_caretItem; }
-    QGraphicsLineItem *guideLine(int index) const { return m_guideLines[index]; }
+    QGraphicsRectItem *caretItem() const;
+    QGraphicsLineItem *guideLine(int index) const;
     // The word whose candidate list the last pen-up opened, if any.
     static TypeSetItem *lastTappedWord();
 
@@ -117,13 +120,10 @@ private:
     void endLayout(bool settle);
     QPointF screenEdge(bool right) const;
     double screenWritingWidth() const;
-    void showCaret(const QRectF &rect);
-    void removeCaret();
     void recreateGroups();
     void rebuildStrokes(const QList<Stroke> &shown, const RecognitionResult &model);
     void rebuildWords(QList<Segment> shown, const RecognitionResult &model);
     void updateGuideLines(const RecognitionResult &model);
-    void showGuideLine(int index, bool shown);
     int resultAlignment(const RecognitionResult &model) const;
 
     CursiveOracle *m_oracle;
@@ -133,10 +133,8 @@ private:
     QGraphicsItemGroup *m_strokeGroup = nullptr;
     QGraphicsItemGroup *m_wordGroup = nullptr;
     QGraphicsItemGroup *m_markGroup = nullptr;
-    QGraphicsRectItem *m_caretItem = nullptr;
-    QTimeLine *m_blinkTimeLine = nullptr;
-    QGraphicsLineItem *m_guideLines[2];
-    bool m_guideShown[2] = {false, false};
+    std::unique_ptr<CursiveCaret> m_caret;
+    std::unique_ptr<CursiveGuideLines> m_guideLines;
     bool m_respaceBeforeMerge = false;
     // Null once the scene is being destroyed.
     QPointer<QObject> m_sceneGuard;
