@@ -51,6 +51,15 @@ RecognitionResult allTypeset(const RecognitionResult &model)
     return model.withInkOfType(0, all, true).withInkOfType(1, all, true);
 }
 
+// A group keeps the bounds its children had when they joined it; children stretched since
+// then would leave their edges on the screen, so the area they cover now is repainted.
+void deleteGroup(QGraphicsItemGroup *group)
+{
+    if (group && group->scene())
+        group->scene()->update(group->mapRectToScene(group->childrenBoundingRect()));
+    delete group;
+}
+
 template <typename Item>
 QList<Item *> childrenOfType(const QGraphicsItemGroup *group, int type)
 {
@@ -540,8 +549,8 @@ QGraphicsItemGroup *CalculatorUpdater::makeGroup(qreal z)
 
 void CalculatorUpdater::recreateGroups()
 {
-    delete m_typeSetGroup;
-    delete m_auxGroup;
+    deleteGroup(m_typeSetGroup);
+    deleteGroup(m_auxGroup);
     m_typeSetGroup = makeGroup(1.0);
     m_auxGroup = makeGroup(1.0);
 }
@@ -623,7 +632,7 @@ void CalculatorUpdater::rebuildGlyphs(QList<Segment> typeset, const RecognitionR
 
 void CalculatorUpdater::rebuildResults(QList<Segment> results, const RecognitionResult &model)
 {
-    delete m_resultItemGroup;
+    deleteGroup(m_resultItemGroup);
     s_lastTappedItem = nullptr;
     m_resultItemGroup = makeGroup(2.0);
     for (const Segment &part :

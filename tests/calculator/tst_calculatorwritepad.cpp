@@ -16,6 +16,8 @@
 #include "tests/strokepoints.h"
 
 #include <QGraphicsItemGroup>
+#include <QScreen>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTimeLine>
 #include <QtTest>
@@ -58,6 +60,7 @@ private slots:
     void strokesBeyondTheCapAreNotRead();
     void lateReadingIsDropped();
     void importWithoutCalculatorFlagClears();
+    void clearedExpressionLeavesNothingOnScreen();
 
 private:
     void advance(int ms);
@@ -318,6 +321,30 @@ void TestCalculatorWritepad::importWithoutCalculatorFlagClears()
     m_pad->importModelEvent(foreign);
     QVERIFY(m_pad->calculatorUpdater()->model().root().ink().isEmpty());
     QVERIFY(m_pad->calculatorUpdater()->typeSetItems().isEmpty());
+}
+
+// The glyphs and ink of a laid-out expression are stretched after they join their groups;
+// an emptied pad (Clear, Send) repaints all they covered, so what the screen holds is what a
+// full repaint draws.
+void TestCalculatorWritepad::clearedExpressionLeavesNothingOnScreen()
+{
+    QVERIFY(write(placed(line("1+1=", 0, 0, 100))));
+    QCOMPARE(textOf(settle()), QStringLiteral("1+1=2"));
+    QTest::qWait(50);
+    m_pad->importModelEvent(RecognitionResult());
+    QVERIFY(m_pad->calculatorUpdater()->typeSetItems().isEmpty());
+    QTest::qWait(50);
+    QWidget *viewport = m_pad->view()->viewport();
+    QWindow *window = viewport->window()->windowHandle();
+    const QRect area(viewport->mapTo(viewport->window(), QPoint(0, 0)), viewport->size());
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), area.x(), area.y(), area.width(),
+                                          area.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    QVERIFY(shown == drawn);
 }
 
 QTEST_MAIN(TestCalculatorWritepad)
