@@ -17,9 +17,9 @@
 
 #include <QGraphicsItemGroup>
 #include <QScreen>
-#include <QWindow>
 #include <QSignalSpy>
 #include <QTimeLine>
+#include <QWindow>
 #include <QtTest>
 
 using namespace calcink;
