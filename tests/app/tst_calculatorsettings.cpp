@@ -1,11 +1,9 @@
 #include "app/commandline.h"
 #include "app/preferencesstore.h"
 #include "appmain.h"
-#include "calcink.h"
+#include "calcpadwriter.h"
 #include "calculator/calculatorupdater.h"
 #include "calculator/calculatorwritepad.h"
-#include "pad/scrivelscene.h"
-#include "pad/scrivelview.h"
 #include "pad/undotype.h"
 #include "panel/calculatortab.h"
 #include "panel/mainframe.h"
@@ -13,7 +11,6 @@
 #include "platform/desktop.h"
 #include "recognition/enginebinding.h"
 #include "recognition/inputmode.h"
-#include "tests/strokepoints.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 #include "windows/settingsstore.h"
@@ -192,40 +189,8 @@ void TestCalculatorSettings::choose(const CalculatorChoice &choice)
 
 bool TestCalculatorSettings::write(const QString &expression)
 {
-    auto *pad = qobject_cast<CalculatorWritepad *>(panel()->inputWidget());
-    if (!pad || !QTest::qWaitFor([pad] { return !pad->scene()->isBlocked(); }, 20000))
-        return false;
-    CalculatorUpdater *controller = pad->calculatorUpdater();
-    const QRectF visible = controller->visibleRect();
-    const QList<calcink::Symbol> symbols = calcink::line(expression, 0, 0, 100);
-    QRectF extent;
-    for (const calcink::Symbol &symbol : symbols) {
-        for (const Stroke &s : symbol)
-            extent = extent.united(s.boundingRect());
-    }
-    const double scale = 0.6 * visible.width() / extent.width();
-    const QPointF at = visible.center() - extent.center() * scale;
-    QWidget *viewport = pad->view()->viewport();
-    for (const calcink::Symbol &symbol : symbols) {
-        for (const Stroke &stroke : symbol) {
-            QList<QPoint> pixels;
-            for (const QPointF &p : pointsOf(stroke))
-                pixels << pad->view()->mapFromScene(at + p * scale);
-            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
-            for (int i = 1; i + 1 < pixels.size(); ++i)
-                QTest::mouseMove(viewport, pixels.at(i));
-            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixels.last());
-            const bool idle = QTest::qWaitFor(
-                [controller] {
-                    return controller->state() == Updater::State::Idle
-                           && controller->pendingStrokes().isEmpty();
-                },
-                20000);
-            if (!idle)
-                return false;
-        }
-    }
-    return true;
+    return calcink::writeOnPad(qobject_cast<CalculatorWritepad *>(panel()->inputWidget()),
+                               calcink::line(expression, 0, 0, 100));
 }
 
 void TestCalculatorSettings::chosenFormReachesTheApplication_data()

@@ -1,4 +1,4 @@
-#include "calcink.h"
+#include "calcpadwriter.h"
 #include "panelfixture.h"
 
 #include "calculator/calcresultwriters.h"
@@ -19,7 +19,6 @@
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "tests/fixedstampclock.h"
-#include "tests/strokepoints.h"
 #include "tests/testidentity.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
@@ -263,39 +262,10 @@ void TestCalculatorPanel::squaredPaperBehindTheCalculator()
 bool TestCalculatorPanel::writeExpression()
 {
     CalculatorWritepad *pad = calculatorPad();
-    if (!pad || !QTest::qWaitFor([pad] { return !pad->scene()->isBlocked(); }, 20000))
+    // Written across most of the pad, digits a fifth of its height.
+    if (!writeOnPad(pad, line("12+3=", 0, 0, 100)))
         return false;
     CalculatorUpdater *controller = pad->calculatorUpdater();
-
-    const QRectF visible = controller->visibleRect();
-    const QList<Symbol> symbols = line("12+3=", 0, 0, 100);
-    QRectF extent;
-    for (const Symbol &symbol : symbols) {
-        for (const Stroke &s : symbol)
-            extent = extent.united(s.boundingRect());
-    }
-    // Written across most of the pad, digits a fifth of its height.
-    const double scale = 0.6 * visible.width() / extent.width();
-    const QPointF at = visible.center() - extent.center() * scale;
-    QWidget *viewport = pad->view()->viewport();
-    for (const Symbol &symbol : symbols) {
-        for (const Stroke &stroke : symbol) {
-            QList<QPoint> pixels;
-            for (const QPointF &p : pointsOf(stroke))
-                pixels << pad->view()->mapFromScene(at + p * scale);
-            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
-            for (int i = 1; i + 1 < pixels.size(); ++i)
-                QTest::mouseMove(viewport, pixels.at(i));
-            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixels.last());
-            if (!QTest::qWaitFor(
-                    [controller] {
-                        return controller->state() == Updater::State::Idle
-                               && controller->pendingStrokes().isEmpty();
-                    },
-                    20000))
-                return false;
-        }
-    }
     QSignalSpy finished(controller, &CalculatorUpdater::localLayoutTimeLineFinished);
     for (int i = 0; i < 40 && !controller->layoutTimeLine() && finished.isEmpty(); ++i)
         advance(100);
