@@ -33,6 +33,18 @@ const QList<View> views = {
     {"ko_KR", {"Shift"}, "ko_KR-shift"},
     {"ko_KR", {"Han"}, "ko_KR-latin"},
     {"ko_KR", {"ㄷ", "ㅏ", "ㄹ", "ㄱ"}, "ko_KR-composing"},
+    {"de_DE", {}, "de_DE"},
+    {"de_DE", {"AltGr"}, "de_DE-altgr"},
+    {"de_DE", {"◌́"}, "de_DE-dead_acute"},
+    {"es_ES", {}, "es_ES"},
+    {"it_IT", {}, "it_IT"},
+    {"pt_PT", {}, "pt_PT"},
+    {"pt_BR", {}, "pt_BR"},
+    {"da_DK", {}, "da_DK"},
+    {"nb_NO", {}, "nb_NO"},
+    {"sv_SE", {}, "sv_SE"},
+    {"sv_SE", {"◌̈"}, "sv_SE-dead_diaeresis"},
+    {"fi_FI", {"Shift"}, "fi_FI-shift"},
 };
 
 LanguageEntry language(const QString &locale)

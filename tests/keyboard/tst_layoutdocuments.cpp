@@ -89,6 +89,34 @@ void TestLayoutDocuments::documentsReadCleanly_data()
                             << QStringList{"default", "dead_circumflex", "dead_diaeresis", "math"}
                             << QStringList{"dead_circumflex", "dead_diaeresis"};
     QTest::newRow("Korean") << "ko_KR.xml" << QStringList{"default", "math"} << QStringList();
+    QTest::newRow("German") << "de_DE.xml"
+                            << QStringList{"default", "dead_circumflex", "dead_acute", "dead_grave", "math"}
+                            << QStringList{"dead_circumflex", "dead_acute", "dead_grave"};
+    QTest::newRow("Spanish") << "es_ES.xml"
+                             << QStringList{"default", "dead_grave", "dead_circumflex", "dead_acute",
+                                            "dead_diaeresis", "math"}
+                             << QStringList{"dead_grave", "dead_circumflex", "dead_acute", "dead_diaeresis"};
+    QTest::newRow("Italian") << "it_IT.xml" << QStringList{"default", "math"} << QStringList();
+    const QStringList portuguese{"default", "dead_diaeresis", "dead_acute", "dead_grave", "dead_tilde",
+                                 "dead_circumflex", "math"};
+    QTest::newRow("Portuguese (Portugal)") << "pt_PT.xml" << portuguese
+                                           << QStringList{"dead_diaeresis", "dead_acute", "dead_grave",
+                                                          "dead_tilde", "dead_circumflex"};
+    QTest::newRow("Portuguese (Brazil)") << "pt_BR.xml" << portuguese
+                                         << QStringList{"dead_diaeresis", "dead_acute", "dead_grave",
+                                                        "dead_tilde", "dead_circumflex"};
+    const QStringList nordic{"default", "dead_acute", "dead_grave", "dead_diaeresis", "dead_circumflex",
+                             "dead_tilde", "math"};
+    QTest::newRow("Danish") << "da_DK.xml" << nordic
+                            << QStringList{"dead_acute", "dead_grave", "dead_diaeresis", "dead_circumflex",
+                                           "dead_tilde"};
+    QTest::newRow("Norwegian") << "nb_NO.xml" << nordic
+                               << QStringList{"dead_grave", "dead_acute", "dead_diaeresis", "dead_circumflex",
+                                              "dead_tilde"};
+    for (const char *document : {"sv_SE.xml", "fi_FI.xml"})
+        QTest::newRow(document) << document << nordic
+                                << QStringList{"dead_acute", "dead_grave", "dead_diaeresis",
+                                               "dead_circumflex", "dead_tilde"};
 }
 
 void TestLayoutDocuments::documentsReadCleanly()
@@ -147,6 +175,60 @@ void TestLayoutDocuments::keyPresses_data()
                                                << QStringList{"dead_diaeresis@1", "Ÿ@1"};
     QTest::newRow("fr dead key then space") << fr << QStringList{"dead", "@dead_circumflex", "space"}
                                             << QStringList{"dead_circumflex", "^"};
+    // AltGr latches the third level (mod5 = 128) for one key.
+    const QString de = QStringLiteral("de_DE.xml");
+    QTest::newRow("de qwertz and umlauts") << de << QStringList{"q", "w", "e", "r", "t", "z", "ü", "ö", "ä", "ß"}
+                                           << QStringList{"q", "w", "e", "r", "t", "z", "ü", "ö", "ä", "ß"};
+    QTest::newRow("de capital umlaut, shifted sharp s") << de << QStringList{"lshift", "ü", "lshift", "ß"}
+                                                         << QStringList{"Ü@1", "?@1"};
+    QTest::newRow("de caps lock umlauts") << de << QStringList{"caps", "ä", "ß"} << QStringList{"Ä@2", "ß@2"};
+    QTest::newRow("de altgr") << de << QStringList{"altgr", "q", "altgr", "e", "altgr", "ß", "q"}
+                              << QStringList{"@@128", "€@128", "\\@128", "q"};
+    QTest::newRow("de altgr under caps lock") << de << QStringList{"caps", "altgr", "8", "altgr", "m"}
+                                              << QStringList{"[@130", "µ@130"};
+    QTest::newRow("de dead acute") << de << QStringList{"´", "@dead_acute", "e"} << QStringList{"dead_acute", "é"};
+    QTest::newRow("de dead grave is shifted") << de << QStringList{"lshift", "´", "@dead_grave", "a"}
+                                              << QStringList{"dead_grave@1", "à"};
+    QTest::newRow("de degree is no dead key") << de << QStringList{"lshift", "^"} << QStringList{"°@1"};
+    const QString es = QStringLiteral("es_ES.xml");
+    QTest::newRow("es eñe") << es << QStringList{"ñ", "lshift", "ñ", "ç"} << QStringList{"ñ", "Ñ@1", "ç"};
+    QTest::newRow("es inverted marks") << es << QStringList{"¡", "lshift", "¡"} << QStringList{"¡", "¿@1"};
+    QTest::newRow("es dead acute") << es << QStringList{"´", "@dead_acute", "o"} << QStringList{"dead_acute", "ó"};
+    QTest::newRow("es dead diaeresis") << es << QStringList{"lshift", "´", "@dead_diaeresis", "u"}
+                                       << QStringList{"dead_diaeresis@1", "ü"};
+    QTest::newRow("es altgr") << es << QStringList{"altgr", "2", "altgr", "e"} << QStringList{"@@128", "€@128"};
+    const QString it = QStringLiteral("it_IT.xml");
+    QTest::newRow("it accented keys") << it << QStringList{"è", "lshift", "è", "ò", "à", "ù", "ì"}
+                                      << QStringList{"è", "é@1", "ò", "à", "ù", "ì"};
+    QTest::newRow("it altgr") << it << QStringList{"altgr", "ò", "altgr", "à"} << QStringList{"@@128", "#@128"};
+    const QString ptPT = QStringLiteral("pt_PT.xml");
+    QTest::newRow("pt_PT cedilla") << ptPT << QStringList{"ç", "lshift", "ç"} << QStringList{"ç", "Ç@1"};
+    QTest::newRow("pt_PT dead tilde") << ptPT << QStringList{"~", "@dead_tilde", "a"}
+                                      << QStringList{"dead_tilde", "ã"};
+    QTest::newRow("pt_PT dead circumflex") << ptPT << QStringList{"lshift", "~", "@dead_circumflex", "lshift", "e"}
+                                           << QStringList{"dead_circumflex@1", "Ê@1"};
+    QTest::newRow("pt_PT dead diaeresis on altgr") << ptPT << QStringList{"altgr", "+"}
+                                                   << QStringList{"dead_diaeresis@128"};
+    const QString ptBR = QStringLiteral("pt_BR.xml");
+    QTest::newRow("pt_BR cedilla and slash") << ptBR << QStringList{"ç", "/", "lshift", "/"}
+                                             << QStringList{"ç", "/", "?@1"};
+    QTest::newRow("pt_BR dead tilde") << ptBR << QStringList{"~", "@dead_tilde", "o"}
+                                      << QStringList{"dead_tilde", "õ"};
+    QTest::newRow("pt_BR dead diaeresis") << ptBR << QStringList{"lshift", "6"} << QStringList{"dead_diaeresis@1"};
+    const QString da = QStringLiteral("da_DK.xml");
+    QTest::newRow("da letters") << da << QStringList{"æ", "ø", "å", "lshift", "å"}
+                                << QStringList{"æ", "ø", "å", "Å@1"};
+    QTest::newRow("da altgr") << da << QStringList{"altgr", "<", "altgr", "´"} << QStringList{"\\@128", "|@128"};
+    const QString nb = QStringLiteral("nb_NO.xml");
+    QTest::newRow("nb letters") << nb << QStringList{"ø", "æ", "å", "caps", "ø"} << QStringList{"ø", "æ", "å", "Ø@2"};
+    QTest::newRow("nb dead keys") << nb << QStringList{"lshift", "\\", "altgr", "\\"}
+                                  << QStringList{"dead_grave@1", "dead_acute@128"};
+    for (const char *nordic : {"sv_SE.xml", "fi_FI.xml"}) {
+        QTest::addRow("%s letters", nordic) << nordic << QStringList{"å", "ä", "ö", "lshift", "ö"}
+                                            << QStringList{"å", "ä", "ö", "Ö@1"};
+        QTest::addRow("%s dead tilde on altgr", nordic) << nordic << QStringList{"altgr", "¨", "@dead_tilde", "n"}
+                                                        << QStringList{"dead_tilde@128", "ñ"};
+    }
     const QString ko = QStringLiteral("ko_KR.xml");
     QTest::newRow("ko jamo") << ko << QStringList{"r", "k", "d"} << QStringList{"ㄱ", "ㅏ", "ㅇ"};
     QTest::newRow("ko shifted jamo") << ko << QStringList{"lshift", "r", "lshift", "o", "lshift", "k"}
@@ -192,6 +274,15 @@ void TestLayoutDocuments::labelsFollowModifiers_data()
     QTest::newRow("ko Han/Eng on") << "ko_KR.xml" << QStringList{"haneng", "r"} << "default/haneng" << "Eng" << 1;
     QTest::newRow("ko key in English") << "ko_KR.xml" << QStringList{"haneng", "lshift"} << "default/r" << "R" << 0;
     QTest::newRow("fr dead key under shift") << "fr_FR.xml" << QStringList{"lshift"} << "default/dead" << "¨" << 0;
+    QTest::newRow("de altgr latched") << "de_DE.xml" << QStringList{"altgr"} << "default/altgr" << "AltGr" << 1;
+    QTest::newRow("de key under altgr") << "de_DE.xml" << QStringList{"altgr"} << "default/q" << "@" << 0;
+    QTest::newRow("de altgr released by a key") << "de_DE.xml" << QStringList{"altgr", "7"} << "default/q" << "q" << 0;
+    QTest::newRow("de key without third level under altgr") << "de_DE.xml" << QStringList{"altgr"} << "default/w"
+                                                            << "w" << 0;
+    QTest::newRow("de dead key labels its accent") << "de_DE.xml" << QStringList() << "default/´" << "◌́" << 0;
+    QTest::newRow("sv dead-key layout") << "sv_SE.xml" << QStringList{"@dead_diaeresis"} << "dead_diaeresis/o"
+                                        << "ö" << 0;
+    QTest::newRow("da caps lock") << "da_DK.xml" << QStringList{"caps"} << "default/æ" << "Æ" << 0;
 }
 
 void TestLayoutDocuments::labelsFollowModifiers()

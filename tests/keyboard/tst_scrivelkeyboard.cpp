@@ -190,6 +190,12 @@ void TestScrivelKeyboard::typing_data()
         << "fr_FR" << QStringList{"^", "^", "a"} << QStringList{"^", "a"};
     QTest::newRow("modifier on a dead-key layout stays there")
         << "fr_FR" << QStringList{"^", "Shift", "ô"} << QStringList{"Ô"};
+    QTest::newRow("third level goes without a modifier")
+        << "de_DE" << QStringList{"AltGr", "q", "q"} << QStringList{"@", "q"};
+    QTest::newRow("shifted dead key")
+        << "de_DE" << QStringList{"Shift", "◌́", "è", "ß"} << QStringList{"è", "ß"};
+    QTest::newRow("nordic letters") << "sv_SE" << QStringList{"å", "ä", "ö"}
+                                    << QStringList{"å", "ä", "ö"};
 }
 
 void TestScrivelKeyboard::typing()
@@ -538,10 +544,10 @@ void TestScrivelKeyboard::languageWithoutKeyboard_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("errors");
     QTest::addColumn<bool>("english");
-    QTest::newRow("not installed") << "sv_SE" << 1 << true;
-    QTest::newRow("no keyboard configuration") << "pt_PT" << 1 << true;
-    QTest::newRow("layout package missing") << "de_DE" << 0 << false;
-    QTest::newRow("layout does not parse") << "it_IT" << 0 << false;
+    QTest::newRow("not installed") << "hu_HU" << 1 << true;
+    QTest::newRow("no keyboard configuration") << "nl_NL" << 1 << true;
+    QTest::newRow("layout package missing") << "pl_PL" << 0 << false;
+    QTest::newRow("layout does not parse") << "tr_TR" << 0 << false;
 }
 
 void TestScrivelKeyboard::languageWithoutKeyboard()
