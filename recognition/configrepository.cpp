@@ -170,6 +170,7 @@ private:
 
     QString m_current;
     bool m_currentReplaced = false;
+    bool m_currentFound = false;
     bool m_checkUnlisted;
     QStringList m_working;
     QStringList m_reference;
@@ -228,6 +229,7 @@ void LanguageMenuBuilder::addPackage(const QString &file)
             action->setVisible(true);
             action->setChecked(true);
             m_currentRuleOpen = false;
+            m_currentFound = true;
         } else if (m_currentRuleOpen && newlyFound) {
             // Checked only until the current language turns up, which then takes over.
             action->setChecked(true);
@@ -268,8 +270,10 @@ void LanguageMenuBuilder::addCustomisedLanguages()
         QAction *action = addAction(fullLanguageName(QLocale(lang)) + QLatin1Char(' ') + user,
                                     QLatin1Char('_') + user + QLatin1Char(' ') + lang,
                                     !m_working.contains(fileBase));
-        if (m_currentRuleOpen && fileBase == m_current)
+        if (m_currentRuleOpen && fileBase == m_current) {
             action->setChecked(true);
+            m_currentFound = true;
+        }
     }
 }
 
@@ -279,13 +283,16 @@ QString languagePart(const QString &localeName)
     return localeName.section(QLatin1Char('_'), 0, 0);
 }
 
-// With no usable current language, the interface locale chooses: the same locale, else the
-// same language, then the same for the system locale; with none of these English, the language
-// every installation carries, rather than whichever language happens to be listed last.
+// With no usable current language, or one that is not installed, the interface locale
+// chooses: the same locale, else the same language, then the same for the system locale; with
+// none of these English, the language every installation carries, rather than whichever
+// language happens to be listed first or found last.
 void LanguageMenuBuilder::chooseByLocale()
 {
-    if (!m_currentReplaced)
+    if (m_currentFound && !m_currentReplaced)
         return;
+    if (!m_currentReplaced)
+        m_current = normalizedLocaleName(uiLocale());
     const QList<QAction *> actions = m_group->actions();
     QStringList locales;
     for (const QAction *action : actions)
@@ -310,6 +317,9 @@ void LanguageMenuBuilder::chooseByLocale()
         if (chosen(locales.at(i)))
             actions.at(i)->setChecked(true);
     }
+    // The language in use is listed, working language or not.
+    if (QAction *checked = m_group->checkedAction())
+        checked->setVisible(true);
 }
 
 void LanguageMenuBuilder::moveSortedInto(QActionGroup *target)

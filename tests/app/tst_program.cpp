@@ -75,6 +75,8 @@ private slots:
     void interfaceLanguage();
     void firstStartTakesTheWritingLanguageOfTheLocale_data();
     void firstStartTakesTheWritingLanguageOfTheLocale();
+    void storedLanguageNotInstalled_data();
+    void storedLanguageNotInstalled();
 
 private:
     QProcessEnvironment environment() const;
@@ -84,6 +86,9 @@ private:
     QByteArray run(const QString &home, const QString &steps,
                    const QByteArray &terminateAfter = QByteArray(),
                    const QStringList &arguments = QStringList());
+    // Starts the program in the tray under the locale, ends it and returns the writing language
+    // it stored, or what it wrote when it did not end cleanly.
+    QString activeLanguageAfterStart(const QTemporaryDir &home, const QString &locale);
     QString m_program;
     QTemporaryDir m_home;
 };
@@ -427,6 +432,33 @@ void TestProgram::firstStartTakesTheWritingLanguageOfTheLocale()
     QFETCH(QString, locale);
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    QTEST(activeLanguageAfterStart(home, locale), "active");
+}
+
+void TestProgram::storedLanguageNotInstalled_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("active");
+    QTest::addRow("C") << "C" << "en_US";
+    QTest::addRow("Japanese") << "ja_JP.UTF-8" << "ja_JP";
+}
+
+// A stored writing language whose package has gone gives way to the locale's, else English,
+// which is stored in its place.
+void TestProgram::storedLanguageNotInstalled()
+{
+    QFETCH(QString, locale);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString languages = QStringLiteral("he_IL en_US ja_JP zh_CN ");
+    storeSettings(home, {{QStringLiteral("activeLanguage"), QStringLiteral("he_IL")},
+                         {QStringLiteral("workingLanguages"), languages},
+                         {QStringLiteral("detectedLanguages"), languages}});
+    QTEST(activeLanguageAfterStart(home, locale), "active");
+}
+
+QString TestProgram::activeLanguageAfterStart(const QTemporaryDir &home, const QString &locale)
+{
     QProcessEnvironment env = environment(home.path(), QString());
     for (const char *name : {"LANG", "LC_ALL", "LC_MESSAGES"})
         env.insert(QLatin1String(name), locale);
@@ -435,14 +467,19 @@ void TestProgram::firstStartTakesTheWritingLanguageOfTheLocale()
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(m_program, {QStringLiteral("--hide")});
-    QVERIFY(program.waitForStarted());
+    if (!program.waitForStarted())
+        return QStringLiteral("not started");
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAll()).contains("state 3,"), 20000);
+    if (!QTest::qWaitFor([&] { return (output += program.readAll()).contains("state 3,"); }, 20000))
+        qWarning("%s", output.constData());
     ::kill(program.processId(), SIGTERM);
-    QVERIFY(program.waitForFinished(10000));
-    QVERIFY2(program.exitCode() == 0, output.constData());
+    if (!program.waitForFinished(10000) || program.exitCode() != 0) {
+        program.kill();
+        program.waitForFinished();
+        return QString::fromLocal8Bit(output + program.readAll() + "\nnot ended cleanly");
+    }
     QSettings store(storePath(home), QSettings::IniFormat);
-    QTEST(store.value(QStringLiteral("3.2/activeLanguage")).toString(), "active");
+    return store.value(QStringLiteral("3.2/activeLanguage")).toString();
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

@@ -29,6 +29,9 @@ private slots:
     void firstStartLanguage();
     void storedLanguageOutlivesNewlyFoundOnes_data();
     void storedLanguageOutlivesNewlyFoundOnes();
+    void storedLanguageNotInstalled_data();
+    void storedLanguageNotInstalled();
+    void customisedLanguageIsNoMissingOne();
     void checkedLanguageLoadsItsConfigs_data();
     void checkedLanguageLoadsItsConfigs();
     void fillConfigMenu();
@@ -177,10 +180,10 @@ void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes_data()
                                       << "ja_JP "
                                       << ""
                                       << "ja_JP ja_JP";
-    QTest::newRow("stored one not installed: the last found") << "fr_FR"
-                                                              << "fr_FR "
-                                                              << ""
-                                                              << "zh_CN zh_CN";
+    QTest::newRow("stored one not installed: the locale's, not the last found") << "fr_FR"
+                                                                                << "fr_FR "
+                                                                                << ""
+                                                                                << "en_US en_US";
 }
 
 // Newly found languages are shown, but a stored active language that is installed stays the
@@ -194,6 +197,52 @@ void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes()
     buildLanguageMenu({active, working, detected}, &group, true);
     QTEST(checkedData(group), "checked");
     QCOMPARE(visibleData(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
+}
+
+void TestLanguageMenu::storedLanguageNotInstalled_data()
+{
+    QTest::addColumn<QString>("ui");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<bool>("checkUnlisted");
+    QTest::addColumn<QString>("checked");
+    const QString all = QStringLiteral("he_IL en_US ja_JP zh_CN ");
+    QTest::newRow("interface locale") << "ja_JP" << "C" << all << false << "ja_JP ja_JP";
+    QTest::newRow("system language") << "" << "zh_TW" << all << false << "zh_CN zh_CN";
+    QTest::newRow("nothing alike: English, not the first listed") << "fr_FR" << "de_DE" << all << false
+                                                                  << "en_US en_US";
+    QTest::newRow("at start, nothing newly found") << "ja_JP" << "C" << all << true << "ja_JP ja_JP";
+    QTest::newRow("English, though no working language") << "" << "C" << "he_IL ja_JP " << false
+                                                         << "en_US en_US";
+}
+
+// A stored language whose package has gone is replaced as at a first start, by the locale's
+// language or English, and the replacement is listed.
+void TestLanguageMenu::storedLanguageNotInstalled()
+{
+    QFETCH(QString, ui);
+    QFETCH(QString, system);
+    QFETCH(QString, working);
+    QFETCH(bool, checkUnlisted);
+    setUiLanguage(ui);
+    QLocale::setDefault(QLocale(system));
+    QActionGroup group(nullptr);
+    buildLanguageMenu({"he_IL", working, "he_IL en_US ja_JP zh_CN "}, &group, checkUnlisted);
+    QTEST(checkedData(group), "checked");
+    QVERIFY(visibleData(group).contains(checkedData(group)));
+    const LocalePrefs stored = collectLocalePrefs(&group);
+    QCOMPARE(stored.activeLanguage, labelTail(checkedData(group)));
+}
+
+// The current language may be a customised one: it is installed, though no package is named so.
+void TestLanguageMenu::customisedLanguageIsNoMissingOne()
+{
+    writeFile(trainingFolder() + QStringLiteral("/ja_JPbob.xml"),
+              customisedDocument("ja_JP", "ja_JP", ""));
+    setUiLanguage(QStringLiteral("en_US"));
+    QActionGroup group(nullptr);
+    buildLanguageMenu({"ja_JPbob", "en_US ja_JP ja_JPbob ", "en_US ja_JP zh_CN ja_JPbob "}, &group, true);
+    QCOMPARE(checkedData(group), QStringLiteral("_bob ja_JP"));
 }
 
 void TestLanguageMenu::checkedLanguageLoadsItsConfigs_data()

@@ -137,11 +137,11 @@ void TestLanguagePackages::workingLanguages_data()
         << "ar"
         << "en_US pt_PT "
         << "en_GB" << QStringList({"en_GB en_GB", "en_US en_US", "aPt pt_PT"}) << "en_GB en_GB";
-    // "n_G" is inside "en_GB": listed, so no locale chooses and the first action is checked.
+    // "n_G" is inside "en_GB": listed, but installed nowhere, so the interface locale chooses.
     QTest::newRow("substring of a working language")
         << "n_G"
         << "en_GB "
-        << "fil_PH" << QStringList({"ar ar", "en_GB en_GB"}) << "ar ar";
+        << "fil_PH" << QStringList({"en_GB en_GB", "fil_PH fil_PH"}) << "fil_PH fil_PH";
     QTest::newRow("no working languages")
         << ""
         << ""
