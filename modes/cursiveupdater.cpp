@@ -10,20 +10,20 @@
 #include "modes/cursiveexpansion.h"
 #include "modes/cursiveguidelines.h"
 #include "modes/cursiveimport.h"
+#include "modes/cursiveinsertion.h"
 #include "modes/cursivelayout.h"
 #include "modes/cursivelayoutanimation.h"
-#include "modes/cursivemagicview.h"
+#include "modes/cursivemarkgroup.h"
 #include "modes/cursivemerge.h"
 #include "modes/cursiveoracle.h"
 #include "modes/cursivescreenfit.h"
 #include "modes/cursivetypesetitem.h"
 #include "modes/cursivetypesetting.h"
+#include "modes/cursiveviewfit.h"
+#include "modes/cursivewordgroups.h"
 #include "modes/cursivewordlayout.h"
 #include "pad/glyphmetrics.h"
 #include "pad/padclock.h"
-#include "pad/animationeraserect.h"
-#include "pad/animationinsertrect.h"
-#include "pad/animationjointrect.h"
 #include "pad/padservices.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
@@ -42,8 +42,6 @@ namespace {
 
 constexpr UpdaterStates AnyState =
     UpdaterState::Idle | UpdaterState::Processing | UpdaterState::Paused;
-
-TypeSetItem *s_lastTappedWord = nullptr;
 
 constexpr int InsertLayoutDelay = 2000;
 constexpr int RetypesetDelay = 1500;
@@ -75,19 +73,6 @@ RecognitionResult keepFrame(RecognitionResult edited, const RecognitionResult &f
     return edited;
 }
 
-bool showsAsWord(const Segment &word, const InkRange &typeset)
-{
-    const ResultNode c = word.selectedCandidate();
-    return c.isSpace() || c.isNewLine() || typeset.contains(word.ink());
-}
-
-// The panel window's geometry; without a panel, that of the view's top-level window.
-QRect panelRect(const QGraphicsView *view)
-{
-    const QRect panel = PadServices::instance()->panelGeometry();
-    return panel.isNull() ? view->window()->geometry() : panel;
-}
-
 } // namespace
 
 CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
@@ -97,7 +82,9 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
       m_layoutAnimation(new CursiveLayoutAnimation(this)),
       m_caret(std::make_unique<CursiveCaret>(scene)),
       m_guideLines(std::make_unique<CursiveGuideLines>(scene)),
-      m_sceneGuard(scene)
+      m_viewFit(std::make_unique<CursiveViewFit>(scene)),
+      m_words(std::make_unique<CursiveWordGroups>(scene, writingDirection, m_layoutAnimation)),
+      m_marks(std::make_unique<CursiveMarkGroup>(scene))
 {
     qRegisterMetaType<GestureSet>("GestureSet");
     qRegisterMetaType<Segment>("Segment");
@@ -139,22 +126,29 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
             &PadServices::layoutTimeLineFinished);
 }
 
-// A scene destroyed first has deleted every item in it already.
 CursiveUpdater::~CursiveUpdater()
 {
     oracleWatchdogTimer().stop();
-    m_layoutAnimation->setWordGroup(nullptr);
-    s_lastTappedWord = nullptr;
-    if (!m_sceneGuard.isNull()) {
-        delete m_markGroup;
-        delete m_strokeGroup;
-        delete m_wordGroup;
-    }
+}
+
+QGraphicsItemGroup *CursiveUpdater::wordGroup() const
+{
+    return m_words->wordGroup();
+}
+
+QGraphicsItemGroup *CursiveUpdater::strokeGroup() const
+{
+    return m_words->strokeGroup();
+}
+
+QGraphicsItemGroup *CursiveUpdater::markGroup() const
+{
+    return m_marks->group();
 }
 
 TypeSetItem *CursiveUpdater::lastTappedWord()
 {
-    return s_lastTappedWord;
+    return CursiveWordGroups::lastTappedWord();
 }
 
 bool CursiveUpdater::isDictionaryWord(const QString &word) const
@@ -169,31 +163,9 @@ bool CursiveUpdater::isDictionaryWord(const QString &word) const
     return true;
 }
 
-QRectF CursiveUpdater::viewSceneRect() const
-{
-    const QList<QGraphicsView *> views = scene()->views();
-    const int index = PadServices::instance()->isFullScreenState() ? 1 : 0;
-    if (index >= views.size())
-        return QRectF(0, 0, 0, 0);
-    const QGraphicsView *view = views.at(index);
-    return view->mapToScene(view->viewport()->rect()).boundingRect();
-}
-
 QRectF CursiveUpdater::visibleSceneRect() const
 {
-    const QList<QGraphicsView *> views = scene()->views();
-    if (views.isEmpty())
-        return QRectF(0, 0, 0, 0);
-    PadServices *services = PadServices::instance();
-    const QRect widget = services->fullScreenWidgetGeometry();
-    if (services->isFullScreenState() && views.size() > 1 && !widget.isNull()) {
-        const QGraphicsView *full = views.at(1);
-        const QRect inView(full->mapFromGlobal(widget.topLeft()), widget.size());
-        return fullScreenWritingAreaRect(full->mapToScene(inView).boundingRect(),
-                                         viewSceneRect());
-    }
-    const QGraphicsView *view = views.constFirst();
-    return writingAreaRect(view->mapToScene(view->viewport()->rect()).boundingRect());
+    return m_viewFit->visibleSceneRect();
 }
 
 bool CursiveUpdater::fetchModel(UpdaterStates mask, CheckTask &task)
@@ -211,39 +183,26 @@ void CursiveUpdater::penDownEvent()
     Updater::penDownEvent();
 }
 
-CursiveTypeSetItem *CursiveUpdater::tappedWord(StrokeItem *stroke) const
-{
-    const QRectF box = stroke->sceneBoundingRect();
-    if (!m_wordGroup || box.width() >= TapSize || box.height() >= TapSize)
-        return nullptr;
-    for (QGraphicsItem *child : m_wordGroup->childItems()) {
-        auto *word = dynamic_cast<CursiveTypeSetItem *>(child);
-        if (word && word->isUnderMouse() && word->sceneBoundingRect().intersects(box))
-            return word;
-    }
-    return nullptr;
-}
-
 // A tap on a word asks for its candidates and leaves no ink; the base then
 // runs as for a missing stroke, so the deleted item is never scheduled.
 void CursiveUpdater::penUpEvent(StrokeItem *stroke)
 {
-    CursiveTypeSetItem *word = stroke ? tappedWord(stroke) : nullptr;
+    CursiveTypeSetItem *word = stroke ? m_words->tappedWord(stroke) : nullptr;
     if (!word) {
-        s_lastTappedWord = nullptr;
+        CursiveWordGroups::setLastTappedWord(nullptr);
         Updater::penUpEvent(stroke);
         return;
     }
     delete stroke;
     UpdaterRequest abort(UpdaterRequestKind::AbortTask);
     processRequest(&abort);
-    if (word == s_lastTappedWord) {
-        s_lastTappedWord = nullptr;
+    if (word == CursiveWordGroups::lastTappedWord()) {
+        CursiveWordGroups::setLastTappedWord(nullptr);
     } else {
         m_typeSetTimer.stop();
         CheckTask check(AnyState);
         fetchModel(AnyState, check);
-        s_lastTappedWord = word;
+        CursiveWordGroups::setLastTappedWord(word);
         const int alignment = resultAlignment(check.model);
         word->showCandidates(alignment);
         emit candidateListRequested(word->segment(), word->sceneBoundingRect(), alignment);
@@ -351,65 +310,18 @@ void CursiveUpdater::oracleInsertEvent(InkLocation location, bool upward)
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;
-    RecognitionResult model = check.model;
     double gestureX = 0;
     if (!check.pendingStrokes.isEmpty()) {
         StrokeItem *gesture = check.pendingStrokes.first();
         gestureX = gesture->sceneBoundingRect().center().x();
         gesture->hide();
     }
-    const QList<InkRange> lines = inkRangesPerLine(model.root());
-    int lineIndex = -1;
-    for (int i = 0; i < lines.size() && lineIndex < 0; ++i) {
-        if (lines.at(i).containsLocation(location))
-            lineIndex = i;
-    }
-    double shift = 0;
-    QRectF before, after;
-    if (lineIndex >= 0) {
-        QList<RecognitionResult> parts = splitResult(model, lines.at(lineIndex));
-        if (parts.size() > 1) {
-            RecognitionResult head, tail;
-            cutResult(parts.at(1), location, &head, &tail);
-            const QRectF rb = head.root().ink().boundingRect();
-            const QRectF ra = tail.root().ink().boundingRect();
-            const bool leftAligned = model.layout().alignment == Qt::AlignLeft;
-            if (!upward) {
-                const RecognitionResult space =
-                    respaceResult(resultFromText(QStringLiteral(" "), 0), StripSeparatorInk);
-                head = mergeResultInto(head, space, 0);
-                shift = model.layout().lineSpacing;
-            } else {
-                head = respaceResult(head, DropTrailing);
-                const double d = leftAligned
-                                     ? rb.right() - (ra.left() - tail.root().ink().leftmostStrokeOffset())
-                                     : ra.right() - rb.left();
-                shift = qMin(d, 0.0);
-            }
-            head = detachResultInk(head);
-            tail = detachResultInk(tail);
-            QTransform moved = tail.transform();
-            moved.translate(leftAligned ? -shift : shift, 0);
-            tail.setTransform(moved);
-            parts[1] = mergeResultInto(head, tail, 1);
-            model = keepFrame(mergeResults(parts, 0), model);
-            before = head.root().ink().boundingRect();
-            after = tail.root().ink().boundingRect();
-        }
-    }
+    const CursiveInsertion insertion(check.model, location, upward, writingDirection());
+    const RecognitionResult model = insertion.model();
     m_layoutTimer.start(InsertLayoutDelay);
-    if (shift > 0) {
+    if (insertion.opensGap()) {
         m_caret->remove();
-        const QRectF u = before.united(after);
-        if (writingDirection() == Qt::AlignLeft) {
-            const double e = before.right(), f = after.left() + shift;
-            const double x0 = e < gestureX && gestureX < f ? gestureX : e;
-            m_caret->show(QRectF(x0, u.top(), f - x0, u.height()));
-        } else {
-            const double e = before.left(), f = after.right() - shift;
-            const double x0 = f < gestureX && gestureX < e ? gestureX : e;
-            m_caret->show(QRectF(f, u.top(), x0 - f, u.height()));
-        }
+        m_caret->show(insertion.caretRect(gestureX));
     }
     cursorTimer()->start(0);
     UpdateTask update(model, 1, 1);
@@ -452,7 +364,7 @@ void CursiveUpdater::recoResultEvent(const RecognitionResult &wet)
     const ResultLayout previous = check.model.layout();
     RecognitionResult model = mergeWetResult(check.model, wet, m_respaceBeforeMerge);
     model.layout() = updateLayoutMetrics(model, previous);
-    model.layout() = adaptLayoutToView(model.layout(), viewSceneRect(),
+    model.layout() = adaptLayoutToView(model.layout(), m_viewFit->viewSceneRect(),
                                        PadServices::instance()->isFullScreenState());
     QList<QGraphicsItem *> keepOut;
     for (StrokeItem *item : check.pendingStrokes.mid(check.processedCount))
@@ -539,9 +451,9 @@ void CursiveUpdater::layoutTimeoutEvent()
     const RecognitionResult model = layoutStartModel(check.model);
     UpdateIdle task(model, 0);
     processRequest(&task);
-    if (!m_wordGroup)
+    if (!m_words->wordGroup())
         return;
-    setEndPlacements(m_wordGroup->childItems(), model,
+    setEndPlacements(m_words->wordGroup()->childItems(), model,
                      layoutWordPlacements(model, false, writingDirection()));
     m_layoutAnimation->start();
     enableMagicActionSignal(true);
@@ -552,9 +464,9 @@ void CursiveUpdater::layoutTimeoutEvent()
 void CursiveUpdater::layoutTimeLineFinishedEvent()
 {
     CheckTask check(UpdaterState::Idle);
-    if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive) || !m_wordGroup)
+    if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive) || !m_words->wordGroup())
         return;
-    UpdateIdle task(layoutEndModel(check.model, m_wordGroup->childItems()), 1);
+    UpdateIdle task(layoutEndModel(check.model, m_words->wordGroup()->childItems()), 1);
     processRequest(&task);
     expandToFitWords();
     emit localLayoutTimeLineFinished();
@@ -605,7 +517,7 @@ void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
     // words are placed.
     RecognitionResult model = scene()->views().isEmpty()
                                   ? imported
-                                  : breakLinesForScreen(imported, screenWritingWidth());
+                                  : breakLinesForScreen(imported, m_viewFit->screenWritingWidth());
     if (writingDirection() == Qt::AlignRight)
         model = markSpacedCharacterInk(model);
     const bool mirrored = needsMirroring(model, writingDirection());
@@ -617,28 +529,6 @@ void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
     expandToFitWords();
 }
 
-// The width of the writing area in scene units: the screen across the full-screen view, or
-// the panel window less its margins across the pad's view.
-double CursiveUpdater::screenWritingWidth() const
-{
-    const QList<QGraphicsView *> views = scene()->views();
-    PadServices *services = PadServices::instance();
-    const bool full = services->isFullScreenState() && views.size() > 1;
-    const QGraphicsView *view = full ? views.at(1) : views.constFirst();
-    QPoint from, to;
-    if (full) {
-        const QRect screen = services->screenRect();
-        from = screen.topLeft();
-        to = screen.topRight();
-    } else {
-        const QRect panel = panelRect(view);
-        from = QPoint(panel.left() + 14, panel.top() + 40);
-        to = QPoint(panel.right() - 60, panel.top() + 40);
-    }
-    return view->mapToScene(view->mapFromGlobal(to)).x()
-           - view->mapToScene(view->mapFromGlobal(from)).x();
-}
-
 // A screen change breaks the lines to the writing area's new width.
 void CursiveUpdater::adaptSceneToScreenChanged()
 {
@@ -646,7 +536,7 @@ void CursiveUpdater::adaptSceneToScreenChanged()
     if (!fetchModel(UpdaterState::Idle, check) || check.model.root().ink().isEmpty()
         || scene()->views().isEmpty())
         return;
-    const double width = screenWritingWidth();
+    const double width = m_viewFit->screenWritingWidth();
     const RecognitionResult broken = breakLinesForScreen(check.model, width);
     UpdateIdle task(placeWordsForScreen(broken, true, writingDirection()), 1);
     processRequest(&task);
@@ -659,19 +549,14 @@ void CursiveUpdater::adaptSceneFromFullScreen(bool simulationOnly)
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
     QRectF ink = check.model.root().ink().boundingRect();
-    const QList<QGraphicsView *> views = scene()->views();
-    if (ink.width() <= 0 || ink.height() <= 0 || views.isEmpty())
+    if (ink.width() <= 0 || ink.height() <= 0 || scene()->views().isEmpty())
         return;
     ink.adjust(-100, -100, 1000, 100);
     if (!simulationOnly) {
         const bool left = resultAlignment(check.model) == Qt::AlignLeft;
         PadServices::instance()->setWidgetTranslation(0, left ? ink.topLeft() : ink.topRight());
     }
-    // The ink is where the full-screen view shows it while that view is up.
-    const QGraphicsView *view = views.size() > 1 && views.at(1)->isVisible() ? views.at(1)
-                                                                             : views.first();
-    const QRect inView = view->mapFromScene(ink).boundingRect();
-    const QRectF onScreen(QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size()));
+    const QRectF onScreen = m_viewFit->screenRect(ink);
     if (simulationOnly)
         emit simulationFinished(onScreen);
     else
@@ -680,22 +565,13 @@ void CursiveUpdater::adaptSceneFromFullScreen(bool simulationOnly)
 
 void CursiveUpdater::adaptSceneFromWindow()
 {
-    const QList<QGraphicsView *> views = scene()->views();
-    if (views.isEmpty())
+    if (scene()->views().isEmpty())
         return;
-    const QGraphicsView *view = views.first();
-    QPoint corner = view->viewport()->mapFromGlobal(QPoint(0, 0));
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
     const bool right = resultAlignment(check.model) == Qt::AlignRight;
-    if (right) {
-        corner = view->viewport()->mapFromGlobal(PadServices::instance()->screenRect().topRight());
-        corner.setX(std::max(corner.x(), view->viewport()->rect().right()));
-    } else {
-        corner.setX(std::min(corner.x(), 0));
-    }
-    corner.setY(std::min(corner.y(), 0));
-    PadServices::instance()->setWidgetTranslation(1, view->mapToScene(corner));
+    if (const std::optional<QPointF> origin = m_viewFit->fullScreenOrigin(right))
+        PadServices::instance()->setWidgetTranslation(1, *origin);
     m_guideLines->hide();
 }
 
@@ -710,76 +586,32 @@ void CursiveUpdater::magicButtonEvent(bool on)
                                                                 : ItemStyle::IdleCursor));
     }
     scene()->setModalItem(nullptr);
-    delete m_markGroup;
-    m_markGroup = nullptr;
+    m_marks->clear();
     if (!on)
         return;
     endLayout(true);
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
-    const MagicWordBoxes boxes = buildMagicWordBoxes(check.model, writingDirection());
-    m_markGroup = new QGraphicsItemGroup;
-    m_markGroup->setZValue(3.0);
-    m_markGroup->setHandlesChildEvents(false);
-    scene()->addItem(m_markGroup);
-    for (int i = 0; i < boxes.boxes.size(); ++i) {
-        if (boxes.boxes.at(i).isEmpty())
-            continue;
-        auto *mark = new AnimationEraseRect(this);
-        mark->setRect(boxes.boxes.at(i));
-        mark->setText(boxes.labels.value(i));
-        m_markGroup->addToGroup(mark);
-    }
-    for (const QRectF &r : insertionMarkRects(boxes.boxes, writingDirection())) {
-        auto *mark = new AnimationInsertRect(this);
-        mark->setRect(r);
-        m_markGroup->addToGroup(mark);
-    }
-    for (const QRectF &r : joinMarkRects(boxes.boxes, writingDirection())) {
-        auto *mark = new AnimationJointRect(this);
-        mark->setRect(r);
-        m_markGroup->addToGroup(mark);
-    }
+    m_marks->show(check.model, writingDirection(), this);
 }
 
 // Panel expansion
 
-QPointF CursiveUpdater::screenEdge(bool right) const
-{
-    const QGraphicsView *view = scene()->views().constFirst();
-    const QRect screen = PadServices::instance()->screenRect();
-    const QPoint corner = right ? screen.topRight() : screen.topLeft();
-    return view->mapToScene(view->mapFromGlobal(corner));
-}
-
 // The panel grows when the next word would not fit beside the text.
 void CursiveUpdater::prepareExpandScrivelEvent(float position)
 {
-    if (PadServices::instance()->isFullScreenState() || scene()->views().isEmpty())
+    if (!m_viewFit->canGrow())
         return;
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
-    ExpansionRequest request;
-    request.position = position;
-    request.referenceHeight = check.model.layout().lineSpacing;
-    request.lineHeight = typesetLineHeight(check.model.layout());
-    request.places = expansionWordPlaces(language());
-    request.alignment = resultAlignment(check.model);
-    const QGraphicsView *padView = scene()->views().constFirst();
-    request.visible = padView->mapToScene(padView->rect()).boundingRect();
-    for (QGraphicsItem *item : scene()->items()) {
-        if (item->type() == StyledItem::CursiveTypeSetItemType
-            || item->type() == StyledItem::StrokeItemType)
-            request.written |= item->sceneBoundingRect();
-    }
-    request.screenEdgeX = screenEdge(request.alignment == Qt::AlignRight).x();
-    const std::optional<QPointF> growth = expansionFractions(request);
+    const int alignment = resultAlignment(check.model);
+    const std::optional<QPointF> growth = m_viewFit->writingGrowth(
+        position, check.model, expansionWordPlaces(language()), alignment);
     if (!growth)
         return;
     QGraphicsView *view = scene()->views().constFirst();
     view->setInteractive(false);
-    emit expandScrivel(float(growth->x()), float(growth->y()),
-                       Qt::Alignment(request.alignment), false);
+    emit expandScrivel(float(growth->x()), float(growth->y()), Qt::Alignment(alignment), false);
     view->setInteractive(true);
 }
 
@@ -793,17 +625,10 @@ void CursiveUpdater::setBackgroundCursor(ItemStyle::Cursor cursor)
 void CursiveUpdater::fitCandidateList(const QRectF &list)
 {
     emit candidateListShown(list);
-    if (PadServices::instance()->isFullScreenState() || scene()->views().isEmpty())
-        return;
-    const QGraphicsView *view = scene()->views().constFirst();
-    if (!view->window() || !view->window()->isVisible())
-        return;
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
     const int alignment = resultAlignment(check.model);
-    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
-    const std::optional<QPointF> growth = candidateListGrowth(list, visible, alignment);
-    if (growth)
+    if (const std::optional<QPointF> growth = m_viewFit->listGrowth(list, alignment))
         emit expandScrivel(float(growth->x()), float(growth->y()), Qt::Alignment(alignment),
                            true);
 }
@@ -811,20 +636,7 @@ void CursiveUpdater::fitCandidateList(const QRectF &list)
 // Typeset words below the panel's writing area make it grow.
 void CursiveUpdater::expandToFitWords()
 {
-    if (PadServices::instance()->isFullScreenState() || scene()->views().isEmpty())
-        return;
-    const QGraphicsView *view = scene()->views().constFirst();
-    const QWidget *window = view->window();
-    if (!window || !window->isVisible())
-        return;
-    QList<QRectF> words;
-    for (QGraphicsItem *item : scene()->items()) {
-        if (item->type() != StyledItem::CursiveTypeSetItemType)
-            continue;
-        const QRect inView = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
-        words << QRectF(QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size()));
-    }
-    const double overflow = wordsOverflowFraction(words, panelRect(view));
+    const double overflow = m_viewFit->wordsOverflow();
     if (overflow <= 0)
         return;
     CheckTask check(AnyState);
@@ -837,102 +649,15 @@ void CursiveUpdater::expandToFitWords()
 void CursiveUpdater::buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
                                   const QList<StrokeItem *> &strokes)
 {
-    if (!m_strokeGroup || !m_wordGroup || mode.testFlag(RecreateGroups))
-        recreateGroups();
-    for (StrokeItem *item : strokes)
-        m_strokeGroup->addToGroup(item);
+    if (!m_words->hasGroups() || mode.testFlag(RecreateGroups))
+        m_words->recreateGroups();
+    m_words->addStrokes(strokes);
     if (model.root().ink().isEmpty())
         clearGlyphCaches();
-    if (mode) {
-        const InkRange typeset = model.cachedInk(TypesetInk);
-        QList<Segment> shownWords;
-        QList<Stroke> shownStrokes;
-        for (const Segment &word : model.root().segmentsOfType(ResultNode::Word)) {
-            if (showsAsWord(word, typeset)) {
-                shownWords << word;
-            } else if (word.ink().intersects(typeset)) {
-                const QList<RecognitionResult> pieces =
-                    splitResult(resultFromSegment(word), word.ink().intersected(typeset));
-                for (int i = 0; i < pieces.size(); ++i) {
-                    if (i % 2 == 0)
-                        shownStrokes << pieces.at(i).root().ink().strokes();
-                    else if (!pieces.at(i).root().ink().isEmpty())
-                        shownWords << pieces.at(i).root();
-                }
-            } else {
-                shownStrokes << word.ink().strokes();
-            }
-        }
-        rebuildStrokes(shownStrokes, model);
-        rebuildWords(shownWords, model);
-    }
-    if (m_wordGroup->isVisible() || m_strokeGroup->isVisible())
+    if (mode)
+        m_words->show(model);
+    if (m_words->isVisible())
         updateGuideLines(model);
-}
-
-void CursiveUpdater::recreateGroups()
-{
-    if (m_wordGroup && m_wordGroup->childItems().contains(s_lastTappedWord))
-        s_lastTappedWord = nullptr;
-    delete m_wordGroup;
-    delete m_strokeGroup;
-    for (QGraphicsItemGroup **group : {&m_wordGroup, &m_strokeGroup}) {
-        *group = new QGraphicsItemGroup;
-        (*group)->setZValue(1.0);
-        (*group)->setHandlesChildEvents(false);
-        scene()->addItem(*group);
-    }
-    m_layoutAnimation->setWordGroup(m_wordGroup);
-}
-
-void CursiveUpdater::rebuildStrokes(const QList<Stroke> &shown, const RecognitionResult &model)
-{
-    QList<Stroke> missing = shown;
-    for (QGraphicsItem *child : m_strokeGroup->childItems()) {
-        auto *item = dynamic_cast<StrokeItem *>(child);
-        if (!item)
-            continue;
-        auto match = std::find_if(missing.begin(), missing.end(),
-                                  [item](const Stroke &s) { return item->hasPath(s); });
-        if (match == missing.end())
-            delete item;
-        else
-            missing.erase(match);
-    }
-    for (const Stroke &s : missing)
-        m_strokeGroup->addToGroup(new StrokeItem(s, model.transform(), scene()->style()));
-}
-
-void CursiveUpdater::rebuildWords(QList<Segment> shown, const RecognitionResult &model)
-{
-    for (QGraphicsItem *child : m_wordGroup->childItems()) {
-        auto *item = dynamic_cast<TypeSetItem *>(child);
-        if (!item)
-            continue;
-        auto match = std::find_if(shown.begin(), shown.end(),
-                                  [item](const Segment &s) { return item->matchesSegment(s); });
-        if (match == shown.end()) {
-            if (item == s_lastTappedWord)
-                s_lastTappedWord = nullptr;
-            delete item;
-        } else {
-            item->setSegment(*match);
-            shown.erase(match);
-        }
-    }
-    int line = 0;
-    for (const Segment &word : shown) {
-        if (word.selectedCandidate().isNewLine()) {
-            ++line;
-            continue;
-        }
-        auto *item = new CursiveTypeSetItem(word, scene()->style(), writingDirection());
-        m_wordGroup->addToGroup(item);
-        const QTransform placement = wordTransform(word, model.layout(), line);
-        item->setStartTransform(placement);
-        item->setEndTransform(placement);
-        item->interpolateTransform(0.0);
-    }
 }
 
 // Guide lines
@@ -961,5 +686,5 @@ void CursiveUpdater::updateGuideLines(const RecognitionResult &model)
     if (PadServices::instance()->isFullScreenState())
         m_guideLines->hide();
     else
-        m_guideLines->update(model, resultAlignment(model), viewSceneRect());
+        m_guideLines->update(model, resultAlignment(model), m_viewFit->viewSceneRect());
 }

@@ -9,15 +9,15 @@
 
 #include <QPointF>
 
-#include <QPointer>
-
 #include <memory>
 
 class CursiveCaret;
 class CursiveGuideLines;
 class CursiveLayoutAnimation;
+class CursiveMarkGroup;
 class CursiveOracle;
-class CursiveTypeSetItem;
+class CursiveViewFit;
+class CursiveWordGroups;
 class QGraphicsItem;
 class QGraphicsItemGroup;
 class QGraphicsLineItem;
@@ -31,8 +31,6 @@ class CursiveUpdater : public Updater
 {
     Q_OBJECT
 public:
-    static constexpr int TapSize = 80;
-
     CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
                    Qt::Alignment writingDirection);
     ~CursiveUpdater() override;
@@ -48,10 +46,10 @@ public:
     const PadTimer &typeSetTimer() const { return m_typeSetTimer; }
     const PadTimer &layoutTimer() const { return m_layoutTimer; }
     CursiveLayoutAnimation *layoutAnimation() const { return m_layoutAnimation; }
-    QGraphicsItemGroup *wordGroup() const { return m_wordGroup; }
-    QGraphicsItemGroup *strokeGroup() const { return m_strokeGroup; }
+    QGraphicsItemGroup *wordGroup() const;
+    QGraphicsItemGroup *strokeGroup() const;
     // The suggestion rectangles of the magic view; null while it is off.
-    QGraphicsItemGroup *markGroup() const { return m_markGroup; }
+    QGraphicsItemGroup *markGroup() const;
     QGraphicsRectItem *caretItem() const;
     QGraphicsLineItem *guideLine(int index) const;
     // The word whose candidate list the last pen-up opened, if any.
@@ -108,21 +106,13 @@ protected:
 
 private:
     bool fetchModel(UpdaterStates mask, CheckTask &task);
-    // The viewport of the pad's view in the scene; of the full-screen view in full screen.
-    QRectF viewSceneRect() const;
     void fitCandidateList(const QRectF &list);
     void setBackgroundCursor(ItemStyle::Cursor cursor);
-    CursiveTypeSetItem *tappedWord(StrokeItem *stroke) const;
     RecognitionResult markTypeset(const RecognitionResult &model,
                                   const QList<QGraphicsItem *> &keepOut);
     void oracleWatchdogEvent();
     void expandToFitWords();
     void endLayout(bool settle);
-    QPointF screenEdge(bool right) const;
-    double screenWritingWidth() const;
-    void recreateGroups();
-    void rebuildStrokes(const QList<Stroke> &shown, const RecognitionResult &model);
-    void rebuildWords(QList<Segment> shown, const RecognitionResult &model);
     void updateGuideLines(const RecognitionResult &model);
     int resultAlignment(const RecognitionResult &model) const;
 
@@ -130,12 +120,11 @@ private:
     CursiveLayoutAnimation *m_layoutAnimation;
     PadTimer m_typeSetTimer;
     PadTimer m_layoutTimer;
-    QGraphicsItemGroup *m_strokeGroup = nullptr;
-    QGraphicsItemGroup *m_wordGroup = nullptr;
-    QGraphicsItemGroup *m_markGroup = nullptr;
     std::unique_ptr<CursiveCaret> m_caret;
     std::unique_ptr<CursiveGuideLines> m_guideLines;
+    std::unique_ptr<CursiveViewFit> m_viewFit;
+    std::unique_ptr<CursiveWordGroups> m_words;
+    // Declared last: the marks go before the words.
+    std::unique_ptr<CursiveMarkGroup> m_marks;
     bool m_respaceBeforeMerge = false;
-    // Null once the scene is being destroyed.
-    QPointer<QObject> m_sceneGuard;
 };
