@@ -194,7 +194,7 @@ void FullScreenWriting::checkInputForQuickAccessBehaviourFullScreen(bool start, 
 {
     if (m_floatingMenu && sender() == m_floatingMenu->writeButton())
         start = !start;
-    if (!start || !quickAccessAllowed()) {
+    if (!start || !quickAccessAllowed() || isInPenMode()) {
         deleteQuickAccessIcon();
         return;
     }
@@ -204,6 +204,14 @@ void FullScreenWriting::checkInputForQuickAccessBehaviourFullScreen(bool start, 
         m_quickAccessIcon->restartStateMachine();
     else
         createQuickAccessIcon(true, syncState);
+}
+
+// In pen mode the full-screen view takes the pen over the whole desktop: no pen cursor
+// competes with it for the strokes.
+bool FullScreenWriting::isInPenMode() const
+{
+    return m_app->currentState() == ScrivelApp::FullScreenHiddenState && isFloatingMenuShown()
+           && m_floatingMenu->writeButton()->isChecked();
 }
 
 void FullScreenWriting::checkInputForQuickAccessBehaviour(bool start)
@@ -443,11 +451,17 @@ void FullScreenWriting::relayPenDown(const QPoint &point)
 {
     m_relaying = false;
     ScrivelScene *scene = fullScreenScene();
-    if (!m_shield.isShown() || !scene || m_app->holdsFullScreenQuickAccess()
-        || isOnProgramWindow(point))
+    if (!m_shield.isShown() || !scene || penCursorTakesThePen() || isOnProgramWindow(point))
         return;
     m_relaying = true;
     scene->fullScreenMousePress(point);
+}
+
+// A pen cursor not yet writing replays a drag from it to the scene itself.
+bool FullScreenWriting::penCursorTakesThePen() const
+{
+    return holdsFullScreenQuickAccess()
+           && m_quickAccessIcon->quickAccessState() != QuickAccessIcon::Writing;
 }
 
 void FullScreenWriting::relayPenMove(const QPoint &point)

@@ -124,6 +124,8 @@ private:
     void updateInkShape();
     ScrivelScene *fullScreenScene() const;
     bool isOnProgramWindow(const QPoint &point) const;
+    bool penCursorTakesThePen() const;
+    bool isInPenMode() const;
     void attachFloatingMiniKeyboard();
     QRect maximizedRect() const;
     bool quickAccessAllowed() const;

@@ -64,6 +64,8 @@ private slots:
     void workAreaChangeCoversTheNewDesktop();
     void penModeCatchesThePenOnTheDesktop();
     void desktopWithoutCompositingShowsOnlyTheInk();
+    void desktopWithoutCompositingWritesOn_data();
+    void desktopWithoutCompositingWritesOn();
     void exportInFullScreenHiddenKeepsOnlyKeys_data();
     void exportInFullScreenHiddenKeepsOnlyKeys();
     void fullScreenStopsTheFadingPanel();
@@ -78,6 +80,8 @@ private:
     bool waitForText(const QString &text);
     // Where the pad's ink shows on the screen through `view`.
     static QRect inkOnScreen(QGraphicsView *view);
+    // A stroke on the desktop as the mouse hook reports it.
+    static void strokeOnDesktop(const QList<QPoint> &stroke);
 
     QTemporaryDir m_folder;
     QMap<QString, QList<Stroke>> m_latin;
@@ -187,6 +191,14 @@ QRect TestStateMachineFullScreen::inkOnScreen(QGraphicsView *view)
     const QRectF ink = panel()->currentResult().root().ink().boundingRect();
     const QRect inView = view->mapFromScene(ink).boundingRect();
     return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+}
+
+void TestStateMachineFullScreen::strokeOnDesktop(const QList<QPoint> &stroke)
+{
+    Desktop::instance()->injectMouse(WM_LBUTTONDOWN, stroke.first().x(), stroke.first().y());
+    for (const QPoint &point : stroke)
+        Desktop::instance()->injectMouse(WM_MOUSEMOVE, point.x(), point.y());
+    Desktop::instance()->injectMouse(WM_LBUTTONUP, stroke.last().x(), stroke.last().y());
 }
 
 bool TestStateMachineFullScreen::waitForText(const QString &text)
@@ -540,11 +552,7 @@ void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
     QTest::qWait(50);
     QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
 
-    const QList<QPoint> stroke{{300, 400}, {320, 404}, {340, 420}, {360, 440}, {380, 446}};
-    Desktop::instance()->injectMouse(WM_LBUTTONDOWN, stroke.first().x(), stroke.first().y());
-    for (const QPoint &point : stroke)
-        Desktop::instance()->injectMouse(WM_MOUSEMOVE, point.x(), point.y());
-    Desktop::instance()->injectMouse(WM_LBUTTONUP, stroke.last().x(), stroke.last().y());
+    strokeOnDesktop({{300, 400}, {320, 404}, {340, 420}, {360, 440}, {380, 446}});
     QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     // The ink shows where the pen went, and the desktop everywhere else.
     QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(QPoint(340, 420))));
@@ -605,4 +613,65 @@ void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
     QTest::qWait(400);
     QVERIFY(app->floatingMenu()->isVisible());
     QVERIFY(app->panelWindow()->windowOpacity() > 0.98);
+}
+
+void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn_data()
+{
+    QTest::addColumn<bool>("fromPanel");
+    QTest::newRow("pen mode after a sent word") << false;
+    QTest::newRow("the panel's word carried to the desktop") << true;
+}
+
+// Without a compositing manager every way into writing on the desktop goes on taking the
+// pen's strokes that the hook reports: after a word was sent in pen mode, and with a word the
+// panel carried to the desktop.
+void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
+{
+    QFETCH(bool, fromPanel);
+    ScrivelApp *app = ScrivelApp::instance();
+    delete app->stateMachine();
+    delete app->panelWindow();
+    Desktop::instance()->setCompositionActive(false);
+    const auto composited = qScopeGuard([app] {
+        delete app->stateMachine();
+        delete app->panelWindow();
+        Desktop::instance()->setCompositionActive(true);
+    });
+    start(fromPanel ? QStringList() : QStringList{QStringLiteral("--fullscreen")});
+    app->appAccessibilityChangedEvent(false);
+    app->appAccessibilityChangedEvent(true);
+    FloatingMenu *menu = app->floatingMenu();
+    if (fromPanel) {
+        write(pad()->view(), QStringLiteral("hello world"), QPointF(100, 300));
+        QVERIFY(waitForText(QStringLiteral("hello world")));
+        emit app->showFullScreenMode();
+    } else {
+        menu->writeButton()->click();
+        write(fullScreenView(), QStringLiteral("hello world"),
+              fullScreenView()->mapToScene(QPoint(150, 400)));
+        QVERIFY(waitForText(QStringLiteral("hello world")));
+        QTRY_VERIFY(menu->sendButton()->isEnabled());
+        QTest::mouseClick(menu->sendButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor).trimmed(),
+                                  QString("hello world"), 20000);
+        QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+        QVERIFY(menu->writeButton()->isChecked());
+        // The menu dragged away is no stroke.
+        QSignalSpy releases(app->integrator(), &IMFIntegratorBase::mouseUp);
+        const QPoint onMenu = menu->geometry().center();
+        const QPoint dropped = onMenu - QPoint(150, 100);
+        strokeOnDesktop({onMenu, onMenu - QPoint(60, 40), dropped});
+        QTRY_COMPARE(releases.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+        QVERIFY(!fullScreenView()->mask().contains(fullScreenView()->mapFromGlobal(dropped)));
+    }
+    ScrivelView *view = fullScreenView();
+    QTRY_VERIFY(view && view->isVisible());
+    QVERIFY(app->fullScreenWriting()->isDesktopShielded());
+    const QPoint written(100, 890);
+    QVERIFY(!view->mask().contains(view->mapFromGlobal(written)));
+    strokeOnDesktop({{60, 880}, {80, 890}, {100, 890}, {120, 880}, {140, 890}});
+    QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(written)));
+    QCOMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
 }
