@@ -130,6 +130,9 @@ void ScrivelApp::createMainFrame()
             panel->skin().widget(QStringLiteral("fullScreenButton"))))
         connect(fullScreen, &QAbstractButton::clicked, this, &ScrivelApp::showFullScreenMode);
     PadServices *services = PanelServices::instance();
+    // The keyboard's Korean composition ends on a release outside the panel.
+    connect(m_integrator, &IMFIntegratorBase::mouseUp, services, &PadServices::mouseUp,
+            Qt::UniqueConnection);
     connect(services, &PadServices::emptyFullScreenWritepadEvent, this,
             &ScrivelApp::emptyFullScreenWritepadEvent, Qt::UniqueConnection);
     connect(services, &PadServices::isNotVsdMoveBeforeWritingInApp, this,

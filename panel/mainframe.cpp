@@ -67,12 +67,8 @@ MainFrame::MainFrame(QWidget *parent)
     LocalePrefs prefs;
     int lastMode = CursiveMode;
     services->loadSettings(&prefs, &lastMode);
-    if (m_integrator) {
+    if (m_integrator)
         m_integrator->setPanelWidget(this);
-        // The keyboard's Korean composition ends on a release outside the panel.
-        connect(m_integrator, &IMFIntegratorBase::mouseUp, PadServices::instance(),
-                &PadServices::mouseUp);
-    }
     loadSkin();
     m_menus->createMenu(prefs);
     m_menus->createTitleButtons();

@@ -4,6 +4,7 @@
 #include "platform/winapi.h"
 #include "platform/x11desktop.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -56,9 +57,19 @@ QString programFolder()
         .section(QLatin1Char('/'), 0, -2);
 }
 
-// "X.dll" is the shared library libX.so in the program's folder; "folder\X.dll" is libX.so
-// in that folder.
-QString libraryPath(const QString &fileName)
+// The folder of this library, where the program's own libraries are built and installed.
+QString platformFolder()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&programFolder), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+
+// "X.dll" is the shared library libX.so in the program's folder, else beside the program's own
+// libraries (a program started from another folder, such as a test's); "folder\X.dll" is
+// libX.so in that folder.
+QStringList libraryPaths(const QString &fileName)
 {
     QString path = fileName;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -66,8 +77,23 @@ QString libraryPath(const QString &fileName)
     QString stem = info.fileName();
     if (stem.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
         stem.chop(4);
-    const QString folder = path.contains(QLatin1Char('/')) ? info.path() : programFolder();
-    return folder + QStringLiteral("/lib") + stem + QStringLiteral(".so");
+    const QString file = QStringLiteral("/lib") + stem + QStringLiteral(".so");
+    if (path.contains(QLatin1Char('/')))
+        return {info.path() + file};
+    QStringList paths{programFolder() + file};
+    const QString folder = platformFolder();
+    if (!folder.isEmpty() && !paths.contains(folder + file))
+        paths << folder + file;
+    return paths;
+}
+
+void *openLibrary(const QString &fileName)
+{
+    for (const QString &path : libraryPaths(fileName)) {
+        if (void *library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
+            return library;
+    }
+    return nullptr;
 }
 
 ModuleRecord *moduleRecord(DesktopState &s, HMODULE module)
@@ -158,7 +184,7 @@ HMODULE LoadLibraryA(LPCSTR fileName)
     }
     void *library = nullptr;
     if (key != themeLibrary) {
-        library = dlopen(QFile::encodeName(libraryPath(name)).constData(), RTLD_NOW | RTLD_LOCAL);
+        library = openLibrary(name);
         if (!library) {
             SetLastError(ERROR_MOD_NOT_FOUND);
             return nullptr;

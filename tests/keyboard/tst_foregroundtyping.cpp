@@ -1,16 +1,21 @@
-#include "hook/hookprotocol.h"
+#include "../app/appmain.h"
+#include "app/commandline.h"
+#include "app/preferencesstore.h"
 #include "keyboard/scrivelkeyboard.h"
 #include "keyboard/scrivelkeyboardbutton.h"
 #include "pad/padservices.h"
+#include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
+#include "recognition/enginebinding.h"
+#include "recognition/inputmode.h"
 #include "windows/imfintegrator.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QStateMachine>
+#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -37,94 +42,93 @@ QString shownIn(HWND window)
     return text;
 }
 
-LanguageEntry language(const QString &locale)
-{
-    LanguageEntry entry;
-    entry.setLocale(QLocale(locale));
-    entry.setName(locale);
-    return entry;
-}
-
 } // namespace
 
-// The keyboard in a panel window whose results the output integrator types
-// into the foreground application, as the panel hands them on.
+// The program's panel on its on-screen keyboard, built and wired by the application as the
+// program does it, types into the foreground application; the releases that the mouse hook
+// reports reach the keyboard through the program's own message filter.
 class TestForegroundTyping : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void typesIntoTheForegroundWindow_data();
     void typesIntoTheForegroundWindow();
 
 private:
-    void setUpPanel(const QString &locale);
+    static ScrivelApp *app() { return ScrivelApp::instance(); }
+    static MainFrame *panel() { return qobject_cast<MainFrame *>(app()->panelWindow()); }
+    // The panel shown on the keyboard of `locale`, as stored by an earlier run.
+    void start(const QString &locale);
     bool act(const QString &step);
     void hookRelease(const QPoint &point);
 
-    std::unique_ptr<PadServices> m_services;
-    std::unique_ptr<QWidget> m_panel;
-    std::unique_ptr<IMFIntegrator> m_integrator;
+    QTemporaryDir m_folder;
     ScrivelKeyboard *m_keyboard = nullptr;
     HWND m_editor = nullptr;
+    std::unique_ptr<QSignalSpy> m_releases;
 };
+
+void TestForegroundTyping::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    useProgramFolders(m_folder);
+    QVERIFY(startEngine());
+}
+
+void TestForegroundTyping::cleanupTestCase()
+{
+    delete app()->panelWindow();
+    stopEngine();
+}
 
 void TestForegroundTyping::init()
 {
-    Desktop::instance()->reset();
-    m_services = std::make_unique<PadServices>();
-    PadServices::setInstance(m_services.get());
-    m_panel = std::make_unique<QWidget>();
-    m_integrator = std::make_unique<IMFIntegrator>();
-    m_integrator->setPanelWidget(m_panel.get());
-    IMFIntegrator *integrator = m_integrator.get();
-    Desktop::instance()->setMessageFilter([integrator](MSG *msg, LRESULT *result) {
-        return integrator->filterWindowsMessage(msg, result);
-    });
-    connect(integrator, &IMFIntegratorBase::mouseUp, m_services.get(), &PadServices::mouseUp);
+    Desktop::instance()->clearInputLog();
     m_editor = Desktop::instance()->createWindow("Editor", editorThread);
     Desktop::instance()->activate(m_editor);
-    QTRY_COMPARE(m_integrator->targetWindow(), m_editor);
 }
 
 void TestForegroundTyping::cleanup()
 {
+    m_releases.reset();
     m_keyboard = nullptr;
-    m_panel.reset();
-    m_integrator.reset();
-    m_services.reset();
+    delete app()->stateMachine();
+    delete app()->panelWindow();
+    app()->appAccessibilityChangedEvent(false);
+    Desktop::instance()->destroyWindow(m_editor);
 }
 
-void TestForegroundTyping::setUpPanel(const QString &locale)
+void TestForegroundTyping::start(const QString &locale)
 {
-    auto *koreanMode = new QWidget(m_panel.get());
-    koreanMode->setObjectName("keyboardKoModeButton");
-    koreanMode->hide();
-    auto *bar = new QWidget(m_panel.get());
-    m_keyboard = new ScrivelKeyboard(BehaviourSettings(), ItemStyle(), m_panel.get());
-    auto *layout = new QVBoxLayout(m_panel.get());
-    layout->addWidget(koreanMode);
-    layout->addWidget(m_keyboard, 1);
-    layout->addWidget(bar);
-    m_keyboard->setLanguage(language(locale));
-    m_keyboard->createPadButtons(new QHBoxLayout(bar), m_panel.get());
-    IMFIntegrator *integrator = m_integrator.get();
-    connect(m_keyboard, &ScrivelKeyboard::exportModel, integrator,
-            [integrator](const RecognitionResult &result) {
-                integrator->update(result);
-                QVERIFY(integrator->sendInput());
-            });
-    m_panel->setGeometry(100, 400, 800, 300);
-    m_panel->show();
+    AppPreferences prefs;
+    prefs.windowedPosition = QPoint(100, 400);
+    prefs.windowedSize = QSize(800, 300);
+    prefs.behaviour.hidingMode = BehaviourSettings::Hide;
+    SettingsStore store;
+    writePreferences(store, prefs, LocalePrefs{locale, locale + ' ', locale + ' '}, KeyboardMode);
+    store.sync();
+    QStateMachine *machine = app()->buildStateMachine(
+        parseArguments({QStringLiteral("InkoraScrivel"), QStringLiteral("--windowed")}).options);
+    app()->setStateMachine(machine);
+    machine->start();
+    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::ShownWindowedState));
+    m_keyboard = qobject_cast<ScrivelKeyboard *>(panel()->inputWidget());
+    QVERIFY(m_keyboard);
+    QCOMPARE(m_keyboard->language().locale().name(), locale);
+    m_releases = std::make_unique<QSignalSpy>(PadServices::instance(), &PadServices::mouseUp);
+    QTRY_VERIFY(app()->integrator()->targetWindow() == m_editor);
 }
 
 // A key label, or ":math" and ":standard" for the layout buttons, ":inside"
 // and ":outside" for a release the mouse hook reports inside or outside the panel.
 bool TestForegroundTyping::act(const QString &step)
 {
-    const QRect frame = m_panel->frameGeometry();
+    const QRect frame = panel()->frameGeometry();
     if (step == QLatin1String(":math") || step == QLatin1String(":standard")) {
         QAbstractButton *button = step == QLatin1String(":math") ? m_keyboard->mathLayoutButton()
                                                                  : m_keyboard->standardLayoutButton();
@@ -147,10 +151,13 @@ bool TestForegroundTyping::act(const QString &step)
     return true;
 }
 
+// The hook sees the release in whatever window it happens; its report reaches the keyboard
+// from the event loop.
 void TestForegroundTyping::hookRelease(const QPoint &point)
 {
-    Desktop::instance()->sendMessage(widgetWindow(m_panel.get()), WM_SCRIVELHOOK_LBUTTONUP,
-                                     WPARAM(point.x()), LPARAM(point.y()));
+    const qsizetype before = m_releases->size();
+    Desktop::instance()->injectMouse(WM_LBUTTONUP, point.x(), point.y());
+    QTRY_COMPARE(m_releases->size(), before + 1);
 }
 
 void TestForegroundTyping::typesIntoTheForegroundWindow_data()
@@ -191,11 +198,11 @@ void TestForegroundTyping::typesIntoTheForegroundWindow()
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
 
-    setUpPanel(locale);
+    start(locale);
     for (const QString &step : steps)
         QVERIFY2(act(step), qPrintable(step));
     QCOMPARE(shownIn(m_editor), shown);
 }
 
-QTEST_MAIN(TestForegroundTyping)
+SCRIVEL_APP_TEST_MAIN(TestForegroundTyping)
 #include "tst_foregroundtyping.moc"
