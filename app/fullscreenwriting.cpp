@@ -251,6 +251,7 @@ void FullScreenWriting::createQuickAccessIcon(bool fullScreen, int state)
     auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
     auto *icon = new QuickAccessIcon(fullScreen, state, panel);
     m_quickAccessIcon = icon;
+    shapeToPaintedPixels(icon);
     connect(panel, &QObject::destroyed, icon, &QObject::deleteLater);
     if (fullScreen) {
         connect(icon, &QuickAccessIcon::isNotVsdMoveBeforeWriting, m_app,

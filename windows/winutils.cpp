@@ -4,11 +4,13 @@
 #include "platform/winapi.h"
 #include "windows/settingsstore.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethod>
 #include <QWidget>
 
@@ -190,6 +192,17 @@ void setFloatingWindowFlags(QWidget *widget, bool translucent)
     if (!clear)
         widget->setAttribute(Qt::WA_NoSystemBackground, false);
     widget->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+void shapeToPaintedPixels(QWidget *widget)
+{
+    widget->clearMask();
+    if (isCompositionActive())
+        return;
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget->setMask(QBitmap::fromImage(image.createAlphaMask()));
 }
 
 void removeHelpButton(QWidget *widget)

@@ -31,6 +31,9 @@ bool isWindows2000OrLater();
 bool isWindowsVistaOrLater();
 bool isCompositionActive();
 void setFloatingWindowFlags(QWidget *widget, bool translucent);
+// Without a compositing manager a translucent window shows black where it paints nothing: the
+// window then takes the shape of what it paints. With one, it keeps its whole rectangle.
+void shapeToPaintedPixels(QWidget *widget);
 void removeHelpButton(QWidget *widget);
 void setDialogWindowFlags(QWidget *widget);
 QLocale uiLocale();
