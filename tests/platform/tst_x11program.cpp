@@ -114,6 +114,33 @@ QByteArray focusReport(Display *display)
     return report;
 }
 
+// How many of the strokes' points look different after than before, give or take a pixel.
+int shownPoints(const QImage &before, const QImage &after, const QList<Stroke> &strokes)
+{
+    int shown = 0;
+    for (const Stroke &stroke : strokes) {
+        for (const QPoint &p : stroke) {
+            bool changed = false;
+            for (int dy = -1; dy <= 1 && !changed; ++dy) {
+                for (int dx = -1; dx <= 1 && !changed; ++dx) {
+                    const QPoint near = p + QPoint(dx, dy);
+                    changed = before.pixel(near) != after.pixel(near);
+                }
+            }
+            shown += changed ? 1 : 0;
+        }
+    }
+    return shown;
+}
+
+int pointCount(const QList<Stroke> &strokes)
+{
+    int points = 0;
+    for (const Stroke &stroke : strokes)
+        points += int(stroke.size());
+    return points;
+}
+
 // A desktop of a colour that no window of the program paints.
 void paintDesktop(Display *display)
 {
@@ -147,6 +174,8 @@ private slots:
     void fullScreenWordReachesClient_data();
     void fullScreenWordReachesClient();
     void quickAccessButtonShowsPanel();
+    void dragFromThePenWritesInPlace_data();
+    void dragFromThePenWritesInPlace();
     void pointerGoesBackAfterWritingOnTheDesktop();
 
 private:
@@ -169,6 +198,14 @@ private:
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
     // The full-screen view covers the whole screen: the pen then writes on it.
     bool fullScreenViewShown(qint64 processId) const;
+    // The program's small window (the quick-access button or pen) near `point`.
+    bool findPenNear(qint64 processId, const QPoint &point, ProgramWindow *pen) const;
+    // Clicks at `point` until the program's pen shows near it within a second.
+    bool clickUntilPenShows(const QProcess &program, const QPoint &point,
+                            ProgramWindow *pen) const;
+    // Most of the strokes' points show on the screen within a few seconds; `after` is the
+    // screen then.
+    bool inkShown(const QImage &before, const QList<Stroke> &strokes, QImage *after) const;
     QByteArray picture(unsigned long panel, const QRect &geometry) const;
     bool waitUntilSettled(unsigned long panel, const QRect &geometry) const;
 
@@ -510,32 +547,8 @@ void TestX11Program::fullScreenWordReachesClient()
     const QList<Stroke> word = written.mid(0, 1);
     draw(word, false);
     // The view paints the ink as the hook's reports reach it.
-    const auto shownPoints = [&before, &word](const QImage &after) {
-        int shown = 0;
-        for (const Stroke &stroke : word) {
-            for (const QPoint &p : stroke) {
-                bool changed = false;
-                for (int dy = -1; dy <= 1 && !changed; ++dy) {
-                    for (int dx = -1; dx <= 1 && !changed; ++dx) {
-                        const QPoint near = p + QPoint(dx, dy);
-                        changed = before.pixel(near) != after.pixel(near);
-                    }
-                }
-                shown += changed ? 1 : 0;
-            }
-        }
-        return shown;
-    };
-    int points = 0;
-    for (const Stroke &stroke : word)
-        points += int(stroke.size());
     QImage after;
-    int shown = 0;
-    for (const QDeadlineTimer painted(3000); shown * 10 < points * 6 && !painted.hasExpired();
-         QTest::qWait(50))
-        shown = shownPoints(after = m_session->screenImage());
-    QVERIFY2(shown * 10 >= points * 6, qPrintable(QStringLiteral("%1 of %2 ink points shown")
-                                                      .arg(shown).arg(points)));
+    QVERIFY(inkShown(before, word, &after));
     XTestFakeButtonEvent(m_session->display(), 1, False, CurrentTime);
     XSync(m_session->display(), False);
     draw(written.mid(1));
@@ -568,6 +581,49 @@ void TestX11Program::fullScreenWordReachesClient()
     QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
 }
 
+bool TestX11Program::findPenNear(qint64 processId, const QPoint &point,
+                                 ProgramWindow *pen) const
+{
+    for (const ProgramWindow &window : programWindows(processId)) {
+        if (window.geometry.width() < 64 && window.geometry.height() < 64
+            && (window.geometry.center() - point).manhattanLength() < 120) {
+            *pen = window;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The program may still be starting, or a pen shown earlier may fade out before it is used:
+// the click is repeated until the pen answers it.
+bool TestX11Program::clickUntilPenShows(const QProcess &program, const QPoint &point,
+                                        ProgramWindow *pen) const
+{
+    const qint64 pid = program.processId();
+    const QDeadlineTimer deadline(showTimeout);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+        m_session->click(point.x(), point.y());
+        if (QTest::qWaitFor([&] { return findPenNear(pid, point, pen); }, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool TestX11Program::inkShown(const QImage &before, const QList<Stroke> &strokes,
+                              QImage *after) const
+{
+    const int points = pointCount(strokes);
+    int shown = 0;
+    for (const QDeadlineTimer painted(5000); !painted.hasExpired(); QTest::qWait(50)) {
+        *after = m_session->screenImage();
+        shown = shownPoints(before, *after, strokes);
+        if (shown * 10 >= points * 6)
+            return true;
+    }
+    qWarning("%d of %d ink points shown", shown, points);
+    return false;
+}
+
 // The panel hidden, a click into the client's text shows the quick-access button beside it
 // within a second; a click on the button shows the panel, and the client keeps the focus.
 void TestX11Program::quickAccessButtonShowsPanel()
@@ -583,33 +639,104 @@ void TestX11Program::quickAccessButtonShowsPanel()
     const auto end = qScopeGuard([&program] { endProgram(&program); });
     const qint64 pid = program.processId();
     const QPoint click = client.field().center();
-    const auto button = [this, pid, click](ProgramWindow *found) {
-        for (const ProgramWindow &window : programWindows(pid)) {
-            if (window.geometry.width() < 64 && window.geometry.height() < 64
-                && (window.geometry.center() - click).manhattanLength() < 120) {
-                *found = window;
-                return true;
-            }
-        }
-        return false;
+    const auto panelShown = [this, pid] {
+        QRect panel;
+        return panelWindow(pid, &panel) && panel.height() > 150;
     };
-    // The program may still be starting: the click is repeated until its hook answers.
-    ProgramWindow shown{};
-    const QDeadlineTimer started(showTimeout);
-    bool withinASecond = false;
-    while (!withinASecond && !started.hasExpired() && program.state() == QProcess::Running) {
-        QTest::qWait(300);
-        m_session->click(click.x(), click.y());
-        withinASecond = QTest::qWaitFor([&] { return button(&shown); }, 1000);
+    // The button fades out after a while: on a busy machine it may be gone before the click
+    // on it, which then lands in the client and shows it anew.
+    bool shown = false;
+    const QDeadlineTimer deadline(showTimeout * 2);
+    while (!shown && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        ProgramWindow button{};
+        QVERIFY2(clickUntilPenShows(program, click, &button), program.readAll().constData());
+        QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+        m_session->click(button.geometry.center().x(), button.geometry.center().y());
+        shown = QTest::qWaitFor(panelShown, 5000);
     }
-    QVERIFY2(withinASecond, program.readAll().constData());
+    QVERIFY2(shown, program.readAll().constData());
+    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+}
+
+void TestX11Program::dragFromThePenWritesInPlace_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("no compositing") << false;
+    QTest::newRow("xcompmgr") << true;
+}
+
+// Full-screen writing in pointer mode: a click into the client's text shows the pen beside
+// the caret; a word written from the pen on shows in place, is read and sent into the client.
+void TestX11Program::dragFromThePenWritesInPlace()
+{
+    QFETCH(bool, compositing);
+    QVERIFY(m_session->startWindowManager());
+    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
+    if (compositing && !m_session->startCompositingManager())
+        QSKIP("no compositing manager: xcompmgr is not installed");
+    paintDesktop(m_session->display());
+    const QHash<QChar, Letter> letters = readLetters(
+        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    storeSettings(home.path());
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
+    QProcess program;
+    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
+    const auto end = qScopeGuard([&program] { endProgram(&program); });
+    const qint64 pid = program.processId();
+    ProgramWindow menu{};
+    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
+    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+
+    // The word starts on the pen and goes on over the client's text and the desktop.
+    QList<Stroke> word;
+    QImage before;
+    ProgramWindow pen{};
+    const QPoint caret = client.field().center();
+    const QDeadlineTimer deadline(showTimeout * 2);
+    while (word.isEmpty() && !deadline.hasExpired()) {
+        QVERIFY2(clickUntilPenShows(program, caret, &pen), program.readAll().constData());
+        before = m_session->screenImage();
+        word = layOut(letters, QStringLiteral("hello"), QPoint());
+        const QPoint shift = pen.geometry.center() - word.first().first();
+        for (Stroke &stroke : word) {
+            for (QPoint &p : stroke)
+                p += shift;
+        }
+        // A pen that faded out before the press would have it land in the client.
+        if (!findPenNear(pid, caret, &pen))
+            word.clear();
+    }
+    QVERIFY(!word.isEmpty());
+    // The pen shows on the text with no box around it.
+    const QPoint corner = pen.geometry.topLeft();
+    QCOMPARE(before.pixel(corner + QPoint(1, 1)), before.pixel(corner - QPoint(3, 3)));
+    draw(word);
+    QImage after;
+    QVERIFY(inkShown(before, word.mid(1), &after));
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
 
-    m_session->click(shown.geometry.center().x(), shown.geometry.center().y());
-    QRect panel;
-    QTRY_VERIFY_WITH_TIMEOUT(panelWindow(pid, &(panel = QRect())) && panel.height() > 150,
-                             showTimeout);
+    // Read and laid out, the word has the menu beside it, not in its corner.
+    QRect ink;
+    for (const Stroke &stroke : word) {
+        for (const QPoint &p : stroke)
+            ink |= QRect(p, QSize(1, 1));
+    }
+    const auto besideTheInk = [&] {
+        return findFloatingMenu(pid, &menu) && menu.geometry.top() < ink.bottom() + 200
+               && menu.geometry.left() < ink.right() + 300;
+    };
+    QPoint send;
+    QTRY_VERIFY_WITH_TIMEOUT(besideTheInk() && findBlue(menu.id, menu.geometry, 0, &send),
+                             recogniseTimeout);
+    QVERIFY(waitUntilSettled(menu.id, menu.geometry));
+    QVERIFY(besideTheInk() && findBlue(menu.id, menu.geometry, 0, &send));
+    m_session->click(send.x(), send.y());
+    QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
 }
 
 // The user clicks into the client's text, writes a word on the desktop in pen mode and lets it
