@@ -50,12 +50,17 @@ LRESULT handleClickExpected(int code, WPARAM event, LPARAM lParam)
 
 } // namespace
 
+// The module may stay mapped between a detach and the next attach: each attach starts anew.
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH)
+    if (reason == DLL_PROCESS_ATTACH) {
         moduleInstance = instance;
-    else if (reason == DLL_PROCESS_DETACH)
+        currentMode = HookModeWatch;
+        pressCount = 0;
+    } else if (reason == DLL_PROCESS_DETACH) {
         removeHook();
+        moduleInstance = nullptr;
+    }
     return TRUE;
 }
 

@@ -87,10 +87,13 @@ QStringList libraryPaths(const QString &fileName)
     return paths;
 }
 
+// A library once loaded stays mapped after its last FreeLibrary: loading it again, as the
+// mouse hook is after every dialog, needs no file then (a build may be replacing it).
 void *openLibrary(const QString &fileName)
 {
     for (const QString &path : libraryPaths(fileName)) {
-        if (void *library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
+        if (void *library = dlopen(QFile::encodeName(path).constData(),
+                                   RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE))
             return library;
     }
     return nullptr;

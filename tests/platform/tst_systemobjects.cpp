@@ -20,6 +20,7 @@ private slots:
     void modulesByPath_data();
     void modulesByPath();
     void missingModulesAndExports();
+    void moduleLoadsAgainWhileItsFileIsReplaced();
     void comNeedsInitialisation();
     void safeArrayBounds();
 };
@@ -207,6 +208,30 @@ void TestSystemObjects::missingModulesAndExports()
     Desktop::instance()->hideExport("uxtheme.dll", "IsCompositionActive");
     QVERIFY(!GetProcAddress(theme, "IsCompositionActive"));
     FreeLibrary(theme);
+}
+
+// The hook library is freed under every dialog and loaded again when it closes; a build that
+// replaces the file meanwhile does not keep it from loading.
+void TestSystemObjects::moduleLoadsAgainWhileItsFileIsReplaced()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString built = QStringLiteral(SCRIVEL_BIN_DIR "/libscrivelwinhook.so");
+    if (!QFile::exists(built))
+        QSKIP("the hook library is not part of this build");
+    const QString file = folder.filePath(QStringLiteral("libscrivelwinhook.so"));
+    QVERIFY(QFile::copy(built, file));
+    const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("scrivelwinhook.dll")));
+    HMODULE hook = LoadLibraryA(name.constData());
+    QVERIFY(hook);
+    QVERIFY(GetProcAddress(hook, "setScrivelHook"));
+    QVERIFY(FreeLibrary(hook));
+    QVERIFY(!Desktop::instance()->moduleLoaded(QString::fromLocal8Bit(name)));
+    QVERIFY(QFile::remove(file));
+    hook = LoadLibraryA(name.constData());
+    QVERIFY(hook);
+    QVERIFY(GetProcAddress(hook, "setScrivelHook"));
+    QVERIFY(FreeLibrary(hook));
 }
 
 void TestSystemObjects::comNeedsInitialisation()
