@@ -338,6 +338,11 @@ QStateMachine *ScrivelApp::buildStateMachine(const QList<CommandLineOption> &opt
     fullySlidShowing->addTransition(this, &ScrivelApp::animationFinished, windowedGroup);
     fullySlidSemiSliding->addTransition(this, &ScrivelApp::animationFinishedSemiSlide,
                                         semiSlidGroup);
+    // A click on the tab as the pointer reaches it comes while the tab slides out.
+    fullySlidSemiSliding->addTransition(this, &ScrivelApp::trayIconTriggerActivation,
+                                        fullySlidShowing);
+    fullySlidSemiSliding->addTransition(this, &ScrivelApp::quickAccessButtonClicked,
+                                        fullySlidShowing);
     fullySlidGroup->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
     fullySlidGroup->addTransition(this, &ScrivelApp::showFullScreenMode, fullScreenHidden);
 

@@ -358,6 +358,12 @@ void TestStateMachine::transitions_data()
         "animationFinished", 6, 8, 3);
     row("fully slid semi-sliding: semi-slid", windowed, toFullySlid + Signals{"semiSlid"},
         "animationFinishedSemiSlide", 7, 8, 3);
+    row("fully slid semi-sliding: tray shows", windowed,
+        toFullySlid + Signals{"semiSlid", "trayIconTriggerActivation"}, "animationFinished", 6,
+        8, 3);
+    row("fully slid semi-sliding: quick access shows", windowed,
+        toFullySlid + Signals{"semiSlid", "quickAccessButtonClicked"}, "animationFinished", 6,
+        8, 3);
     row("fully slid: dialog", windowed, toFullySlid, "appDialogEvent", 9, 12, 3);
     row("fully slid: full screen", windowed, toFullySlid, "showFullScreenMode", 5, 8, 3);
     row("fully slid: exit ignored", windowed, toFullySlid, "exitApp", 8, 6, 3);
