@@ -32,6 +32,9 @@ PrefDialog::PrefDialog(const AppPreferences &prefs, int mask, int current, QWidg
         connect(m_helpButton, &QPushButton::clicked, panel, &MainFrame::showHelp);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                      Qt::Horizontal, this);
+    // The dialog's own word: the toolkit's Arabic one, a short imperative with its mnemonic
+    // under a joined letter, reads as a word cut short.
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     m_tabs = new QTabWidget(this);
 
     m_dicoTab = new DicoTab(&m_prefs, m_buttons->button(QDialogButtonBox::Ok), this);

@@ -822,6 +822,10 @@ Please check one language in the list.</source>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>تعليمات...</translation>
     </message>

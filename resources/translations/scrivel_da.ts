@@ -822,6 +822,10 @@ Markér et sprog på listen.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Hjælp...</translation>
     </message>

@@ -822,6 +822,10 @@ Bitte markieren Sie eine Sprache in der Liste.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Hilfe...</translation>
     </message>

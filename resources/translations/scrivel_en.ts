@@ -822,6 +822,10 @@ Please check one language in the list.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Help...</translation>
     </message>

@@ -822,6 +822,10 @@ Marque un idioma de la lista.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Ayuda...</translation>
     </message>

@@ -822,6 +822,10 @@ Valitse luettelosta jokin kieli.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Ohje...</translation>
     </message>

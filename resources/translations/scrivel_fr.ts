@@ -822,6 +822,10 @@ Cochez une langue dans la liste.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Aide...</translation>
     </message>

@@ -822,6 +822,10 @@ Jelöljön be egy nyelvet a listában.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Súgó...</translation>
     </message>

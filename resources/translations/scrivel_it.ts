@@ -822,6 +822,10 @@ Seleziona una lingua nell&apos;elenco.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Guida...</translation>
     </message>

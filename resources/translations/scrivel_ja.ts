@@ -822,6 +822,10 @@ Please check one language in the list.</source>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>ヘルプ...</translation>
     </message>

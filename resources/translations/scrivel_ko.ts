@@ -822,6 +822,10 @@ Please check one language in the list.</source>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>도움말...</translation>
     </message>

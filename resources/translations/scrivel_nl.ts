@@ -822,6 +822,10 @@ Vink een taal in de lijst aan.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Help...</translation>
     </message>

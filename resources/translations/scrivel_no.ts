@@ -822,6 +822,10 @@ Merk av for ett språk i listen.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Hjelp...</translation>
     </message>

@@ -822,6 +822,10 @@ Zaznacz jeden język na liście.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Pomoc...</translation>
     </message>

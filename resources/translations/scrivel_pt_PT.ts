@@ -822,6 +822,10 @@ Assinale um idioma na lista.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Ajuda...</translation>
     </message>

@@ -822,6 +822,10 @@ Markera ett språk i listan.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Hjälp...</translation>
     </message>

@@ -822,6 +822,10 @@ Lütfen listede bir dili işaretleyin.</translation>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>Yardım...</translation>
     </message>

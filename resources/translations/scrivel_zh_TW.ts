@@ -822,6 +822,10 @@ Please check one language in the list.</source>
 <context>
     <name>PrefDialog</name>
     <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>Help...</source>
         <translation>說明...</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include <memory>
 
@@ -124,6 +126,7 @@ private slots:
     void trainingButtonStartsTheSelectedLanguage();
     void uncheckingTheActiveLanguageChecksAnother();
     void untranslatedTextsKeepTheirPunctuationRightToLeft();
+    void cancelReadsWholeInArabic();
 
 private:
     std::unique_ptr<PrefDialog> dialog(int mask, int current);
@@ -626,6 +629,26 @@ void TestPrefDialog::untranslatedTextsKeepTheirPunctuationRightToLeft()
         QVERIFY2(punctuation == last || punctuation == last - 1, qPrintable(text));
         QVERIFY2(line.cursorToX(punctuation) > line.cursorToX(0), qPrintable(text));
     }
+}
+
+// The toolkit's Arabic Cancel, a short imperative with its mnemonic under a joined letter,
+// looked cut short; the dialog's own word is the one the rest of the program uses.
+void TestPrefDialog::cancelReadsWholeInArabic()
+{
+    QTranslator toolkit;
+    QTranslator own;
+    if (toolkit.load(QStringLiteral("qtbase_ar"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkit);
+    QVERIFY(own.load(QStringLiteral(":/data/localisations/scrivel_ar.qm")));
+    QCoreApplication::installTranslator(&own);
+    const auto remove = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&own);
+        QCoreApplication::removeTranslator(&toolkit);
+    });
+    const auto d = dialog(31, 0);
+    QCOMPARE(d->buttons()->button(QDialogButtonBox::Cancel)->text(),
+             QString::fromUtf8("\u0625\u0644\u063a\u0627\u0621"));
 }
 
 QTEST_MAIN(TestPrefDialog)
