@@ -180,6 +180,10 @@ void TestForegroundTyping::typesIntoTheForegroundWindow_data()
         << "en_US" << QStringList{":math", "π", "√", "7", ":standard", "a"} << "π√7a";
     QTest::newRow("dead key and its return")
         << "fr_FR" << QStringList{"^", "ê", "e", "^", "â"} << "êeâ";
+    QTest::newRow("national letters, third level and a shifted dead key")
+        << "de_DE" << QStringList{"ß", "ü", "AltGr", "e", "Shift", "◌́", "à"} << "ßü€à";
+    QTest::newRow("nordic letters and a dead key on the third level")
+        << "sv_SE" << QStringList{"å", "ä", "ö", "AltGr", "◌̈", "ñ"} << "åäöñ";
     QTest::newRow("korean syllables replace their jamo")
         << "ko_KR" << QStringList{"ㄱ", "ㅏ", "ㅇ", "ㅏ"} << "가아";
     QTest::newRow("korean backspace takes back the compound final")
