@@ -9,11 +9,13 @@
 #include "recognition/engineoperation.h"
 #include "recognition/recognizermutex.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -322,6 +324,7 @@ bool ThreadedRecoEventHandler::attachResource(zkId object)
     const bool ok = engineCall<zkOpAttach>(m_engine, ZK_IF_RESOURCES, 0,
                                            m_trainer ? m_trainer : m_recognizer, object);
     release(object);
+    m_words.clear();
     return ok;
 }
 
@@ -368,6 +371,7 @@ zkId ThreadedRecoEventHandler::buildLexicon(const QStringList &words)
 
 void ThreadedRecoEventHandler::detachAllResources()
 {
+    m_words.clear();
     if (!m_recognizer)
         return;
     uint32_t left = engineCall<zkOpCount>(m_engine, ZK_IF_RESOURCES, 2, m_recognizer);
@@ -558,12 +562,10 @@ bool ThreadedRecoEventHandler::isSeparatorLabel(zkId segments) const
            || label == QLatin1String("\n");
 }
 
-void ThreadedRecoEventHandler::addInk(Segment &segment, zkId segments) const
+QList<ThreadedRecoEventHandler::Reach>
+ThreadedRecoEventHandler::reachOf(const QList<zkInkRecord> &records) const
 {
-    const QList<zkInkRecord> records = inkRecords(m_engine, segments);
-    if (records.isEmpty())
-        return;
-    const bool separator = isSeparatorLabel(segments);
+    QList<Reach> out;
     const int units = m_unitStarts.isEmpty() ? 1 : m_unitStarts.size();
     for (const zkInkRecord &r : records) {
         for (int u = qMax(0, int(r.firstUnit)); u <= r.lastUnit && u < units; ++u) {
@@ -572,23 +574,69 @@ void ThreadedRecoEventHandler::addInk(Segment &segment, zkId segments) const
             const int firstC = u == r.firstUnit ? r.firstComponent : 0;
             const int lastC = u == r.lastUnit ? r.lastComponent : end - base - 1;
             for (int c = qMax(0, firstC); c <= lastC && base + c < end; ++c) {
-                const Stroke &t = m_strokes.at(base + c);
                 const bool first = u == r.firstUnit && c == r.firstComponent;
                 const bool last = u == r.lastUnit && c == r.lastComponent;
-                if (t.kind() == Stroke::Pen) {
-                    if (separator)
-                        continue;
-                    const int top = t.path().elementCount() - 1;
-                    const int from = first ? qMax(0, int(r.firstPoint)) : 0;
-                    const int to = last ? qMin(top, int(r.lastPoint)) : top;
-                    if (from <= to)
-                        segment.addStrokeRange(strokePiece(t, from, to));
-                } else if (!separator || !(first || last)) {
-                    segment.addStrokeRange(strokePiece(t, 0, 1));
-                }
+                out.append({base + c, first ? int(r.firstPoint) : 0,
+                            last ? int(r.lastPoint) : INT_MAX, first, last});
             }
         }
     }
+    return out;
+}
+
+void ThreadedRecoEventHandler::addInk(Segment &segment, zkId segments) const
+{
+    const QList<zkInkRecord> records = inkRecords(m_engine, segments);
+    if (records.isEmpty())
+        return;
+    const bool separator = isSeparatorLabel(segments);
+    for (const Reach &reach : reachOf(records)) {
+        const Stroke &t = m_strokes.at(reach.stroke);
+        if (t.kind() == Stroke::Pen) {
+            if (separator)
+                continue;
+            const int top = t.path().elementCount() - 1;
+            const int from = qMax(0, reach.firstPoint);
+            const int to = qMin(top, reach.lastPoint);
+            if (from <= to)
+                segment.addStrokeRange(strokePiece(t, from, to));
+        } else if (!separator || !(reach.first || reach.last)) {
+            segment.addStrokeRange(strokePiece(t, 0, 1));
+        }
+    }
+}
+
+ConvertedWords::Key ThreadedRecoEventHandler::wordKey(zkId segments, int lastLevel) const
+{
+    ConvertedWords::Key key;
+    QDataStream out(&key.answer, QIODevice::WriteOnly);
+    const QList<zkInkRecord> records = inkRecords(m_engine, segments);
+    for (const zkInkRecord &r : records)
+        out << r.firstUnit << r.firstComponent << r.firstPoint << r.lastUnit << r.lastComponent
+            << r.lastPoint;
+    for (const Reach &reach : reachOf(records))
+        key.strokes.append(m_strokes.at(reach.stroke));
+    const int selected = engineCall<zkOpSelected>(m_engine, ZK_IF_SEGMENTS, 3, segments);
+    out << lastLevel << selected;
+    const zkId candidates = engineObjectCall(m_engine, ZK_IF_SEGMENTS, 5, segments);
+    const int limit = qMax(candidateLimit(1), selected + 1);
+    for (int i = 0; i < limit && !iteratorAtEnd(m_engine, ZK_IF_CANDIDATES, candidates); ++i) {
+        out << candidateLabel(m_engine, candidates)
+            << engineCall<zkOpScore>(m_engine, ZK_IF_CANDIDATES, 3, candidates);
+        engineCall<zkOpNext>(m_engine, ZK_IF_CANDIDATES, 1, candidates);
+    }
+    release(candidates);
+    return key;
+}
+
+Segment ThreadedRecoEventHandler::convertWord(zkId segments, int lastLevel) const
+{
+    const ConvertedWords::Key key = wordKey(segments, lastLevel);
+    if (const Segment *known = m_words.find(key))
+        return *known;
+    const Segment word = rebuildSegmentTree(convertSegment(segments, 1, lastLevel), InkRange(), false);
+    m_words.keep(key, word);
+    return word;
 }
 
 Segment ThreadedRecoEventHandler::convertSegment(zkId segments, int level, int lastLevel) const
@@ -600,8 +648,6 @@ Segment ThreadedRecoEventHandler::convertSegment(zkId segments, int level, int l
         const zkId result = engineObjectCall(m_engine, ZK_IF_RECOGNIZER_RESULT, 0, m_recognizer);
         candidates = engineObjectCall(m_engine, ZK_IF_RESULT, 1, result);
         release(result);
-        for (const Stroke &t : m_strokes)
-            s.addInk(InkRange::fromStroke(t));
     } else {
         addInk(s, segments);
         candidates = engineObjectCall(m_engine, ZK_IF_SEGMENTS, 5, segments);
@@ -615,7 +661,21 @@ Segment ThreadedRecoEventHandler::convertSegment(zkId segments, int level, int l
             s.selectLastCandidate();
     }
     release(candidates);
+    if (!segments)
+        s.setInk(textInk(s));
     return s;
+}
+
+InkRange ThreadedRecoEventHandler::textInk(const Segment &text) const
+{
+    InkRange ink;
+    for (const ResultNode &candidate : text.candidates())
+        for (const Segment &word : candidate.children())
+            for (const StrokeRange &piece : word.ink().pieces())
+                ink.add(piece);
+    for (const Stroke &t : m_strokes)
+        ink.add(strokePiece(t, 0, t.path().elementCount() - 1));
+    return ink;
 }
 
 ResultNode ThreadedRecoEventHandler::convertCandidate(zkId candidates, int level,
@@ -626,7 +686,8 @@ ResultNode ThreadedRecoEventHandler::convertCandidate(zkId candidates, int level
     if (level < lastLevel) {
         const zkId children = engineObjectCall(m_engine, ZK_IF_CANDIDATES, 4, candidates);
         while (!iteratorAtEnd(m_engine, ZK_IF_SEGMENTS, children)) {
-            n.appendChild(convertSegment(children, level + 1, lastLevel));
+            n.appendChild(level == 0 ? convertWord(children, lastLevel)
+                                     : convertSegment(children, level + 1, lastLevel));
             n.setLabel(QString());
             engineCall<zkOpNext>(m_engine, ZK_IF_SEGMENTS, 1, children);
         }
@@ -666,8 +727,8 @@ QList<double> ThreadedRecoEventHandler::baselinesFromEngine(const QList<InkRange
 RecognitionResult ThreadedRecoEventHandler::buildRecognitionResult() const
 {
     RecognitionResult r;
-    const Segment tree = convertSegment(0, 0, m_parameters.parameter1);
-    r.setRoot(rebuildSegmentTree(tree, InkRange(), false));
+    r.setRoot(convertSegment(0, 0, m_parameters.parameter1));
+    m_words.finishResult();
     const QList<InkRange> lines = inkRangesPerLine(r.root());
     ResultLayout layout;
     layout.linePositions = baselinesFromEngine(lines, &layout.lineSpacing);

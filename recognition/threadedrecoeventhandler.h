@@ -2,6 +2,7 @@
 
 #include "engine/zkengine.h"
 #include "model/recognitionresult.h"
+#include "recognition/convertedwords.h"
 #include "recognition/recognizerengine.h"
 
 #include <QObject>
@@ -66,9 +67,15 @@ protected:
 
     bool hasCandidates() const;
     RecognitionResult buildRecognitionResult() const;
+    // The text (segments 0), its words and its ink rebuilt as rebuildSegmentTree makes them;
+    // or a segment below it as the engine answers it.
     Segment convertSegment(zkId segments, int level, int lastLevel) const;
     ResultNode convertCandidate(zkId candidates, int level, int lastLevel) const;
+    // A word segment of the text, rebuilt; a word of the last result that the engine answers
+    // as before (a word candidate's label is the word) is taken as it was converted.
+    Segment convertWord(zkId segments, int lastLevel) const;
     bool isSeparatorLabel(zkId segments) const;
+    const ConvertedWords &convertedWords() const { return m_words; }
 
     // For subclasses whose constructors load more than the engine objects.
     void setConfigured(bool configured) { m_configured = configured; }
@@ -77,7 +84,19 @@ protected:
 
 private:
     void addCharacterObject(const QString &label, float score, const QRectF &rect);
+    // A stroke of the input that an ink record reaches, and the points it reaches.
+    struct Reach {
+        int stroke;
+        int firstPoint; // of the record, where the record starts on this stroke, else 0
+        int lastPoint;  // of the record, where the record ends on this stroke, else the last
+        bool first;
+        bool last;
+    };
+    QList<Reach> reachOf(const QList<zkInkRecord> &records) const;
     void addInk(Segment &segment, zkId segments) const;
+    // The text's ink: that of its words, then the rest of the input, each stroke whole.
+    InkRange textInk(const Segment &text) const;
+    ConvertedWords::Key wordKey(zkId segments, int lastLevel) const;
     QList<double> baselinesFromEngine(const QList<InkRange> &lines, double *spacing) const;
     int candidateLimit(int level) const;
     RecognitionResult sampleResult(int64_t index) const;
@@ -95,6 +114,7 @@ private:
     QList<Stroke> m_strokes;
     QList<int> m_unitStarts;
     QTimer m_timer;
+    mutable ConvertedWords m_words;
 };
 
 // Progress function of recognition runs; context is the handler.

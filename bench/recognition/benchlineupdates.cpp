@@ -2,14 +2,12 @@
 // through an instant recognizer and the engine library: the pad sends the whole line at every
 // stroke, so an update should cost what its new ink costs, not what the line costs.
 
+#include "bench/recognition/benchrecognizer.h"
 #include "recognition/enginebinding.h"
-#include "recognition/instantrecognizer.h"
-#include "recognition/threadedrecoeventhandler.h"
 #include "tests/recognition/handwriting/inkreader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,26 +17,6 @@ namespace {
 const int copies = 4;     // of the five-word fixture line, side by side
 const int rounds = 5;     // the whole line is written this many times; the median counts
 const double gap = 60.0;  // between the copies, as between words
-
-RecognizerConfig englishConfig()
-{
-    RecognizerConfig config;
-    config.languageName = QStringLiteral("en_US");
-    config.setResourceName(config.languageName);
-    config.setFlag(RecognizerConfig::LeftToRight, true);
-    config.resources = QStringList{":/data/languages/en_US/en_US-ak-cur.res",
-                                   ":/data/languages/en_US/en_US-lk-text.res"};
-    return config;
-}
-
-bool waitFor(const int &count, int before)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (count == before && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return count > before;
-}
 
 // The five-word line written copies times along one line.
 QList<Stroke> twentyWords(const QList<Stroke> &five)
@@ -67,20 +45,12 @@ int main(int argc, char **argv)
         return 1;
     }
     const QList<Stroke> line = twentyWords(five);
-    int result = 0, announced = 0;
-    bool ok = false;
-    RecognitionResult last;
     {
-        InstantRecognizer recognizer(englishConfig());
-        QObject::connect(&recognizer, &ThreadedRecognizer::configured, &app,
-                         [&](bool configured) { ok = configured; ++announced; });
-        recognizer.start(QThread::LowPriority);
-        if (!waitFor(announced, 0) || !ok) {
+        BenchRecognizer recognizer;
+        if (!recognizer.start()) {
             std::fprintf(stderr, "recognizer not configured\n");
             return 1;
         }
-        QObject::connect(recognizer.handler(), &ThreadedRecoEventHandler::result, &app,
-                         [&](const RecognitionResult &r) { last = r; ++result; });
         QList<QList<double>> times(line.size());
         QList<int> words(line.size());
         for (int round = 0; round < rounds; ++round)
@@ -88,15 +58,12 @@ int main(int argc, char **argv)
                 const RecognitionResult model = unrecognisedModel(line.mid(0, n));
                 QElapsedTimer clock;
                 clock.start();
-                const int before = result;
-                QMetaObject::invokeMethod(recognizer.handler(), "updateRecognitionResultEvent",
-                                          Qt::QueuedConnection, Q_ARG(RecognitionResult, model));
-                if (!waitFor(result, before)) {
+                if (!recognizer.update(model)) {
                     std::fprintf(stderr, "no result\n");
                     return 1;
                 }
                 times[n - 1].append(clock.nsecsElapsed() / 1e6);
-                words[n - 1] = int(last.root().selectedCandidate().label().split(
+                words[n - 1] = int(recognizer.last().root().selectedCandidate().label().split(
                                        QLatin1Char(' '), Qt::SkipEmptyParts).size());
             }
         std::printf("update to result while a %d-word line is written, %d strokes, median of %d\n",
@@ -107,7 +74,8 @@ int main(int argc, char **argv)
             std::sort(t.begin(), t.end());
             std::printf("  %7d  %5d  %9.2f\n", n + 1, words.at(n), t.at(t.size() / 2));
         }
-        std::printf("  recognised: \"%s\"\n", qPrintable(last.root().selectedCandidate().label()));
+        std::printf("  recognised: \"%s\"\n",
+                    qPrintable(recognizer.last().root().selectedCandidate().label()));
     }
     stopEngine();
     return 0;

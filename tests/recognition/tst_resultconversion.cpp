@@ -17,6 +17,7 @@ public:
     {
     }
     using ThreadedRecoEventHandler::buildRecognitionResult;
+    using ThreadedRecoEventHandler::convertedWords;
     using ThreadedRecoEventHandler::convertSegment;
 
     // Runs the engine on the current input without emitting.
@@ -48,6 +49,24 @@ QList<Piece> piecesOf(const Segment &s, const QList<Stroke> &strokes)
     return pieces;
 }
 
+// A word of the engine's answer: its label spelled by one character over the given strokes.
+ScriptedSegment answerWord(const QString &label, int firstStroke, int lastStroke,
+                           float score = 1.0f)
+{
+    const QList<zkInkRecord> ink{record(0, firstStroke, 0, 0, lastStroke, 9)};
+    ScriptedCandidate candidate = branch({segment(ink, {leaf(label), leaf(label.toUpper())})}, score);
+    candidate.label = label;
+    return segment(ink, {candidate, leaf(label + QLatin1Char('s'))});
+}
+
+RecognitionResult strokesModel(const QList<Stroke> &strokes)
+{
+    QList<Segment> characters;
+    for (const Stroke &s : strokes)
+        characters.append(character({s}, QStringLiteral("#")));
+    return model({word(characters)});
+}
+
 } // namespace
 
 class TestResultConversion : public QObject
@@ -64,6 +83,8 @@ private slots:
     void layout_data();
     void layout();
     void noCandidatesGivesAnEmptyResult();
+    void wordsAnsweredAsBeforeAreNotConvertedAgain_data();
+    void wordsAnsweredAsBeforeAreNotConvertedAgain();
 
 private:
     RecordingSession *session = nullptr;
@@ -244,6 +265,61 @@ void TestResultConversion::noCandidatesGivesAnEmptyResult()
     handler.recognize();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).value<RecognitionResult>(), RecognitionResult());
+}
+
+void TestResultConversion::wordsAnsweredAsBeforeAreNotConvertedAgain_data()
+{
+    QTest::addColumn<QList<ScriptedSegment>>("answer");
+    QTest::addColumn<bool>("firstRedrawn");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("misses");
+    const ScriptedSegment one = answerWord("ab", 0, 0), two = answerWord("cd", 1, 1);
+    QTest::newRow("the same answer") << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2)}
+                                     << false << 3 << 0;
+    QTest::newRow("a stroke more in the last word")
+        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 3)} << false << 2 << 1;
+    QTest::newRow("the last word read otherwise")
+        << QList<ScriptedSegment>{one, two, answerWord("eg", 2, 2)} << false << 2 << 1;
+    QTest::newRow("the last word's score changed")
+        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2, 0.5f)} << false << 2 << 1;
+    QTest::newRow("the first word's stroke drawn anew")
+        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2)} << true << 2 << 1;
+}
+
+// The pad sends the whole line at every stroke: the words the engine answers as before over
+// the same strokes are taken from the last result, and the result is the one a new handler
+// converts.
+void TestResultConversion::wordsAnsweredAsBeforeAreNotConvertedAgain()
+{
+    QFETCH(QList<ScriptedSegment>, answer);
+    QFETCH(bool, firstRedrawn);
+    QFETCH(int, hits);
+    QFETCH(int, misses);
+    QList<Stroke> strokes{pen(0, 0), pen(20, 0), pen(40, 0)};
+    RecordingEngine::setResult(
+        {branch({answerWord("ab", 0, 0), answerWord("cd", 1, 1), answerWord("ef", 2, 2)})});
+    Probe probe(withFlags(RecognizerConfig::LeftToRight));
+    probe.updateRecognitionResultEvent(strokesModel(strokes));
+    probe.run(); // converts the result it emits
+    QCOMPARE(probe.convertedWords().misses(), 3);
+    const int hitsBefore = probe.convertedWords().hits();
+
+    if (firstRedrawn)
+        strokes[0] = pen(0, 2);
+    strokes.append(pen(45, 0));
+    RecordingEngine::setResult({branch(answer)});
+    probe.updateRecognitionResultEvent(strokesModel(strokes));
+    probe.run();
+    QCOMPARE(probe.convertedWords().hits() - hitsBefore, hits);
+    QCOMPARE(probe.convertedWords().misses() - 3, misses);
+    const RecognitionResult again = probe.buildRecognitionResult();
+
+    Probe fresh(withFlags(RecognizerConfig::LeftToRight));
+    fresh.updateRecognitionResultEvent(strokesModel(strokes));
+    fresh.run();
+    const RecognitionResult expected = fresh.buildRecognitionResult();
+    QCOMPARE(again.root().selectedCandidate().label(), expected.root().selectedCandidate().label());
+    QVERIFY(again.root() == expected.root());
 }
 
 QTEST_GUILESS_MAIN(TestResultConversion)
