@@ -141,6 +141,14 @@ int pointCount(const QList<Stroke> &strokes)
     return points;
 }
 
+// Openbox alone, and with the compositing manager xcompmgr.
+void compositingRows()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("no compositing") << false;
+    QTest::newRow("xcompmgr") << true;
+}
+
 // A desktop of a colour that no window of the program paints.
 void paintDesktop(Display *display)
 {
@@ -173,9 +181,11 @@ private slots:
     void writtenWordReachesClient();
     void fullScreenWordReachesClient_data();
     void fullScreenWordReachesClient();
+    void quickAccessButtonShowsPanel_data();
     void quickAccessButtonShowsPanel();
     void dragFromThePenWritesInPlace_data();
     void dragFromThePenWritesInPlace();
+    void pointerGoesBackAfterWritingOnTheDesktop_data();
     void pointerGoesBackAfterWritingOnTheDesktop();
 
 private:
@@ -626,9 +636,18 @@ bool TestX11Program::inkShown(const QImage &before, const QList<Stroke> &strokes
 
 // The panel hidden, a click into the client's text shows the quick-access button beside it
 // within a second; a click on the button shows the panel, and the client keeps the focus.
+void TestX11Program::quickAccessButtonShowsPanel_data()
+{
+    compositingRows();
+}
+
 void TestX11Program::quickAccessButtonShowsPanel()
 {
+    QFETCH(bool, compositing);
     QVERIFY(m_session->startWindowManager());
+    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
+    if (compositing && !m_session->startCompositingManager())
+        QSKIP("no compositing manager: xcompmgr is not installed");
     QTemporaryDir home;
     QVERIFY(home.isValid());
     storeSettings(home.path());
@@ -660,9 +679,7 @@ void TestX11Program::quickAccessButtonShowsPanel()
 
 void TestX11Program::dragFromThePenWritesInPlace_data()
 {
-    QTest::addColumn<bool>("compositing");
-    QTest::newRow("no compositing") << false;
-    QTest::newRow("xcompmgr") << true;
+    compositingRows();
 }
 
 // Full-screen writing in pointer mode: a click into the client's text shows the pen beside
@@ -741,9 +758,18 @@ void TestX11Program::dragFromThePenWritesInPlace()
 
 // The user clicks into the client's text, writes a word on the desktop in pen mode and lets it
 // be sent by itself: the pointer goes back to where the user clicked.
+void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop_data()
+{
+    compositingRows();
+}
+
 void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
 {
+    QFETCH(bool, compositing);
     QVERIFY(m_session->startWindowManager());
+    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
+    if (compositing && !m_session->startCompositingManager())
+        QSKIP("no compositing manager: xcompmgr is not installed");
     const QHash<QChar, Letter> letters = readLetters(
         QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
     QTemporaryDir home;
