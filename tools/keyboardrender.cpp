@@ -45,6 +45,9 @@ const QList<View> views = {
     {"sv_SE", {}, "sv_SE"},
     {"sv_SE", {"◌̈"}, "sv_SE-dead_diaeresis"},
     {"fi_FI", {"Shift"}, "fi_FI-shift"},
+    {"pl_PL", {"AltGr"}, "pl_PL-altgr"},
+    {"hu_HU", {}, "hu_HU"},
+    {"tr_TR", {}, "tr_TR"},
 };
 
 LanguageEntry language(const QString &locale)

@@ -117,6 +117,9 @@ void TestLayoutDocuments::documentsReadCleanly_data()
         QTest::newRow(document) << document << nordic
                                 << QStringList{"dead_acute", "dead_grave", "dead_diaeresis",
                                                "dead_circumflex", "dead_tilde"};
+    QTest::newRow("Polish") << "pl_PL.xml" << QStringList{"default", "math"} << QStringList();
+    QTest::newRow("Hungarian") << "hu_HU.xml" << QStringList{"default", "math"} << QStringList();
+    QTest::newRow("Turkish") << "tr_TR.xml" << QStringList{"default", "math"} << QStringList();
 }
 
 void TestLayoutDocuments::documentsReadCleanly()
@@ -229,6 +232,21 @@ void TestLayoutDocuments::keyPresses_data()
         QTest::addRow("%s dead tilde on altgr", nordic) << nordic << QStringList{"altgr", "¨", "@dead_tilde", "n"}
                                                         << QStringList{"dead_tilde@128", "ñ"};
     }
+    const QString pl = QStringLiteral("pl_PL.xml");
+    QTest::newRow("pl letters on altgr") << pl << QStringList{"altgr", "a", "altgr", "l", "altgr", "z", "altgr", "x", "z"}
+                                         << QStringList{"ą@128", "ł@128", "ż@128", "ź@128", "z"};
+    QTest::newRow("pl capitals on altgr") << pl << QStringList{"lshift", "altgr", "s", "caps", "altgr", "c", "lshift", "altgr", "o"}
+                                          << QStringList{"Ś@129", "Ć@130", "ó@131"};
+    const QString hu = QStringLiteral("hu_HU.xml");
+    QTest::newRow("hu double acutes") << hu << QStringList{"ő", "ű", "lshift", "ő", "caps", "ű"}
+                                      << QStringList{"ő", "ű", "Ő@1", "Ű@2"};
+    QTest::newRow("hu accented keys and altgr") << hu << QStringList{"é", "á", "í", "ó", "altgr", "v"}
+                                                << QStringList{"é", "á", "í", "ó", "@@128"};
+    const QString tr = QStringLiteral("tr_TR.xml");
+    QTest::newRow("tr dotless and dotted i") << tr << QStringList{"ı", "lshift", "ı", "i", "lshift", "i"}
+                                             << QStringList{"ı", "I@1", "i", "İ@1"};
+    QTest::newRow("tr letters") << tr << QStringList{"ğ", "ş", "ç", "ö", "ü", "caps", "ş"}
+                                << QStringList{"ğ", "ş", "ç", "ö", "ü", "Ş@2"};
     const QString ko = QStringLiteral("ko_KR.xml");
     QTest::newRow("ko jamo") << ko << QStringList{"r", "k", "d"} << QStringList{"ㄱ", "ㅏ", "ㅇ"};
     QTest::newRow("ko shifted jamo") << ko << QStringList{"lshift", "r", "lshift", "o", "lshift", "k"}
@@ -283,6 +301,8 @@ void TestLayoutDocuments::labelsFollowModifiers_data()
     QTest::newRow("sv dead-key layout") << "sv_SE.xml" << QStringList{"@dead_diaeresis"} << "dead_diaeresis/o"
                                         << "ö" << 0;
     QTest::newRow("da caps lock") << "da_DK.xml" << QStringList{"caps"} << "default/æ" << "Æ" << 0;
+    QTest::newRow("pl key under altgr") << "pl_PL.xml" << QStringList{"altgr"} << "default/l" << "ł" << 0;
+    QTest::newRow("tr dotted capital under caps lock") << "tr_TR.xml" << QStringList{"caps"} << "default/i" << "İ" << 0;
 }
 
 void TestLayoutDocuments::labelsFollowModifiers()

@@ -544,10 +544,10 @@ void TestScrivelKeyboard::languageWithoutKeyboard_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("errors");
     QTest::addColumn<bool>("english");
-    QTest::newRow("not installed") << "hu_HU" << 1 << true;
+    QTest::newRow("not installed") << "hr_HR" << 1 << true;
     QTest::newRow("no keyboard configuration") << "nl_NL" << 1 << true;
-    QTest::newRow("layout package missing") << "pl_PL" << 0 << false;
-    QTest::newRow("layout does not parse") << "tr_TR" << 0 << false;
+    QTest::newRow("layout package missing") << "cs_CZ" << 0 << false;
+    QTest::newRow("layout does not parse") << "sk_SK" << 0 << false;
 }
 
 void TestScrivelKeyboard::languageWithoutKeyboard()
