@@ -57,7 +57,11 @@ void ScrivelApp::saveSettings()
 {
     SettingsStore store;
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    writePreferences(store, m_preferences,
+    AppPreferences prefs = m_preferences;
+    // A floating panel grown for the text it holds starts the next run at its own size.
+    if (panel && !prefs.behaviour.dockingMode && panel->baseSize().isValid())
+        prefs.windowedSize = panel->baseSize();
+    writePreferences(store, prefs,
                      collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr),
                      m_loginMode ? m_startInputMode : currentInputMode());
     if (!store.sync() && !m_saveFailureReported) {

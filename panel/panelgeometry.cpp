@@ -338,15 +338,17 @@ bool PanelGeometry::resized()
         m_panel->layout()->setGeometry(m_panel->rect());
     updateWindowMask();
     buildPanelOutline();
+    // A window system reports the size of an expansion after it was asked for.
+    const bool expanded = m_expanding || m_panel->size() == m_lastExpandedSize;
     PanelServices *services = PanelServices::instance();
     if (!services->dockingMode()) {
         services->setWindowedSize(m_panel->size());
-        if (!m_expanding)
+        if (!expanded)
             m_baseSize = m_panel->size();
         if (!m_rescaling)
             m_rescaleSize = m_panel->size();
     }
-    return !m_expanding;
+    return !expanded;
 }
 
 void PanelGeometry::moved()

@@ -20,6 +20,7 @@
 #include "skin/svguibutton.h"
 #include "recognition/enginebinding.h"
 #include "windows/imfintegrator.h"
+#include "windows/settingsstore.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ private slots:
     void closedDialogLeavesThePanelToHide_data();
     void closedDialogLeavesThePanelToHide();
     void screenChangeRescalesThePanel();
+    void grownPanelIsSavedAtItsOwnSize();
     void draggedFloatingMenuStaysWhereItWasPut();
     void fullScreenHiddenShowsTheFloatingMenu();
     void floatingMenuKeepsItsStoredPlace();
@@ -730,6 +732,23 @@ void TestStateMachine::screenChangeRescalesThePanel()
     emitSignals({"trayIconTriggerActivation"});
     QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
     QVERIFY(QRect(0, 0, 640, 480).contains(panel->geometry()));
+}
+
+// The panel grown for a text is saved at the size it had before, which the next run starts at.
+void TestStateMachine::grownPanelIsSavedAtItsOwnSize()
+{
+    startOnModelledScreens(BehaviourSettings::Hide, false);
+    ScrivelApp *app = ScrivelApp::instance();
+    auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
+    QCOMPARE(panel->size(), QSize(600, 250));
+    panel->expandScrivelEvent(0.2f, 0.2f, Qt::AlignLeft, true);
+    QCOMPARE(panel->size(), QSize(720, 300));
+    app->saveSettings();
+    QCOMPARE(SettingsStore().value(QStringLiteral("geoWindowedSize")).toSize(), QSize(600, 250));
+    // A size the user gives the panel is its own.
+    panel->resize(650, 280);
+    app->saveSettings();
+    QCOMPARE(SettingsStore().value(QStringLiteral("geoWindowedSize")).toSize(), QSize(650, 280));
 }
 
 // Once the user dragged the floating menu, writing no longer puts it beside the ink.

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QTextLayout>
 #include <QCloseEvent>
@@ -786,6 +787,10 @@ void TestPanelWindow::expansion()
     frame->setGeometry(start);
     frame->expandScrivelEvent(0.5f, 0.5f, Qt::Alignment(align), forceHeight);
     QTEST(frame->geometry(), "expanded");
+    QCOMPARE(frame->baseSize(), start.size());
+    // On X11 the window system reports the new size once the expansion has returned.
+    QResizeEvent reported(frame->size(), start.size());
+    QCoreApplication::sendEvent(frame, &reported);
     QCOMPARE(frame->baseSize(), start.size());
     const QRect expanded = frame->geometry();
     frame->expandScrivelEvent(0.5f, 0.5f, Qt::Alignment(align), forceHeight);
