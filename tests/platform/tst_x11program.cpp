@@ -198,6 +198,9 @@ private:
     QList<ProgramWindow> programWindows(qint64 processId) const;
     // The floating menu of full-screen writing: the program's window of a tool bar's size.
     bool findFloatingMenu(qint64 processId, ProgramWindow *menu) const;
+    // The floating menu stands near the strokes' ink, not in its corner of the screen.
+    bool floatingMenuBeside(qint64 processId, const QList<Stroke> &strokes,
+                            ProgramWindow *menu) const;
     bool startProgram(QProcess *program, const QString &home, const QStringList &arguments);
     // The centre of the blue send disc in the part of the window right of `fromX`.
     bool findBlue(unsigned long window, const QRect &geometry, int fromX, QPoint *centre) const;
@@ -347,6 +350,18 @@ bool TestX11Program::findFloatingMenu(qint64 processId, ProgramWindow *menu) con
         }
     }
     return false;
+}
+
+bool TestX11Program::floatingMenuBeside(qint64 processId, const QList<Stroke> &strokes,
+                                        ProgramWindow *menu) const
+{
+    QRect ink;
+    for (const Stroke &stroke : strokes) {
+        for (const QPoint &p : stroke)
+            ink |= QRect(p, QSize(1, 1));
+    }
+    return findFloatingMenu(processId, menu) && menu->geometry.top() < ink.bottom() + 200
+           && menu->geometry.left() < ink.right() + 300;
 }
 
 bool TestX11Program::findBlue(unsigned long window, const QRect &geometry, int fromX,
@@ -567,13 +582,14 @@ void TestX11Program::fullScreenWordReachesClient()
         QCOMPARE(after.pixel(p), before.pixel(p));
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
 
+    // The whole word read, the menu stands beside it.
     QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu)
+    QTRY_VERIFY_WITH_TIMEOUT(floatingMenuBeside(pid, written, &menu)
                                  && findBlue(menu.id, menu.geometry, 0, &send),
                              recogniseTimeout);
-    // The whole word read, the menu stands beside it.
-    QTest::qWait(settleTime);
-    QVERIFY(findFloatingMenu(pid, &menu) && findBlue(menu.id, menu.geometry, 0, &send));
+    QVERIFY(waitUntilSettled(menu.id, menu.geometry));
+    QVERIFY(floatingMenuBeside(pid, written, &menu)
+            && findBlue(menu.id, menu.geometry, 0, &send));
     if (fromPanel) {
         // The menu's last button goes back to the panel, which holds the word.
         m_session->click(menu.geometry.right() - 30, menu.geometry.bottom() - 20);
@@ -736,20 +752,12 @@ void TestX11Program::dragFromThePenWritesInPlace()
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
 
     // Read and laid out, the word has the menu beside it, not in its corner.
-    QRect ink;
-    for (const Stroke &stroke : word) {
-        for (const QPoint &p : stroke)
-            ink |= QRect(p, QSize(1, 1));
-    }
-    const auto besideTheInk = [&] {
-        return findFloatingMenu(pid, &menu) && menu.geometry.top() < ink.bottom() + 200
-               && menu.geometry.left() < ink.right() + 300;
-    };
     QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(besideTheInk() && findBlue(menu.id, menu.geometry, 0, &send),
+    QTRY_VERIFY_WITH_TIMEOUT(floatingMenuBeside(pid, word, &menu)
+                                 && findBlue(menu.id, menu.geometry, 0, &send),
                              recogniseTimeout);
     QVERIFY(waitUntilSettled(menu.id, menu.geometry));
-    QVERIFY(besideTheInk() && findBlue(menu.id, menu.geometry, 0, &send));
+    QVERIFY(floatingMenuBeside(pid, word, &menu) && findBlue(menu.id, menu.geometry, 0, &send));
     m_session->click(send.x(), send.y());
     QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
