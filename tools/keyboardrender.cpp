@@ -48,6 +48,10 @@ const QList<View> views = {
     {"pl_PL", {"AltGr"}, "pl_PL-altgr"},
     {"hu_HU", {}, "hu_HU"},
     {"tr_TR", {}, "tr_TR"},
+    {"ru_RU", {}, "ru_RU"},
+    {"ru_RU", {"Eng"}, "ru_RU-eng"},
+    {"el_GR", {}, "el_GR"},
+    {"el_GR", {"◌́"}, "el_GR-tonos"},
 };
 
 LanguageEntry language(const QString &locale)

@@ -120,6 +120,9 @@ void TestLayoutDocuments::documentsReadCleanly_data()
     QTest::newRow("Polish") << "pl_PL.xml" << QStringList{"default", "math"} << QStringList();
     QTest::newRow("Hungarian") << "hu_HU.xml" << QStringList{"default", "math"} << QStringList();
     QTest::newRow("Turkish") << "tr_TR.xml" << QStringList{"default", "math"} << QStringList();
+    QTest::newRow("Russian") << "ru_RU.xml" << QStringList{"default", "math"} << QStringList();
+    QTest::newRow("Greek") << "el_GR.xml" << QStringList{"default", "dead_acute", "dead_diaeresis", "math"}
+                           << QStringList{"dead_acute", "dead_diaeresis"};
 }
 
 void TestLayoutDocuments::documentsReadCleanly()
@@ -247,6 +250,22 @@ void TestLayoutDocuments::keyPresses_data()
                                              << QStringList{"ı", "I@1", "i", "İ@1"};
     QTest::newRow("tr letters") << tr << QStringList{"ğ", "ş", "ç", "ö", "ü", "caps", "ş"}
                                 << QStringList{"ğ", "ş", "ç", "ö", "ü", "Ş@2"};
+    // Russian and Greek keys are named by the US keys they stand on; "eng" (mod3 = 32) locks those.
+    const QString ru = QStringLiteral("ru_RU.xml");
+    QTest::newRow("ru letters") << ru << QStringList{"q", "w", "e", "`", "lshift", "q", "caps", "`"}
+                                << QStringList{"й", "ц", "у", "ё", "Й@1", "Ё@2"};
+    QTest::newRow("ru symbols") << ru << QStringList{"lshift", "3", "/", "lshift", "/"}
+                                << QStringList{"№@1", ".", ",@1"};
+    QTest::newRow("ru eng locks the US keys") << ru << QStringList{"eng", "q", "lshift", "q", "caps", "q", "lshift", "3"}
+                                              << QStringList{"q@32", "Q@33", "Q@34", "#@35"};
+    QTest::newRow("ru eng unlocked") << ru << QStringList{"eng", "eng", "q"} << QStringList{"й"};
+    const QString el = QStringLiteral("el_GR.xml");
+    QTest::newRow("el letters") << el << QStringList{"a", "b", "w", "lshift", "w", "q"}
+                                << QStringList{"α", "β", "ς", "Σ@1", ";"};
+    QTest::newRow("el tonos") << el << QStringList{";", "@dead_acute", "ο"} << QStringList{"dead_acute", "ό"};
+    QTest::newRow("el dialytika") << el << QStringList{"lshift", ";", "@dead_diaeresis", "lshift", "ι"}
+                                  << QStringList{"dead_diaeresis@1", "Ϊ@1"};
+    QTest::newRow("el eng") << el << QStringList{"eng", "a", ";"} << QStringList{"a@32", ";@32"};
     const QString ko = QStringLiteral("ko_KR.xml");
     QTest::newRow("ko jamo") << ko << QStringList{"r", "k", "d"} << QStringList{"ㄱ", "ㅏ", "ㅇ"};
     QTest::newRow("ko shifted jamo") << ko << QStringList{"lshift", "r", "lshift", "o", "lshift", "k"}
@@ -302,6 +321,9 @@ void TestLayoutDocuments::labelsFollowModifiers_data()
                                         << "ö" << 0;
     QTest::newRow("da caps lock") << "da_DK.xml" << QStringList{"caps"} << "default/æ" << "Æ" << 0;
     QTest::newRow("pl key under altgr") << "pl_PL.xml" << QStringList{"altgr"} << "default/l" << "ł" << 0;
+    QTest::newRow("ru eng on") << "ru_RU.xml" << QStringList{"eng"} << "default/eng" << "Eng" << 1;
+    QTest::newRow("ru key under eng") << "ru_RU.xml" << QStringList{"eng"} << "default/q" << "q" << 0;
+    QTest::newRow("el dead key") << "el_GR.xml" << QStringList() << "default/;" << "◌́" << 0;
     QTest::newRow("tr dotted capital under caps lock") << "tr_TR.xml" << QStringList{"caps"} << "default/i" << "İ" << 0;
 }
 
