@@ -21,7 +21,6 @@ constexpr RespaceOptions sendRespaceOptions = StripSeparatorInk | NewLinesToSpac
 constexpr LRESULT gestureStatusDisabled = 0x10019;
 constexpr int inkRetryStart = 200;
 constexpr int inkRetryStep = 100;
-constexpr int inkRetryLimit = 10000;
 
 // The foreign thread whose input the GUI thread is attached to, shared by all integrators.
 DWORD attachedThread = 0;
@@ -29,6 +28,7 @@ DWORD attachedThread = 0;
 bool inkBusy = false;
 int inkRetrySlot = -1;
 int inkRetryDelay = inkRetryStart;
+int inkRetryLimit = IMFIntegrator::InkRetryLimit;
 
 const char mathHeader[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">\n"
@@ -366,6 +366,11 @@ bool IMFIntegrator::writeHookMode(bool isDelete)
 }
 
 bool IMFIntegrator::writeHookMode() { return writeHookMode(false); }
+
+void IMFIntegrator::setInkRetryLimit(int msec)
+{
+    inkRetryLimit = msec;
+}
 
 void IMFIntegrator::setupInk(InkSlot slot, QWidget *view)
 {

@@ -38,6 +38,10 @@ public:
 
     // The two pen ink collectors.
     enum InkSlot : int { PadInk, FullScreenInk };
+    // A collector whose release is refused is retried with a growing delay until the delay
+    // reaches the limit; then the new one is bound all the same. Shared by all integrators.
+    static constexpr int InkRetryLimit = 10000;
+    static void setInkRetryLimit(int msec);
     // Asks for the slot's ink collector on the view.
     void setupInk(InkSlot slot, QWidget *view);
     bool enableInk(InkSlot slot, bool enable);

@@ -13,11 +13,14 @@
 #include "windows/winutils.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -93,6 +96,7 @@ private slots:
     void inkSetUpRetriesRefusedRelease();
     void inkRetryOfAViewThatWent();
     void inkSetUpAfterAnIntegratorLeftARetry();
+    void inkSetUpGoesOnWhenTheRetriesEnd();
     void inkNeedsVista();
 
 private:
@@ -619,6 +623,36 @@ void TestIMFIntegrator::inkSetUpAfterAnIntegratorLeftARetry()
     m_integrator->setupInk(IMFIntegrator::PadInk, &second);
     QCOMPARE(Desktop::instance()->inkCollectors().size(), 1);
     QCOMPARE(Desktop::instance()->inkCollectors().at(0).window, widgetWindow(second.viewport()));
+}
+
+// A release refused every time: once the retry delay has grown to the limit the view is bound
+// all the same, and the set-up is free for the next view.
+void TestIMFIntegrator::inkSetUpGoesOnWhenTheRetriesEnd()
+{
+    IMFIntegrator::setInkRetryLimit(500);
+    const auto restore =
+        qScopeGuard([] { IMFIntegrator::setInkRetryLimit(IMFIntegrator::InkRetryLimit); });
+    PenView first;
+    PenView second;
+    PenView fullScreen;
+    m_integrator->setupInk(IMFIntegrator::PadInk, &first);
+    Desktop::instance()->failInkDisable(1000);
+    QElapsedTimer waited;
+    waited.start();
+    m_integrator->setupInk(IMFIntegrator::PadInk, &second);
+    auto boundTo = [](const PenView &view) {
+        const QList<Desktop::InkCollectorInfo> collectors = Desktop::instance()->inkCollectors();
+        return std::any_of(collectors.cbegin(), collectors.cend(), [&view](const auto &info) {
+            return info.window == widgetWindow(view.viewport());
+        });
+    };
+    QVERIFY(!boundTo(second));
+    QTRY_VERIFY(boundTo(second));
+    // Retried after 300 and 400 ms, given up at 500.
+    QVERIFY2(waited.elapsed() >= 600, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(m_integrator->enableInk(IMFIntegrator::PadInk, true));
+    m_integrator->setupInk(IMFIntegrator::FullScreenInk, &fullScreen);
+    QVERIFY(boundTo(fullScreen));
 }
 
 void TestIMFIntegrator::inkNeedsVista()
