@@ -1,5 +1,7 @@
 #include "engine/lookalikes.h"
 
+#include "engine/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -29,7 +31,7 @@ bool isDigit(const Guess &g)
 
 bool isLetter(const Guess &g)
 {
-    return g.label.size() == 1 && std::isalpha(uint8_t(g.label[0]));
+    return Utf8::isLetter(g.label);
 }
 
 // Moves the best candidate of the first guess's family that is a digit (or a letter) to
@@ -71,7 +73,7 @@ int capitalsAround(const std::vector<const Guesses *> &all, size_t except)
         if (k == except || all[k]->empty() || !isLetter(all[k]->front())
             || familyOf(all[k]->front().label))
             continue;
-        capitals += std::isupper(uint8_t(all[k]->front().label[0])) ? 1 : -1;
+        capitals += Utf8::isCapital(all[k]->front().label) ? 1 : -1;
     }
     return capitals;
 }

@@ -7,6 +7,7 @@
 #include "engine/lexiconobject.h"
 #include "engine/resourceobject.h"
 #include "engine/strokeform.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,8 +29,11 @@ Guesses stopsFor(bool ideographic)
     return {{".", 0.9f}, {",", 0.3f}};
 }
 
-// Letters whose small and capital forms differ only in size.
-const std::string sizeOnly = "cosuvwxz";
+// Letters whose small and capital forms differ only in size, with their marks; of those, the
+// ones whose mark stands over them and makes them this share of a capital taller.
+const std::string sizeOnly = "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž";
+const std::string markedOver = "ćčöóòôõőśšùúûüűźżž";
+const float markHeight = 0.35f;
 // Ink lower than this share of a character is small: lower case is at most 2/3 of a
 // capital's height, and writers vary a letter's height by about a fifth.
 const float smallShare = 0.8f;
@@ -39,20 +43,21 @@ const float smallShare = 0.8f;
 // capitals. Without a height to go by, the small form, far more common in text.
 std::string formBySize(const std::string &label, float relativeHeight, bool first)
 {
-    if (label.size() != 1)
+    if (!Utf8::isLetter(label) && label != "0")
         return {};
     const bool known = relativeHeight > 0;
-    const bool small = !known || relativeHeight < smallShare;
-    const bool zero = label[0] == '0' && first && known && small;
-    char lower = zero ? 'o' : char(std::tolower(uint8_t(label[0])));
+    const bool zero = label == "0" && first && known && relativeHeight < smallShare;
+    const std::string lower = zero ? "o" : Utf8::lowered(label);
     if (sizeOnly.find(lower) == std::string::npos)
         return {};
-    return std::string(1, small ? lower : char(std::toupper(uint8_t(lower))));
+    const bool over = label.size() > 1 && markedOver.find(lower) != std::string::npos;
+    const bool small = !known || relativeHeight < smallShare + (over ? markHeight : 0.0f);
+    return small ? lower : Utf8::raised(lower);
 }
 
 bool isLetter(const Guess &guess)
 {
-    return guess.label.size() == 1 && std::isalpha(uint8_t(guess.label[0]));
+    return Utf8::isLetter(guess.label);
 }
 
 // Letters of the x-height alone, as small as small ink.

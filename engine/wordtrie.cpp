@@ -95,7 +95,7 @@ uint32_t WordTrie::shapeCode(uint32_t code)
         return 'l';
     if (code == '0' || code == 'O')
         return 'o';
-    return code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code;
+    return Utf8::lowerCode(code);
 }
 
 uint32_t WordTrie::codeOf(const std::string &shape)

@@ -5,13 +5,17 @@
 //   inkorapack words <out> <name> <word list, one word a line>...
 //     (the lists commonest first, each a tier of commonness; a word keeps its first tier, and
 //     only words of letters are taken: no possessives, abbreviations with stops or numbers;
-//     words of one letter only from the first list, as every letter may be a word elsewhere)
+//     words of one letter only from the first list, as every letter may be a word elsewhere;
+//     a list named *.dic is a hunspell dictionary: its stems, without their affix flags; one
+//     named *.index a dictionary server's index: its headwords; lines that are not UTF-8
+//     are read as Latin-1, as some lists are written)
 //   inkorapack symbols <out> <name> <label>...
 //   inkorapack charset <out> <first-last (hex)>...
 #include "engine/charsetobject.h"
 #include "engine/lexicon.h"
 #include "engine/objectframe.h"
 #include "engine/resourceobject.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,6 +48,14 @@ bool isWord(const std::string &line)
     return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
         return std::isalpha(uint8_t(c)) || uint8_t(c) >= 0x80;
     });
+}
+
+std::string fromLatin1(const std::string &line)
+{
+    std::string out;
+    for (char c : line)
+        out += Utf8::encode(uint8_t(c));
+    return out;
 }
 
 bool writeFrame(const std::string &path, uint32_t type, const std::string &payload)
@@ -89,11 +101,22 @@ int packResource(int argc, char **argv)
             std::ifstream in(argv[i]);
             if (!in)
                 return 1;
-            for (std::string line; std::getline(in, line);)
+            const std::string kind = std::filesystem::path(argv[i]).extension().string();
+            std::string line;
+            if (kind == ".dic")
+                std::getline(in, line); // the count of its entries
+            while (std::getline(in, line)) {
+                if (kind == ".dic")
+                    line = line.substr(0, line.find_first_of("/\t \r"));
+                else if (kind == ".index")
+                    line = line.substr(0, line.find('\t'));
+                if (!Utf8::isValid(line))
+                    line = fromLatin1(line);
                 if (isWord(line) && (i == 4 || line.size() > 1) && seen.insert(line).second) {
                     r.words.push_back(line);
                     r.tiers.push_back(uint8_t(std::min(i - 4, Lexicon::tiers - 1)));
                 }
+            }
         }
     } else if (command == "symbols") {
         r.kind = ResourceObject::Symbols;

@@ -312,7 +312,8 @@ bool writeTemplates(const ModelSamples &samples, const std::string &path)
 int main(int argc, char **argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <latin|calculator> <variants> <model> <font>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <latin|marked|calculator> <variants> <model> <font>...\n",
+                     argv[0]);
         return 2;
     }
     ModelSamples samples(argv[1]);
@@ -347,12 +348,13 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    samples.addMarkedLetters();
     const std::string model = argv[3];
     if (!std::freopen("/dev/null", "w", stdout)) // Zinnia reports each step there
         return 1;
     if (!trainZinnia(samples, variants, model))
         return 1;
-    const bool latin = std::string(argv[1]) == "latin";
+    const bool latin = std::string(argv[1]) != "calculator";
     if (!trainNetwork(samples, latin, model + ".network")
         || !writeTemplates(samples, model + ".templates")) {
         std::fprintf(stderr, "cannot write the network or templates of %s\n", model.c_str());

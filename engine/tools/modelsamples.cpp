@@ -19,6 +19,11 @@ const char *latinCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVW
 const char *calculatorCharacters = "0123456789?+-=()/";
 const int inkSampleRepeats = 3; // samples of an ink folder
 const unsigned operatorSeed = 20261213;
+const unsigned markSeed = 20261214;
+const int drawnVariants = 3; // drawn templates of a letter without a base, each this often
+// A marked letter's real samples are seen this much less often than their base letter's:
+// the base's shape is learnt from those, the mark is the new part.
+const int markedRepeatShare = 4;
 
 InkStroke dot(float x, float y)
 {
@@ -32,6 +37,8 @@ InkStroke dot(float x, float y)
 
 ModelSamples::ModelSamples(const std::string &set)
     : m_characters(set == "calculator" ? calculatorCharacters : latinCharacters)
+    , m_marked(set == "marked")
+    , m_marks(markSeed)
 {
     if (set == "calculator")
         addDrawnSymbols();
@@ -67,11 +74,65 @@ void ModelSamples::addDrawnSymbols()
             m_templates.insert(d);
 }
 
+void ModelSamples::addMarkedLetters()
+{
+    if (!m_marked)
+        return;
+    using Letter = MarkedLetters::Letter;
+    const std::multimap<std::string, InkStrokes> fonts = m_templates;
+    const std::vector<RealSample> real = m_samples;
+    auto glyphsOf = [&](char c) {
+        std::vector<const InkStrokes *> out;
+        const auto range = fonts.equal_range(std::string(1, c));
+        for (auto it = range.first; it != range.second; ++it)
+            out.push_back(&it->second);
+        return out;
+    };
+    auto realOf = [&](char c) {
+        std::vector<const RealSample *> out;
+        for (const RealSample &s : real)
+            if (s.label == std::string(1, c))
+                out.push_back(&s);
+        return out;
+    };
+    for (const Letter &letter : MarkedLetters::letters()) {
+        for (const InkStrokes &ink : MarkedLetters::drawn(letter))
+            for (int i = 0; i < drawnVariants; ++i)
+                m_templates.insert({letter.label, ink});
+        if (letter.mark == MarkedLetters::Drawn)
+            continue;
+        const auto glyphs = glyphsOf(letter.base), seconds = glyphsOf(letter.second);
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            const InkStrokes second = seconds.empty() ? InkStrokes() : *seconds[i % seconds.size()];
+            const InkStrokes ink = m_marks.write(letter, *glyphs[i], second);
+            if (!ink.empty())
+                m_templates.insert({letter.label, ink});
+        }
+        // A ligature joins two letters of one writer.
+        const auto samples = realOf(letter.base), secondSamples = realOf(letter.second);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const RealSample &s = *samples[i];
+            InkStrokes second;
+            for (size_t k = 0; k < secondSamples.size() && second.empty(); ++k) {
+                const RealSample &t = *secondSamples[(i + k) % secondSamples.size()];
+                if (t.source == s.source)
+                    second = t.ink;
+            }
+            const InkStrokes ink = m_marks.write(letter, s.ink, second);
+            if (!ink.empty())
+                m_samples.push_back(
+                    {letter.label, ink, std::max(1, s.repeats / markedRepeatShare), s.source});
+        }
+    }
+}
+
 bool ModelSamples::addFont(const std::string &path)
 {
     HersheyFont font;
     if (!font.load(path))
         return false;
+    if (m_marked)
+        m_marks.addFontMarks(font);
     for (char c : m_characters) {
         auto it = font.glyphs().find(c);
         if (it != font.glyphs().end() && !it->second.empty())
@@ -85,6 +146,9 @@ std::vector<std::string> ModelSamples::labels() const
     std::vector<std::string> out;
     for (char c : m_characters)
         out.push_back(std::string(1, c));
+    if (m_marked)
+        for (const MarkedLetters::Letter &letter : MarkedLetters::letters())
+            out.push_back(letter.label);
     for (const auto &t : m_templates)
         if (std::find(out.begin(), out.end(), t.first) == out.end())
             out.push_back(t.first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/inkpoint.h"
+#include "engine/tools/markedletters.h"
 
 #include <map>
 #include <string>
@@ -13,7 +14,8 @@ namespace zk {
 class ModelSamples
 {
 public:
-    // "latin": letters, digits, punctuation; "calculator": digits and operators.
+    // "latin": letters, digits, punctuation; "calculator": digits and operators; "marked":
+    // the Latin set and the letters with marks of the Latin languages (MarkedLetters).
     explicit ModelSamples(const std::string &set);
 
     bool addFont(const std::string &path);
@@ -34,6 +36,9 @@ public:
     // Drawn variants of the two-stroke operators (OperatorVariants), count of each, learnt
     // as real ink of a writer of their own.
     void addOperatorVariants(int count);
+    // Of the "marked" set: its marked letters written over the base letters of every font
+    // and real sample taken so far, each real one by its writer.
+    void addMarkedLetters();
 
     struct RealSample {
         std::string label;
@@ -53,6 +58,8 @@ private:
     bool knows(const std::string &label) const;
 
     std::string m_characters;
+    bool m_marked = false;
+    MarkedLetters m_marks;
     std::multimap<std::string, InkStrokes> m_templates;
     std::vector<RealSample> m_samples;
     int m_sources = 0;

@@ -422,7 +422,9 @@ void TestProgram::firstStartTakesTheWritingLanguageOfTheLocale_data()
     QTest::addRow("POSIX") << "POSIX" << "en_US";
     QTest::addRow("Japanese") << "ja_JP.UTF-8" << "ja_JP";
     QTest::addRow("Simplified Chinese") << "zh_CN.UTF-8" << "zh_CN";
-    QTest::addRow("German, no package") << "de_DE.UTF-8" << "en_US";
+    QTest::addRow("German") << "de_DE.UTF-8" << "de_DE";
+    QTest::addRow("French of Canada") << "fr_CA.UTF-8" << "fr_FR";
+    QTest::addRow("Arabic, no package") << "ar_SA.UTF-8" << "en_US";
 }
 
 // With no language stored, the locale of the environment chooses; one that names no language

@@ -36,6 +36,91 @@ Ink fontWord(const zk::HersheyFont &font, const QString &word, bool joined)
     return ink;
 }
 
+// A mark of a letter as a pen draws it, in font units about the base glyph's box (y down).
+Ink markOf(char16_t mark, const zk::InkBox &b)
+{
+    const double s = std::max(b.width(), 0.6f * b.height()), cx = (b.left + b.right) / 2.0;
+    const double w = 0.35 * s, y1 = b.top - 0.2 * s, y0 = y1 - 0.3 * s, ym = (y0 + y1) / 2;
+    const double below = b.bottom;
+    auto dot = [&](double x) { return arc({x, ym}, 0.5, 0.5, 0, 360, 8); };
+    switch (mark) {
+    case 0x301: return {line({cx + w / 2, y0}, {cx - w / 2, y1}, 6)};
+    case 0x300: return {line({cx - w / 2, y0}, {cx + w / 2, y1}, 6)};
+    case 0x302: return {polyline({{cx - w / 2, y1}, {cx, y0}, {cx + w / 2, y1}}, 4)};
+    case 0x308: return {dot(cx - w / 2.5), dot(cx + w / 2.5)};
+    case 0x303: {
+        Stroke t;
+        for (int i = 0; i <= 12; ++i)
+            t << QPointF(cx - w / 2 + w * i / 12, ym - 0.15 * s * qSin(2 * M_PI * i / 12));
+        return {t};
+    }
+    case 0x327:
+        return {polyline({{cx, below}, {cx + 0.12 * s, below + 0.15 * s}, {cx, below + 0.3 * s},
+                          {cx - 0.12 * s, below + 0.27 * s}}, 4)};
+    case 'o':
+        return {line({b.left - 1, b.bottom + 1}, {b.right + 1, b.top - 1}, 10)};
+    case 'l': {
+        const double y = b.top + 0.55 * b.height(), d = 0.15 * b.height();
+        return {line({cx - d, y + d / 2}, {cx + d, y - d / 2}, 6)};
+    }
+    default: return {};
+    }
+}
+
+// The German sharp s: a stem from the baseline, a bowl over its top and a larger one below.
+const QList<QPointF> sharpS{{0, 9}, {0, -6}, {2, -10}, {6, -12}, {9, -10}, {9, -6}, {5, -3},
+                            {9, 0}, {10, 4}, {8, 8}, {4, 9}, {2, 8}};
+
+// A word of the held-out rowmans font's letters as fontWord writes them, each letter with
+// a mark written with its mark (é, ü, ñ, ç, ó, ź), through it (ø, ł) or as its own letter (ß);
+// the marks right after their letters, or after the whole word as a writer dots the i's
+// (always so when joined up).
+Ink markedFontWord(const zk::HersheyFont &font, const QString &word, bool joined, bool marksLast)
+{
+    Ink ink, late;
+    float x = 0;
+    for (const QChar c : word) {
+        const QString parts = c.decomposition();
+        const char16_t mark = c == u'ø' ? u'o' : c == u'ł' ? u'l' : parts.size() == 2 ? parts[1].unicode() : 0;
+        const char base = parts.isEmpty() ? (c == u'ø' ? 'o' : c == u'ł' ? 'l' : char(c.unicode()))
+                                          : char(parts[0].unicode());
+        zk::InkStrokes glyph;
+        if (c == u'ß') {
+            glyph.emplace_back();
+            for (const QPointF &p : sharpS)
+                glyph.back().push_back({float(p.x()), float(p.y())});
+        } else {
+            glyph = font.glyphs().at(base);
+        }
+        if (base == 'i' && mark) // its own dot gives way to the mark
+            glyph.erase(std::remove_if(glyph.begin(), glyph.end(),
+                                       [](const zk::InkStroke &st) { return zk::boundingBox(st).height() < 3; }),
+                        glyph.end());
+        const zk::InkBox box = zk::boundingBox(glyph);
+        auto placed = [&](const Stroke &stroke) {
+            Stroke out;
+            for (const QPointF &p : stroke)
+                out << QPointF(3 * (p.x() - box.left + x) + 0.25 * 3 * (10 - p.y()), 3 * p.y());
+            return out;
+        };
+        Ink letter, marks;
+        for (const zk::InkStroke &stroke : glyph) {
+            Stroke st;
+            for (const zk::InkPoint &p : stroke)
+                st << QPointF(p.x, p.y);
+            letter << placed(st);
+        }
+        for (const Stroke &m : markOf(mark, box))
+            marks << placed(m);
+        x += box.width() + 3;
+        if (joined && !ink.isEmpty())
+            ink.last() += letter.takeFirst();
+        ink += letter;
+        (joined || marksLast ? late : ink) += marks;
+    }
+    return ink + late;
+}
+
 bool allLetters(const QString &word)
 {
     return !word.isEmpty()
@@ -88,6 +173,10 @@ private slots:
     void freeJapaneseLine();
     void wordsOfTheLexicon_data();
     void wordsOfTheLexicon();
+    void wordsWithMarks_data();
+    void wordsWithMarks();
+    void markedLettersInBoxes_data();
+    void markedLettersInBoxes();
     void userWordsWin();
     void gestures_data();
     void gestures();
@@ -520,6 +609,68 @@ void TestRecognition::wordsOfTheLexicon()
         QCOMPARE(first, word);
     else
         QVERIFY2(allLetters(first), qPrintable(words.first()));
+}
+
+void TestRecognition::wordsWithMarks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<bool>("marksLast");
+    QTest::newRow("German ß") << "de_DE" << "Straße" << false << false;
+    QTest::newRow("German ü joined up") << "de_DE" << "für" << true << true;
+    QTest::newRow("German ü") << "de_DE" << "für" << false << false;
+    QTest::newRow("French ç") << "fr_FR" << "garçon" << false << false;
+    QTest::newRow("French é è, marks last") << "fr_FR" << "élève" << false << true;
+    QTest::newRow("Spanish ñ") << "es_ES" << "año" << false << false;
+}
+
+// Words of each language's lexicon written with their marks read first as written.
+void TestRecognition::wordsWithMarks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    QFETCH(bool, joined);
+    QFETCH(bool, marksLast);
+    zk::HersheyFont font;
+    QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
+    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-cur.res",
+                                            language + "/" + language + "-lk-text.res"});
+    const QStringList words =
+        EngineDriver::words(recognize(markedFontWord(font, word, joined, marksLast), ZK_UNIT_FREE));
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().section('\t', 0, 0), word);
+}
+
+void TestRecognition::markedLettersInBoxes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("é") << "fr_FR" << "é";
+    QTest::newRow("ü") << "de_DE" << "ü";
+    QTest::newRow("ñ") << "es_ES" << "ñ";
+    QTest::newRow("ç") << "fr_FR" << "ç";
+    QTest::newRow("ø") << "fr_FR" << "ø";
+    QTest::newRow("ł") << "fr_FR" << "ł";
+}
+
+// A letter with its mark written in a box of the boxed pad reads as that letter.
+void TestRecognition::markedLettersInBoxes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, label);
+    zk::HersheyFont font;
+    QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
+    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-iso.res"});
+    const Ink ink = markedFontWord(font, label, false, false);
+    QRectF box;
+    for (const Stroke &s : ink)
+        for (const QPointF &p : s)
+            box |= QRectF(p, QSizeF(0.01, 0.01));
+    const QRectF guide = box.adjusted(-10, -10, 10, 10);
+    const QList<Node> text = recognize(ink, ZK_UNIT_BOXED, QRectF(guide.topLeft(), QSizeF(
+        std::max(guide.width(), guide.height()), std::max(guide.width(), guide.height()))));
+    QCOMPARE(EngineDriver::words(text).value(0).section('\t', 0, 0), label);
 }
 
 void TestRecognition::twoStrokeLetterInFreeUnit_data()

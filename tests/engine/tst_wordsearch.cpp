@@ -22,6 +22,8 @@ private slots:
     void oneLetterWords();
     void joinedLexicons_data();
     void joinedLexicons();
+    void markedCapitalsFindTheirWords_data();
+    void markedCapitalsFindTheirWords();
 };
 
 void TestWordSearch::lexiconWordsWin_data()
@@ -131,6 +133,36 @@ void TestWordSearch::joinedLexicons()
     for (const std::string &l : words.front().letters)
         first += QString::fromStdString(l);
     QCOMPARE(first, word);
+}
+
+void TestWordSearch::markedCapitalsFindTheirWords_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("German capital umlaut") << "Über" << "über";
+    QTest::newRow("French, all capitals") << "ÉLÈVE" << "élève";
+    QTest::newRow("Polish stroke and acute") << "Łódź" << "łódź";
+    QTest::newRow("Turkish dotted capital I") << "İnsan" << "insan";
+    QTest::newRow("Greek") << "ΛΌΓΟΣ" << "λόγοσ";
+    QTest::newRow("Russian") << "Слово" << "слово";
+}
+
+// A word listed in small letters is found however its marked letters' case is written.
+void TestWordSearch::markedCapitalsFindTheirWords()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, listed);
+    const zk::Lexicon lexicon(std::set<std::string>{listed.toStdString(), "oooo"});
+    QCOMPARE(lexicon.prior(written.toStdString()), 1.0f);
+    std::vector<Guesses> characters;
+    for (const QChar c : written)
+        characters.push_back({{QString(c).toStdString(), 0.5f}, {"o", 0.45f}});
+    const std::vector<zk::WordGuess> words = WordSearch(lexicon).search(characters, 5);
+    QVERIFY(!words.empty());
+    QString first;
+    for (const std::string &l : words.front().letters)
+        first += QString::fromStdString(l);
+    QCOMPARE(first, written);
 }
 
 QTEST_GUILESS_MAIN(TestWordSearch)

@@ -17,6 +17,7 @@
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
 #include "skin/svguiwidget.h"
+#include "tests/shippedlanguages.h"
 #include "tests/testidentity.h"
 
 #include <QAction>
@@ -172,7 +173,7 @@ void TestPanelWindow::builtFromTheSkin()
     QStringList languages;
     for (QAction *a : frame->getLanguageGroup()->actions())
         languages << a->data().toString();
-    QCOMPARE(languages, QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
+    QCOMPARE(languages, shippedLanguageData());
     QCOMPARE(frame->currentWritingLanguage(), QString("en_US"));
     QCOMPARE(frame->languageButton()->toolTip(), QString("Writing Language"));
     QVERIFY(frame->skin().button("cursiveLRModeButton")->isChecked());

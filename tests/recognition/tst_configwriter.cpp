@@ -4,6 +4,7 @@
 #include "recognition/configrepository.h"
 #include "recognition/configwriter.h"
 #include "recognition/recognizerconfig.h"
+#include "tests/shippedlanguages.h"
 #include "tests/testidentity.h"
 
 #include <QActionGroup>
@@ -242,15 +243,22 @@ void TestConfigWriter::customisedLanguageIsListed()
         ConfigWriter("en_US-Customized-ak-iso.res", "en_US", user, "en_US").saveConfigs(&written));
     QActionGroup menu(nullptr);
     buildLanguageMenu({"en_US-Customized", "en_US ja_JP en_US-Customized ", ""}, &menu, false);
-    QCOMPARE(texts(menu), QStringList({"Chinese (China)", "English (United States)",
-                                       "English (United States) -Customized", "Japanese (Japan)"}));
-    QCOMPARE(data(menu), QStringList({"zh_CN zh_CN", "en_US en_US", "_-Customized en_US",
-                                      "ja_JP ja_JP"}));
+    // Beside the language it was made from.
+    QStringList listed = shippedLanguageTexts(), listedData = shippedLanguageData();
+    const qsizetype english = listedData.indexOf("en_US en_US") + 1;
+    listed.insert(english, "English (United States) -Customized");
+    listedData.insert(english, "_-Customized en_US");
+    QCOMPARE(texts(menu), listed);
+    QCOMPARE(data(menu), listedData);
     QCOMPARE(checkedData(menu), QStringLiteral("_-Customized en_US"));
     QVERIFY(findCustomizedLanguage(&menu, "_-Customized en_US"));
     updateLanguageActionTexts(&menu);
-    QCOMPARE(texts(menu), QStringList({"Chinese", "English (US)", "English (US) Customized ",
-                                       "Japanese"}));
+    QStringList names;
+    for (const QString &text : shippedLanguageTexts())
+        names << text.section(" (", 0, 0);
+    names[english - 1] = "English (US)";
+    names.insert(english, "English (US) Customized ");
+    QCOMPARE(texts(menu), names);
 }
 
 QTEST_MAIN(TestConfigWriter)

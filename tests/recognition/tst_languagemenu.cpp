@@ -2,6 +2,7 @@
 #include "lang/localeprefs.h"
 #include "recognition/configrepository.h"
 #include "recognition/recognizerconfig.h"
+#include "tests/shippedlanguages.h"
 #include "tests/testidentity.h"
 
 #include <QActionGroup>
@@ -58,15 +59,20 @@ void TestLanguageMenu::cleanup()
 void TestLanguageMenu::installedLanguages()
 {
     QActionGroup group(nullptr);
-    buildLanguageMenu({"ja_JP", "en_US ja_JP zh_CN ", ""}, &group, false);
-    QCOMPARE(texts(group), QStringList({"Chinese (China)", "English (United States)",
-                                        "Japanese (Japan)"}));
-    QCOMPARE(data(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
+    QString working;
+    for (const ShippedLanguage &l : shippedLanguages())
+        working += l.locale + ' ';
+    buildLanguageMenu({"ja_JP", working, ""}, &group, false);
+    QCOMPARE(texts(group), shippedLanguageTexts());
+    QCOMPARE(data(group), shippedLanguageData());
     QCOMPARE(visibleData(group), data(group));
     QCOMPARE(checkedData(group), QStringLiteral("ja_JP ja_JP"));
     QVERIFY(group.isExclusive());
     updateLanguageActionTexts(&group);
-    QCOMPARE(texts(group), QStringList({"Chinese", "English", "Japanese"}));
+    QStringList names;
+    for (const QString &text : shippedLanguageTexts())
+        names << text.section(" (", 0, 0);
+    QCOMPARE(texts(group), names);
 }
 
 void TestLanguageMenu::defaultLanguage_data()
@@ -80,10 +86,10 @@ void TestLanguageMenu::defaultLanguage_data()
     QTest::newRow("interface language") << "en_GB"
                                         << "ja_JP"
                                         << "en_US en_US";
-    QTest::newRow("system locale") << "fr_FR"
+    QTest::newRow("system locale") << "ar_SA"
                                    << "ja_JP"
                                    << "ja_JP ja_JP";
-    QTest::newRow("system language") << "fr_FR"
+    QTest::newRow("system language") << "ar_SA"
                                      << "en_AU"
                                      << "en_US en_US";
     QTest::newRow("bare ar, system locale") << "ar"
@@ -92,12 +98,18 @@ void TestLanguageMenu::defaultLanguage_data()
     QTest::newRow("fil_PH, system language") << "fil_PH"
                                              << "en_NZ"
                                              << "en_US en_US";
-    QTest::newRow("nothing alike: English") << "fr_FR"
-                                            << "de_DE"
+    QTest::newRow("nothing alike: English") << "ar_SA"
+                                            << "he_IL"
                                             << "en_US en_US";
-    QTest::newRow("Chinese system locale") << "fr_FR"
+    QTest::newRow("Chinese system locale") << "ar_SA"
                                            << "zh_CN"
                                            << "zh_CN zh_CN";
+    QTest::newRow("German interface") << "de_DE"
+                                      << "ja_JP"
+                                      << "de_DE de_DE";
+    QTest::newRow("Spanish of Mexico: the Spanish package") << "ar_SA"
+                                                            << "es_MX"
+                                                            << "es_ES es_ES";
 }
 
 // With no current language among the working ones, the interface and then the system
@@ -111,7 +123,7 @@ void TestLanguageMenu::defaultLanguage()
     QActionGroup group(nullptr);
     buildLanguageMenu({"de_DE", "en_US ja_JP ", ""}, &group, false);
     QTEST(checkedData(group), "checked");
-    QCOMPARE(group.actions().size(), 3);
+    QCOMPARE(group.actions().size(), shippedLanguages().size());
 }
 
 void TestLanguageMenu::firstStartLanguage_data()
@@ -140,9 +152,12 @@ void TestLanguageMenu::firstStartLanguage_data()
     QTest::newRow("Chinese of Taiwan: the Chinese package") << ""
                                                             << "zh_TW"
                                                             << "zh_CN zh_CN";
-    QTest::newRow("German system, no package: English") << ""
-                                                        << "de_DE"
-                                                        << "en_US en_US";
+    QTest::newRow("German system") << ""
+                                   << "de_DE"
+                                   << "de_DE de_DE";
+    QTest::newRow("French interface, C system") << "fr_FR"
+                                                << "C"
+                                                << "fr_FR fr_FR";
     QTest::newRow("Korean interface and system, no package: English") << "ko_KR"
                                                                       << "ko_KR"
                                                                       << "en_US en_US";
@@ -159,7 +174,7 @@ void TestLanguageMenu::firstStartLanguage()
     QActionGroup group(nullptr);
     buildLanguageMenu({}, &group, true);
     QTEST(checkedData(group), "checked");
-    QCOMPARE(visibleData(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
+    QCOMPARE(visibleData(group), shippedLanguageData());
 }
 
 void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes_data()
@@ -180,8 +195,8 @@ void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes_data()
                                       << "ja_JP "
                                       << ""
                                       << "ja_JP ja_JP";
-    QTest::newRow("stored one not installed: the locale's, not the last found") << "fr_FR"
-                                                                                << "fr_FR "
+    QTest::newRow("stored one not installed: the locale's, not the last found") << "ar_SA"
+                                                                                << "ar_SA "
                                                                                 << ""
                                                                                 << "en_US en_US";
 }
@@ -196,7 +211,7 @@ void TestLanguageMenu::storedLanguageOutlivesNewlyFoundOnes()
     QActionGroup group(nullptr);
     buildLanguageMenu({active, working, detected}, &group, true);
     QTEST(checkedData(group), "checked");
-    QCOMPARE(visibleData(group), QStringList({"zh_CN zh_CN", "en_US en_US", "ja_JP ja_JP"}));
+    QCOMPARE(visibleData(group), shippedLanguageData());
 }
 
 void TestLanguageMenu::storedLanguageNotInstalled_data()
@@ -209,7 +224,7 @@ void TestLanguageMenu::storedLanguageNotInstalled_data()
     const QString all = QStringLiteral("he_IL en_US ja_JP zh_CN ");
     QTest::newRow("interface locale") << "ja_JP" << "C" << all << false << "ja_JP ja_JP";
     QTest::newRow("system language") << "" << "zh_TW" << all << false << "zh_CN zh_CN";
-    QTest::newRow("nothing alike: English, not the first listed") << "fr_FR" << "de_DE" << all << false
+    QTest::newRow("nothing alike: English, not the first listed") << "ar_SA" << "he_IL" << all << false
                                                                   << "en_US en_US";
     QTest::newRow("at start, nothing newly found") << "ja_JP" << "C" << all << true << "ja_JP ja_JP";
     QTest::newRow("English, though no working language") << "" << "C" << "he_IL ja_JP " << false

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/inkpoint.h"
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class HersheyFont;
+
+// Letters of the Latin languages beyond the plain alphabet, made from the ink of their base
+// letters: a mark (acute, grave, circumflex, diaeresis, tilde, ring, cedilla, ogonek, caron,
+// double acute, stroke, dot above, breve) written as a late small stroke over, under or
+// through the letter; an i without its dot; ligatures of two letters (æ, œ); and ß, drawn.
+// The marks' shapes come from the stroke fonts where they have them, else are drawn; each
+// mark is varied in size, place, slant and direction as hands vary it.
+class MarkedLetters
+{
+public:
+    enum Mark {
+        Acute,
+        Grave,
+        Circumflex,
+        Diaeresis,
+        Tilde,
+        Ring,
+        Cedilla,
+        Ogonek,
+        Caron,
+        DoubleAcute,
+        Slash,
+        DotAbove,
+        Breve,
+        NoDot,     // the base letter without its dot (ı)
+        Ligature,  // the base letter joined by a second one (æ, œ)
+        Drawn,     // no base letter: drawn templates only (ß)
+    };
+    struct Letter {
+        const char *label;
+        char base;
+        Mark mark;
+        char second = 0; // of a ligature
+    };
+
+    explicit MarkedLetters(unsigned seed);
+
+    static const std::vector<Letter> &letters();
+
+    // Takes the marks' shapes that the font has (tilde, circumflex, grave, comma, dot).
+    void addFontMarks(const HersheyFont &font);
+
+    // The letter written over the base letter's ink (and, for a ligature, the second's).
+    InkStrokes write(const Letter &letter, const InkStrokes &base, const InkStrokes &second = {});
+    // Drawn templates of a letter that has no base letter.
+    static std::vector<InkStrokes> drawn(const Letter &letter);
+
+private:
+    InkStroke shape(Mark mark);
+    InkStrokes markStrokes(Mark mark, const InkBox &letter);
+    InkStrokes placedOver(Mark mark, const InkBox &letter, float size);
+    InkStroke placed(const InkStroke &shape, const InkBox &into);
+    InkStroke line(InkPoint a, InkPoint b);
+    float uniform(float low, float high);
+
+    std::map<Mark, std::vector<InkStroke>> m_fontShapes; // in a unit box
+    std::mt19937 m_random;
+};
+
+} // namespace zk
