@@ -211,6 +211,8 @@ void SvgUIButton::setMenu(QMenu *menu)
     if (menu) {
         connect(menu, &QMenu::aboutToHide, this, [this] {
             setDown(false);
+            // The open menu held the pointer: no leave came when it went elsewhere.
+            m_hovered = rect().contains(mapFromGlobal(QCursor::pos()));
             update();
         });
     }

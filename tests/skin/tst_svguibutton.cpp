@@ -58,6 +58,8 @@ private slots:
     void exclusiveActionStaysChecked();
     void enablingSignals();
     void dropDownMenuOpensOnLeftPress();
+    void closedMenuLeavesTheButtonAsThePointerIs_data();
+    void closedMenuLeavesTheButtonAsThePointerIs();
     void maskKeptOnScreen_data();
     void maskKeptOnScreen();
 };
@@ -374,6 +376,39 @@ void TestSvgUIButton::dropDownMenuOpensOnLeftPress()
     QCOMPARE(menu.pos().y(), button->mapToGlobal(QPoint(0, 20)).y());
     menu.hide();
     QVERIFY(!button->isDown());
+}
+
+void TestSvgUIButton::closedMenuLeavesTheButtonAsThePointerIs_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("elsewhere") << QPoint(150, 80) << "send_on";
+    QTest::newRow("over the button") << QPoint(15, 15) << "send";
+}
+
+// An entry chosen away from the button closes the menu, which held the pointer: the button
+// shows no hover the pointer left long ago.
+void TestSvgUIButton::closedMenuLeavesTheButtonAsThePointerIs()
+{
+    QFETCH(QPoint, pointer);
+    QWidget host;
+    host.resize(200, 100);
+    auto *button = new SvgUIButton(&host);
+    button->resolveStateElement("fixture", "send", QString());
+    button->setGeometry(10, 10, 40, 20);
+    QMenu menu;
+    menu.addAction("English");
+    button->setMenu(&menu);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(button, &enter);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(menu.isVisible());
+    QCursor::setPos(host.mapToGlobal(pointer));
+    menu.hide();
+    button->grab();
+    QTEST(button->element(), "drawn");
 }
 
 void TestSvgUIButton::maskKeptOnScreen_data()
