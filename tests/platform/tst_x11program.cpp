@@ -792,9 +792,10 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
     ProgramWindow menu{};
     QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
     QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    // The pen cursor beside the caret shows that the program saw the click.
     const QPoint caret = client.field().center();
-    m_session->click(caret.x(), caret.y());
-    QTest::qWait(300);
+    ProgramWindow pen{};
+    QVERIFY2(clickUntilPenShows(program, caret, &pen), program.readAll().constData());
     m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
     QTRY_VERIFY(findFloatingMenu(pid, &menu) && menu.geometry.height() < 90);
     QTRY_VERIFY(fullScreenViewShown(pid));
