@@ -424,6 +424,9 @@ void TestProgram::firstStartTakesTheWritingLanguageOfTheLocale_data()
     QTest::addRow("Simplified Chinese") << "zh_CN.UTF-8" << "zh_CN";
     QTest::addRow("German") << "de_DE.UTF-8" << "de_DE";
     QTest::addRow("French of Canada") << "fr_CA.UTF-8" << "fr_FR";
+    QTest::addRow("Norwegian Bokmal") << "nb_NO.UTF-8" << "no_NO";
+    QTest::addRow("Portuguese of Brazil") << "pt_BR.UTF-8" << "pt_BR";
+    QTest::addRow("Turkish") << "tr_TR.UTF-8" << "tr_TR";
     QTest::addRow("Arabic, no package") << "ar_SA.UTF-8" << "en_US";
 }
 

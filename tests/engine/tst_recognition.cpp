@@ -623,6 +623,8 @@ void TestRecognition::wordsWithMarks_data()
     QTest::newRow("French ç") << "fr_FR" << "garçon" << false << false;
     QTest::newRow("French é è, marks last") << "fr_FR" << "élève" << false << true;
     QTest::newRow("Spanish ñ") << "es_ES" << "año" << false << false;
+    QTest::newRow("Polish ź ó ł") << "pl_PL" << "źródło" << false << false;
+    QTest::newRow("Polish, marks last") << "pl_PL" << "źródło" << false << true;
 }
 
 // Words of each language's lexicon written with their marks read first as written.
@@ -650,8 +652,8 @@ void TestRecognition::markedLettersInBoxes_data()
     QTest::newRow("ü") << "de_DE" << "ü";
     QTest::newRow("ñ") << "es_ES" << "ñ";
     QTest::newRow("ç") << "fr_FR" << "ç";
-    QTest::newRow("ø") << "fr_FR" << "ø";
-    QTest::newRow("ł") << "fr_FR" << "ł";
+    QTest::newRow("ø") << "da_DK" << "ø";
+    QTest::newRow("ł") << "pl_PL" << "ł";
 }
 
 // A letter with its mark written in a box of the boxed pad reads as that letter.

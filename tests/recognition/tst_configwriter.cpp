@@ -253,9 +253,7 @@ void TestConfigWriter::customisedLanguageIsListed()
     QCOMPARE(checkedData(menu), QStringLiteral("_-Customized en_US"));
     QVERIFY(findCustomizedLanguage(&menu, "_-Customized en_US"));
     updateLanguageActionTexts(&menu);
-    QStringList names;
-    for (const QString &text : shippedLanguageTexts())
-        names << text.section(" (", 0, 0);
+    QStringList names = shippedLanguageNames();
     names[english - 1] = "English (US)";
     names.insert(english, "English (US) Customized ");
     QCOMPARE(texts(menu), names);

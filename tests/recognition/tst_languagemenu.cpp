@@ -69,10 +69,7 @@ void TestLanguageMenu::installedLanguages()
     QCOMPARE(checkedData(group), QStringLiteral("ja_JP ja_JP"));
     QVERIFY(group.isExclusive());
     updateLanguageActionTexts(&group);
-    QStringList names;
-    for (const QString &text : shippedLanguageTexts())
-        names << text.section(" (", 0, 0);
-    QCOMPARE(texts(group), names);
+    QCOMPARE(texts(group), shippedLanguageNames());
 }
 
 void TestLanguageMenu::defaultLanguage_data()
