@@ -18,6 +18,7 @@ const float clusterRatio = 1.6f; // word gaps are at least this many times the l
 const float clusterJump = 0.25f; // and wider by this share of the height
 const float squareWidth = 1.2f;  // square scripts: a character is at most this wide
 const float dotReach = 1.5f;     // dots (an i written high) join a line this many heights away
+const size_t lineOfMany = 12;    // characters: a line of words, not one word
 
 float overlap(float a0, float a1, float b0, float b1)
 {
@@ -66,12 +67,22 @@ size_t bestSplit(const std::vector<float> &sorted)
     return best;
 }
 
-float medianHeight(const std::vector<CharacterGroup> &groups)
+// The characters' median height; in a line of many, the mean of the middle half of their
+// heights, which moves little with one character more where the heights fall into two sizes
+// (small letters and tall ones) as evenly as a line's do, while the median leaps.
+float typicalHeight(const std::vector<CharacterGroup> &groups)
 {
     std::vector<float> h;
     for (const CharacterGroup &g : groups)
         h.push_back(groupBox(g).height());
-    return h.empty() ? 0 : median(std::move(h));
+    if (h.size() < lineOfMany)
+        return h.empty() ? 0 : median(std::move(h));
+    std::sort(h.begin(), h.end());
+    const size_t from = h.size() / 4, to = h.size() - h.size() / 4;
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += double(h[i]);
+    return float(sum / double(to - from));
 }
 
 void measureAscents(LineGroup &line, const std::vector<CharacterGroup> &groups)
@@ -241,7 +252,7 @@ std::vector<LineGroup> Segmenter::split(const std::vector<EntryRef> &entries) co
     std::vector<LineGroup> out;
     for (std::vector<EntryRef> &line : lines(entries)) {
         std::vector<CharacterGroup> groups = characters(std::move(line));
-        float height = std::max(medianHeight(groups), 1e-3f);
+        float height = std::max(typicalHeight(groups), 1e-3f);
         float tallest = height;
         for (const CharacterGroup &g : groups)
             tallest = std::max(tallest, groupBox(g).height());

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <deque>
 
 namespace {
@@ -28,6 +29,8 @@ private slots:
     void wordsFollowGaps();
     void dotsJoinTheirStroke_data();
     void dotsJoinTheirStroke();
+    void lineHeightHoldsWithOneCharacterMore_data();
+    void lineHeightHoldsWithOneCharacterMore();
 };
 
 // Upright zigzag letters, 0.7 x-height wide, placed after the given gaps.
@@ -135,6 +138,30 @@ void TestSegmenter::dotsJoinTheirStroke()
         for (const zk::CharacterGroup &c : w)
             found << int(c.size());
     QCOMPARE(found, characters);
+}
+
+void TestSegmenter::lineHeightHoldsWithOneCharacterMore_data()
+{
+    QTest::addColumn<float>("more"); // the height of the character written last
+    QTest::newRow("a small letter more") << height;
+    QTest::newRow("a tall letter more") << 1.5f * height;
+}
+
+// Small and tall letters in equal numbers, as in a line of words: one letter more moves the
+// line's height a little, not from one size to the other (every word would be read anew).
+void TestSegmenter::lineHeightHoldsWithOneCharacterMore()
+{
+    QFETCH(float, more);
+    QList<QRectF> boxes;
+    for (int i = 0; i < 14; ++i) {
+        const float tall = i % 2 ? 1.5f * height : height;
+        boxes << QRectF(i * height, height * 1.5f - tall, 0.7f * height, tall);
+    }
+    const float before = zk::Segmenter(false).split(strokes(boxes)).front().height;
+    boxes << QRectF(14 * height, height * 1.5f - more, 0.7f * height, more);
+    const float after = zk::Segmenter(false).split(strokes(boxes)).front().height;
+    QVERIFY2(std::fabs(after - before) < 0.1f * before,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 }
 
 QTEST_GUILESS_MAIN(TestSegmenter)
