@@ -35,6 +35,9 @@ void PanelSlider::createSliderButton()
     slider->resolveStateElement(QStringLiteral("skin"), QStringLiteral("pen_slider"), QString());
     slider->setScaleFactors(0.7f, 0.7f);
     setFloatingWindowFlags(slider, true);
+    // A window manager keeps part of a managed window on the screen and would pull the slid
+    // tab away from the edge; the tab places itself.
+    slider->setWindowFlag(Qt::X11BypassWindowManagerHint);
     slider->setOverlay(0, 0, 0, 0, QColor(37, 37, 39, 255));
     auto *picture = new QLabel(slider);
     picture->setObjectName(QStringLiteral("panelPicture"));

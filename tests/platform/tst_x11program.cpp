@@ -187,6 +187,8 @@ private slots:
     void dragFromThePenWritesInPlace();
     void pointerGoesBackAfterWritingOnTheDesktop_data();
     void pointerGoesBackAfterWritingOnTheDesktop();
+    void slidTabShowsAtTheScreenEdge_data();
+    void slidTabShowsAtTheScreenEdge();
 
 private:
     struct ProgramWindow
@@ -816,6 +818,59 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
     };
     QTRY_COMPARE(pointer(), caret);
     QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+}
+
+void TestX11Program::slidTabShowsAtTheScreenEdge_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("no window manager") << false;
+    QTest::newRow("openbox") << true;
+}
+
+// A panel hidden in the slide-to-the-right mode leaves its tab's last 25 columns at the
+// screen's right edge: the tab's picture there, the desktop left of it.
+void TestX11Program::slidTabShowsAtTheScreenEdge()
+{
+    QFETCH(bool, windowManager);
+    QVERIFY(!windowManager || m_session->startWindowManager());
+    paintDesktop(m_session->display());
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    storeSettings(home.path());
+    {
+        QSettings store(home.path() + QStringLiteral("/config/Tarvell/Inkora Scrivel.conf"),
+                        QSettings::IniFormat);
+        store.setValue(QStringLiteral("3.2/hidingMode"), QStringLiteral("SlideRight"));
+    }
+    QProcess program;
+    QVERIFY(startProgram(&program, home.path(), QStringList()));
+    const auto end = qScopeGuard([&program] { endProgram(&program); });
+    QRect panel;
+    unsigned long window = 0;
+    const QDeadlineTimer shown(showTimeout);
+    while (!(window = panelWindow(program.processId(), &panel)) && !shown.hasExpired()
+           && program.state() == QProcess::Running)
+        QTest::qWait(50);
+    QVERIFY2(window, program.readAll().constData());
+    QVERIFY(waitUntilSettled(window, panel));
+
+    QProcess hide;
+    QVERIFY(startProgram(&hide, home.path(), {QStringLiteral("--hide")}));
+    QVERIFY(hide.waitForFinished(showTimeout));
+    const int row = panel.center().y();
+    const QRgb desktop = 0x6a8caf;
+    const auto tabAtTheEdge = [this, row, desktop] {
+        const QImage screen = m_session->screenImage();
+        const int right = screen.width() - 1;
+        for (int x = right - 20; x <= right; ++x) {
+            const QRgb pixel = screen.pixel(x, row) & 0xFFFFFF;
+            if (pixel == desktop || pixel == 0)
+                return false;
+        }
+        return (screen.pixel(right - 40, row) & 0xFFFFFF) == desktop;
+    };
+    QVERIFY2(QTest::qWaitFor(tabAtTheEdge, showTimeout), program.readAll().constData());
+    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
 }
 
 QTEST_GUILESS_MAIN(TestX11Program)
