@@ -97,10 +97,14 @@ QString IsoTrainerWritepad::messageTitle()
 QLayout *IsoTrainerWritepad::buildButtonBar()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("You can see a character at the top of each box: "
-                                 "write that character in that box."),
-                              this));
+    // The instruction wraps on a narrow panel; the session number keeps its whole width.
+    auto *instruction = new QLabel(tr("You can see a character at the top of each box: "
+                                      "write that character in that box."),
+                                   this);
+    instruction->setWordWrap(true);
+    row->addWidget(instruction, 1);
     m_sessionLabel = new QLabel(this);
+    m_sessionLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     row->addWidget(m_sessionLabel);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(10, 10, 25, 10);

@@ -160,6 +160,8 @@ private slots:
     void trainingFileInLinesOfTen();
     void cancelNeedsTheTrainingAction();
     void textsFollowTheTranslation();
+    void instructionShowsWhole_data();
+    void instructionShowsWhole();
 
 private:
     QString trainingData() const { return m_folders.filePath(QStringLiteral("train.txt")); }
@@ -382,6 +384,45 @@ void TestTrainingPad::textsFollowTheTranslation()
     QCOMPARE(asked.at(0).title, QStringLiteral("INKORA SCRIVEL"));
     QVERIFY(asked.at(0).text.startsWith(QStringLiteral("YOUR CURRENT TRAINING SESSION")));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("TRAINING IN PROGRESS..."));
+}
+
+void TestTrainingPad::instructionShowsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow panel") << 420;
+    QTest::newRow("usual panel") << 700;
+    QTest::newRow("wide panel") << 1400;
+}
+
+// The instruction and the session number show whole inside the pad, however wide it is.
+void TestTrainingPad::instructionShowsWhole()
+{
+    QFETCH(int, width);
+    // The panel gives the pad its cell's size, whatever the pad's layout asks for.
+    QWidget panel;
+    panel.resize(width, 250);
+    IsoTrainerWritepad pad(BehaviourSettings(), ItemStyle(), WritingDirection::LeftToRight,
+                           nullptr, &panel);
+    pad.initialize();
+    pad.readyToWrite(4, 5, RecognitionResult());
+    pad.setGeometry(panel.rect());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QLabel *instruction = nullptr;
+    for (QLabel *label : pad.findChildren<QLabel *>()) {
+        if (label->text().startsWith(QStringLiteral("You can see")))
+            instruction = label;
+    }
+    QVERIFY(instruction);
+    for (const QLabel *label : {instruction, pad.sessionLabel()}) {
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(label->text()));
+        QVERIFY(label->geometry().right() < pad.width());
+    }
+    QVERIFY(instruction->geometry().right() < pad.sessionLabel()->geometry().left());
 }
 
 QTEST_MAIN(TestTrainingPad)
