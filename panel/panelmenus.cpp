@@ -266,9 +266,11 @@ void PanelMenus::updateMainInputMode(InputMode mode)
 void PanelMenus::manageCalcButtonMode()
 {
     const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
-    setSkinVisible("calculatorCalcModeButton", solveAuto);
-    setSkinVisible("calculatorFormulaModeButton", !solveAuto);
     const InputWidget *widget = m_panel->inputWidget();
+    // Training shows no mode button.
+    const bool shown = !widget || widget->inputMode() != IsoTrainerMode;
+    setSkinVisible("calculatorCalcModeButton", shown && solveAuto);
+    setSkinVisible("calculatorFormulaModeButton", shown && !solveAuto);
     if (!widget || widget->inputMode() != CalculatorMode || !m_modeGroup)
         return;
     const QString checked = QLatin1String(solveAuto ? "calculatorCalcModeButton"

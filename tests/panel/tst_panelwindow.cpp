@@ -61,6 +61,7 @@ private slots:
     void keyboardLayoutButtonsGoWithTheKeyboard_data();
     void keyboardLayoutButtonsGoWithTheKeyboard();
     void trainingHostsTheTrainingPad();
+    void trainingShowsNoModeButton();
     void sendButtonFollowsKeypadAndMode_data();
     void sendButtonFollowsKeypadAndMode();
     void outlineAndMask();
@@ -409,6 +410,25 @@ void TestPanelWindow::trainingHostsTheTrainingPad()
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
     QCOMPARE(frame->trainingAction()->text(), QString("Start training"));
     QTRY_VERIFY(!pad);
+}
+
+// The title band holds no mode button while training once the writing language is applied.
+void TestPanelWindow::trainingShowsNoModeButton()
+{
+    makeFrame(CalculatorMode);
+    frame->show();
+    answer = QMessageBox::Yes;
+    frame->changeTrainingMode();
+    QVERIFY(qobject_cast<IsoTrainerWritepad *>(frame->inputWidget()));
+    const char *const modeButtons[] = {"cursiveLRModeButton", "isoLRModeButton",
+                                       "keyboardModeButton", "calculatorCalcModeButton",
+                                       "calculatorFormulaModeButton"};
+    frame->updateRecoLocale();
+    for (const char *name : modeButtons) {
+        QWidget *button = frame->skin().widget(name);
+        QVERIFY2(button, name);
+        QVERIFY2(!button->isVisible(), name);
+    }
 }
 
 void TestPanelWindow::sendButtonFollowsKeypadAndMode_data()
