@@ -45,6 +45,26 @@ bool readsAsMark(const Guesses &guesses)
            && std::ispunct(uint8_t(guesses[0].label[0]));
 }
 
+// How likely a marked letter is where the ink reads as its letter with another mark in the
+// same place: marks over a letter are small and quickly written, and one is easily taken for
+// another (two dots for a grave), so a word of the lexicon spelled so still beats a non-word.
+const float otherMark = 0.3f;
+
+// The letters a candidate spells in a lexicon word: itself, and after the run's candidates its
+// letter with another mark over it that the candidates lack or rank below it.
+Guesses spellings(const Guesses &guesses, size_t k)
+{
+    Guesses out{guesses[k]};
+    for (const std::string &other : WordSearch::otherMarks(guesses[k].label)) {
+        const float score = guesses[k].score * otherMark;
+        auto it = std::find_if(guesses.begin(), guesses.end(),
+                               [&](const Guess &g) { return g.label == other; });
+        if (it == guesses.end() || it->score < score)
+            out.push_back({other, score, guesses[k].margin});
+    }
+    return out;
+}
+
 bool writingOrder(const EntryRef &a, const EntryRef &b)
 {
     return std::make_pair(a.unit, a.component) < std::make_pair(b.unit, b.component);
@@ -96,17 +116,24 @@ void keepBest(std::vector<Partial> &partials, size_t limit)
 
 WordLattice::WordLattice(const WordGroup &word, float height)
     : m_refs(strokeRefs(word, m_usable))
+    , m_groupOf(groupsOf(word, m_refs))
     , m_height(std::max(height, 1e-3f))
-    , m_pieces(strokesOf(m_refs), height)
+    , m_pieces(strokesOf(m_refs), height, m_groupOf)
 {
     m_usable = m_usable && m_pieces.usable();
     for (const CharacterGroup &group : word)
         m_groups.push_back(groupBox(group));
-    for (const EntryRef &ref : m_refs)
+}
+
+std::vector<size_t> WordLattice::groupsOf(const WordGroup &word, const std::vector<EntryRef> &refs)
+{
+    std::vector<size_t> out;
+    for (const EntryRef &ref : refs)
         for (size_t g = 0; g < word.size(); ++g)
             if (std::any_of(word[g].begin(), word[g].end(),
                             [&](const EntryRef &e) { return sameEntry(e, ref); }))
-                m_groupOf.push_back(g);
+                out.push_back(g);
+    return out;
 }
 
 bool WordLattice::isGroup(size_t first, size_t last) const
@@ -296,13 +323,15 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
                 std::vector<int> taken;
                 for (size_t k = 0;
                      k < std::min(g.size(), lexiconRank) && WordSearch::withinReach(g, g[k]); ++k) {
-                    const int child = lexicon.child(p.node, WordSearch::shapeOf(g[k].label));
-                    if (child < 0 || std::find(taken.begin(), taken.end(), child) != taken.end())
-                        continue;
-                    taken.push_back(child);
-                    steps.push_back({from, to, g[k].label, p.step});
-                    at[to].push_back(
-                        {p.logSum + logWeight({from, to}, g[k]), child, int(steps.size()) - 1});
+                    for (const Guess &letter : spellings(g, k)) {
+                        const int child = lexicon.child(p.node, WordSearch::shapeOf(letter.label));
+                        if (child < 0 || std::find(taken.begin(), taken.end(), child) != taken.end())
+                            continue;
+                        taken.push_back(child);
+                        steps.push_back({from, to, letter.label, p.step});
+                        at[to].push_back({p.logSum + logWeight({from, to}, letter), child,
+                                          int(steps.size()) - 1});
+                    }
                 }
             }
         }

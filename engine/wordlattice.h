@@ -74,6 +74,8 @@ private:
     };
 
     static InkStrokes strokesOf(const std::vector<EntryRef> &refs);
+    // Of each stroke, its character group.
+    static std::vector<size_t> groupsOf(const WordGroup &word, const std::vector<EntryRef> &refs);
     // Whether the run's pieces may be one letter: the segmenter's character groups they come
     // from stand close enough to be the parts of one (a d written as bowl and stem).
     bool together(size_t first, size_t last) const;

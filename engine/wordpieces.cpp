@@ -15,6 +15,9 @@ const float pieceWeight = 0.05f;  // of the height: a dot's share of the word's 
 const float runWidth = 2.0f;      // a character at most this wide for its height
 const float delayedSize = 0.6f;   // of the height: a stroke written later over ink is small
 const float delayedReach = 0.25f; // of the height: and stands this far back in the word
+const float dotSize = 0.2f;       // of the height: a late stroke this small is a dot
+const float pairReach = 1.0f;     // of the height: two dots of one letter stand this close
+const float pairLevel = 0.3f;     // of the height: at about the same height
 
 float pathLength(const InkStroke &points, int first, int last)
 {
@@ -96,7 +99,7 @@ std::vector<int> corners(const InkStroke &points, float reach)
 
 } // namespace
 
-WordPieces::WordPieces(const InkStrokes &strokes, float height)
+WordPieces::WordPieces(const InkStrokes &strokes, float height, const std::vector<size_t> &groupOf)
     : m_strokes(strokes)
     , m_height(std::max(height, 1e-3f))
 {
@@ -108,12 +111,15 @@ WordPieces::WordPieces(const InkStrokes &strokes, float height)
         const size_t before = m_pieces.size();
         cutStroke(s);
         if (isDelayed(s, right)) {
+            for (auto it = m_pieces.begin() + long(before); it != m_pieces.end(); ++it)
+                it->late = true;
             delayed.insert(delayed.end(), m_pieces.begin() + long(before), m_pieces.end());
             m_pieces.resize(before);
         }
         right = std::max(right, boundingBox(m_strokes[s]).right);
     }
     placeDelayed(std::move(delayed));
+    pairDots(groupOf);
     for (const Piece &p : m_pieces)
         m_length += p.length;
 }
@@ -176,6 +182,39 @@ void WordPieces::placeDelayed(std::vector<Piece> delayed)
             }
         }
         m_pieces.insert(m_pieces.begin() + long(at), late);
+    }
+}
+
+bool WordPieces::isDot(size_t piece) const
+{
+    const Piece &p = m_pieces[piece];
+    return p.late && p.first == 0 && p.last == int(m_strokes[p.stroke].size()) - 1
+           && std::max(p.box.width(), p.box.height()) <= dotSize * m_height;
+}
+
+// A dot that stands beside a later one at its height, both placed after pieces of the same
+// character group, goes with the later one: the two are one mark of that letter, not an i's
+// dot over part of it.
+void WordPieces::pairDots(const std::vector<size_t> &groupOf)
+{
+    auto group = [&](size_t piece) {
+        const size_t stroke = m_pieces[piece].stroke;
+        return stroke < groupOf.size() ? groupOf[stroke] : stroke;
+    };
+    for (size_t i = 1; i < m_pieces.size(); ++i) {
+        if (!isDot(i) || m_pieces[i - 1].late)
+            continue;
+        const InkBox &a = m_pieces[i].box;
+        for (size_t j = i + 2; j < m_pieces.size(); ++j) {
+            const InkBox &b = m_pieces[j].box;
+            if (!isDot(j) || m_pieces[j - 1].late || group(j - 1) != group(i - 1)
+                || std::fabs(b.left + b.right - a.left - a.right) / 2 > pairReach * m_height
+                || std::fabs(b.top + b.bottom - a.top - a.bottom) / 2 > pairLevel * m_height)
+                continue;
+            std::rotate(m_pieces.begin() + long(i), m_pieces.begin() + long(i) + 1,
+                        m_pieces.begin() + long(j));
+            break;
+        }
     }
 }
 

@@ -11,7 +11,9 @@ namespace zk {
 // height (the valleys and peaks of joined-up writing) and at sharp corners (where a straight
 // join leaves one letter and enters the next). The pieces stand in the order the pen wrote
 // them, so that a letter is a run of neighbouring pieces; a small stroke written later over
-// earlier ink (an i's dot, a t's bar) stands after the piece it belongs over.
+// earlier ink (an i's dot, a t's bar) stands after the piece it belongs over, and two late
+// dots side by side over one letter (a diaeresis) both after the letter's last piece under
+// them.
 class WordPieces final
 {
 public:
@@ -21,13 +23,15 @@ public:
         int last = 0;
         InkBox box;
         float length = 0;  // the path's length, and a little more so that dots count
+        bool late = false; // of a small stroke written later over earlier ink
     };
 
     static constexpr size_t maxPieces = 48;
     static constexpr size_t maxRun = 8; // pieces of one character
 
-    // strokes in writing order; height: the line's typical character height.
-    WordPieces(const InkStrokes &strokes, float height);
+    // strokes in writing order; height: the line's typical character height; groupOf: the
+    // character group of each stroke (none: every stroke its own).
+    WordPieces(const InkStrokes &strokes, float height, const std::vector<size_t> &groupOf = {});
 
     // False when the word has too many pieces to read this way.
     bool usable() const { return !m_pieces.empty() && m_pieces.size() <= maxPieces; }
@@ -49,6 +53,8 @@ private:
     void cutStroke(size_t index);
     bool isDelayed(size_t stroke, float rightSoFar) const;
     void placeDelayed(std::vector<Piece> pieces);
+    bool isDot(size_t piece) const;
+    void pairDots(const std::vector<size_t> &groupOf);
 
     InkStrokes m_strokes;
     float m_height;

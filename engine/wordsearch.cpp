@@ -60,6 +60,27 @@ std::string WordSearch::shapeOf(const std::string &label)
     return Utf8::lowered(label);
 }
 
+std::vector<std::string> WordSearch::otherMarks(const std::string &label)
+{
+    // Small letters with their marks over them, by base letter.
+    static const char *const over[] = {"àáâãäåāă", "èéêëēėě", "ìíîïī", "òóôõöőō",
+                                       "ùúûüűūů", "ñńň",     "ćč",    "śš",
+                                       "źżž",     "ýÿ"};
+    const std::string small = Utf8::lowered(label);
+    const bool capital = small != label;
+    for (const char *letters : over) {
+        const std::vector<std::string> all = Utf8::characters(letters);
+        if (std::find(all.begin(), all.end(), small) == all.end())
+            continue;
+        std::vector<std::string> out;
+        for (const std::string &l : all)
+            if (l != small)
+                out.push_back(capital ? Utf8::raised(l) : l);
+        return out;
+    }
+    return {};
+}
+
 bool WordSearch::withinReach(const Guesses &guesses, const Guess &guess)
 {
     return !guesses.empty() && guess.score >= lexiconReach * guesses.front().score;

@@ -41,6 +41,9 @@ public:
     float rank(float mean, float prior, size_t letters) const;
     // The letter a shape stands for where it does not tell look-alikes apart (1 and I for l).
     static std::string shapeOf(const std::string &label);
+    // The letters written as the label's letter with another mark in the same place (ü, ú,
+    // û for ù), in the label's case; none for a letter without a mark over it.
+    static std::vector<std::string> otherMarks(const std::string &label);
 
     // A lexicon's word spells a character only by a candidate at least this share as likely as
     // the character's first: a word is not to be read into ink plainly written otherwise.

@@ -121,6 +121,81 @@ Ink markedFontWord(const zk::HersheyFont &font, const QString &word, bool joined
     return ink + late;
 }
 
+// A mark as a user writes it with a mouse over upright font letters (font units, y down): an
+// acute or grave a short slanted line, a diaeresis two dots of two points each, spread
+// halfDots either side of the letter's middle, 4 units over the x-height.
+Ink userMarkOf(char16_t mark, double cx, double halfDots)
+{
+    const double top = -9;
+    auto dot = [&](double x) { return Stroke{QPointF(x, top), QPointF(x, top + 0.5)}; };
+    switch (mark) {
+    case 0x301: return {Stroke{QPointF(cx - 1.5, top + 2), QPointF(cx + 2.5, top - 3)}};
+    case 0x300: return {Stroke{QPointF(cx - 2.5, top - 3), QPointF(cx + 1.5, top + 2)}};
+    case 0x308: return {dot(cx - halfDots), dot(cx + halfDots)};
+    case 0x303:
+        return {Stroke{QPointF(cx - 4, top + 1), QPointF(cx - 2, top - 1), QPointF(cx, top + 1),
+                       QPointF(cx + 2, top - 1), QPointF(cx + 4, top + 1)}};
+    case 0x327: return {Stroke{QPointF(cx, 9), QPointF(cx + 1, 12), QPointF(cx - 2, 14)}};
+    default: return {};
+    }
+}
+
+// The advance of each glyph of a Hershey font file (its left and right bearings).
+QMap<QChar, double> advances(const QString &path)
+{
+    QFile file(path);
+    QMap<QChar, double> out;
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    for (int c = ' '; !file.atEnd() && c < 127; ++c) {
+        const QByteArray line = file.readLine();
+        if (line.size() > 10)
+            out[QChar(c)] = line[9] - line[8];
+    }
+    return out;
+}
+
+// A word of the futural font's upright letters at 2.4 pixels a font unit, at the font's
+// advances and on whole pixels as a mouse writes them, each mark after its letter or,
+// marksLast, after the whole word; ß its own letter.
+Ink userMarkedWord(const zk::HersheyFont &font, const QString &word, double halfDots, bool marksLast)
+{
+    const double scale = 2.4;
+    const QMap<QChar, double> advance = advances(HERSHEY_DIR "/futural.jhf");
+    Ink ink, late;
+    double x = 0;
+    for (const QChar c : word) {
+        const QString parts = c.decomposition();
+        const char16_t mark = parts.size() == 2 ? parts[1].unicode() : 0;
+        zk::InkStrokes glyph;
+        if (c == u'ß') {
+            glyph.emplace_back();
+            for (const QPointF &p : sharpS)
+                glyph.back().push_back({float(p.x()), float(p.y())});
+        } else {
+            glyph = font.glyphs().at(char(parts.isEmpty() ? c.unicode() : parts[0].unicode()));
+        }
+        const zk::InkBox box = zk::boundingBox(glyph);
+        auto placed = [&](const Stroke &stroke) {
+            Stroke out;
+            for (const QPointF &p : stroke)
+                out << QPointF(std::floor(400 + scale * (p.x() - box.left + x)),
+                               std::floor(400 + scale * p.y()));
+            return out;
+        };
+        for (const zk::InkStroke &stroke : glyph) {
+            Stroke st;
+            for (const zk::InkPoint &p : stroke)
+                st << QPointF(p.x, p.y);
+            ink << placed(st);
+        }
+        for (const Stroke &m : userMarkOf(mark, (box.left + box.right) / 2, halfDots))
+            (marksLast ? late : ink) << placed(m);
+        x += advance.value(parts.isEmpty() ? c : parts[0], box.width() + 6);
+    }
+    return ink + late;
+}
+
 bool allLetters(const QString &word)
 {
     return !word.isEmpty()
@@ -175,6 +250,8 @@ private slots:
     void wordsOfTheLexicon();
     void wordsWithMarks_data();
     void wordsWithMarks();
+    void wordsWithUsersMarks_data();
+    void wordsWithUsersMarks();
     void markedLettersInBoxes_data();
     void markedLettersInBoxes();
     void userWordsWin();
@@ -640,6 +717,42 @@ void TestRecognition::wordsWithMarks()
                                             language + "/" + language + "-lk-text.res"});
     const QStringList words =
         EngineDriver::words(recognize(markedFontWord(font, word, joined, marksLast), ZK_UNIT_FREE));
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().section('\t', 0, 0), word);
+}
+
+void TestRecognition::wordsWithUsersMarks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("halfDots");
+    QTest::addColumn<bool>("marksLast");
+    for (const bool last : {false, true}) {
+        const char *when = last ? ", marks last" : "";
+        for (const double half : {1.5, 3.0, 4.0})
+            QTest::addRow("für, dots %g apart%s", 2 * half, when) << "de_DE" << "für" << half << last;
+        QTest::addRow("über%s", when) << "de_DE" << "über" << 3.0 << last;
+        QTest::addRow("Straße%s", when) << "de_DE" << "Straße" << 3.0 << last;
+        QTest::addRow("élève%s", when) << "fr_FR" << "élève" << 3.0 << last;
+        QTest::addRow("año%s", when) << "es_ES" << "año" << 3.0 << last;
+        QTest::addRow("garçon%s", when) << "fr_FR" << "garçon" << 3.0 << last;
+    }
+}
+
+// Words written with the mouse as users write them, their dots spread over the letter's
+// width, read first as written.
+void TestRecognition::wordsWithUsersMarks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    QFETCH(double, halfDots);
+    QFETCH(bool, marksLast);
+    zk::HersheyFont font;
+    QVERIFY(font.load(HERSHEY_DIR "/futural.jhf"));
+    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-cur.res",
+                                            language + "/" + language + "-lk-text.res"});
+    const QStringList words =
+        EngineDriver::words(recognize(userMarkedWord(font, word, halfDots, marksLast), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().section('\t', 0, 0), word);
 }
