@@ -66,6 +66,8 @@ std::vector<std::string> WordSearch::otherMarks(const std::string &label)
     static const char *const over[] = {"àáâãäåāă", "èéêëēėě", "ìíîïī", "òóôõöőō",
                                        "ùúûüűūů", "ñńň",     "ćč",    "śš",
                                        "źżž",     "ýÿ"};
+    if (label.size() < 2) // ASCII: no mark
+        return {};
     const std::string small = Utf8::lowered(label);
     const bool capital = small != label;
     for (const char *letters : over) {
