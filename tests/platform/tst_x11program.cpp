@@ -858,8 +858,8 @@ void TestX11Program::slidTabShowsAtTheScreenEdge()
     QVERIFY(startProgram(&hide, home.path(), {QStringLiteral("--hide")}));
     QVERIFY(hide.waitForFinished(showTimeout));
     const int row = panel.center().y();
-    const QRgb desktop = 0x6a8caf;
-    const auto tabAtTheEdge = [this, row, desktop] {
+    constexpr QRgb desktop = 0x6a8caf;
+    const auto tabAtTheEdge = [this, row] {
         const QImage screen = m_session->screenImage();
         const int right = screen.width() - 1;
         for (int x = right - 20; x <= right; ++x) {
