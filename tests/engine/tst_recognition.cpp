@@ -215,6 +215,8 @@ private:
     zkId input = 0;
 
     void attachPackage(const QString &package, const QStringList &files);
+    // The cursive model and word list of the language's package.
+    void attachWriting(const QString &language);
     QList<Node> recognize(const Ink &ink, zkId unit, QRectF guide = QRectF());
 
 private slots:
@@ -287,6 +289,12 @@ void TestRecognition::cleanup()
     int live = d.api.liveObjects();
     d.stop();
     QCOMPARE(live, 0);
+}
+
+void TestRecognition::attachWriting(const QString &language)
+{
+    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-cur.res",
+                                            language + "/" + language + "-lk-text.res"});
 }
 
 void TestRecognition::attachPackage(const QString &package, const QStringList &files)
@@ -713,8 +721,7 @@ void TestRecognition::wordsWithMarks()
     QFETCH(bool, marksLast);
     zk::HersheyFont font;
     QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
-    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-cur.res",
-                                            language + "/" + language + "-lk-text.res"});
+    attachWriting(language);
     const QStringList words =
         EngineDriver::words(recognize(markedFontWord(font, word, joined, marksLast), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
@@ -749,8 +756,7 @@ void TestRecognition::wordsWithUsersMarks()
     QFETCH(bool, marksLast);
     zk::HersheyFont font;
     QVERIFY(font.load(HERSHEY_DIR "/futural.jhf"));
-    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-cur.res",
-                                            language + "/" + language + "-lk-text.res"});
+    attachWriting(language);
     const QStringList words =
         EngineDriver::words(recognize(userMarkedWord(font, word, halfDots, marksLast), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
