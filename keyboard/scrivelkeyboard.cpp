@@ -234,7 +234,30 @@ bool ScrivelKeyboard::parseDocument(const QByteArray &document)
     const bool parsed = keyboardLayoutParserParse(parser, m_keyboard, document.constData(),
                                                   size_t(document.size()));
     keyboardLayoutParserFree(parser);
+    if (parsed)
+        keepFirstLayoutKeySize();
     return parsed;
+}
+
+// A layout of fewer rows or columns than the first, as the few keys a dead key opens, gets
+// as many rows and columns, the missing ones empty: its keys keep the first layout's key size
+// instead of stretching over the whole page beside letters of the same font.
+void ScrivelKeyboard::keepFirstLayoutKeySize()
+{
+    const QGridLayout *first = m_grids.value(m_firstLayoutId);
+    if (!first)
+        return;
+    for (auto it = m_grids.cbegin(); it != m_grids.cend(); ++it) {
+        if (it.key() == m_firstLayoutId || it.key() == mathLayout)
+            continue;
+        QGridLayout *grid = it.value();
+        const int rows = qMax(first->rowCount(), grid->rowCount());
+        const int columns = qMax(first->columnCount(), grid->columnCount());
+        for (int row = 0; row < rows; ++row)
+            grid->setRowStretch(row, 1);
+        for (int column = 0; column < columns; ++column)
+            grid->setColumnStretch(column, 1);
+    }
 }
 
 void ScrivelKeyboard::clearKeyboard()

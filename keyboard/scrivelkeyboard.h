@@ -100,6 +100,7 @@ private:
     bool loadKeyboardOf(const LanguageEntry &language);
     static QByteArray readLayoutDocument(const RecognizerConfig &config);
     bool parseDocument(const QByteArray &document);
+    void keepFirstLayoutKeySize();
     void clearKeyboard();
     void deleteUnplacedGrids();
     void deleteLayoutButtons();

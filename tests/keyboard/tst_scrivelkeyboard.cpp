@@ -129,6 +129,8 @@ private slots:
     void typing_data();
     void typing();
     void deadKeyLayouts();
+    void deadKeyScreensKeepTheKeySize_data();
+    void deadKeyScreensKeepTheKeySize();
     void toggleButtonsFollowTheirKeys();
     void mathLayout();
     void keysFillTheirRows_data();
@@ -230,6 +232,48 @@ void TestScrivelKeyboard::deadKeyLayouts()
     QCOMPARE(panel.keyboard->currentLayoutId(), QStringLiteral("dead_circumflex"));
     QTest::mouseRelease(accented, Qt::LeftButton);
     QCOMPARE(panel.keyboard->currentLayoutId(), QStringLiteral("default"));
+}
+
+void TestScrivelKeyboard::deadKeyScreensKeepTheKeySize_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("deadKey");
+    QTest::newRow("french circumflex") << "fr_FR" << "^";
+    QTest::newRow("german circumflex") << "de_DE" << "◌̂";
+    QTest::newRow("spanish grave") << "es_ES" << "◌̀";
+    QTest::newRow("swedish diaeresis") << "sv_SE" << "◌̈";
+    QTest::newRow("greek tonos") << "el_GR" << "◌́";
+}
+
+// The one row of letters a dead key opens has keys of the normal screen's size, its letters
+// in the same font, rather than keys stretched over the whole keyboard.
+void TestScrivelKeyboard::deadKeyScreensKeepTheKeySize()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, deadKey);
+
+    Panel panel(locale);
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
+    const ScrivelKeyboardButton *dead = panel.button(deadKey);
+    QVERIFY(dead);
+    const QSize normal = dead->size();
+    const int pixels = dead->font().pixelSize();
+    QVERIFY(panel.click({deadKey}));
+    QVERIFY(panel.keyboard->currentLayoutId().startsWith("dead_"));
+    const QList<ScrivelKeyboardButton *> keys =
+        panel.keyboard->buttons(panel.keyboard->currentLayoutId());
+    QVERIFY(!keys.isEmpty());
+    const ScrivelKeyboardButton *letter = keys.first();
+    QTRY_VERIFY(letter->isVisible());
+    QVERIFY2(qAbs(letter->height() - normal.height()) <= 2,
+             qPrintable(QStringLiteral("%1 high, normal keys %2")
+                            .arg(letter->height())
+                            .arg(normal.height())));
+    QVERIFY2(qAbs(letter->width() - normal.width()) <= 2,
+             qPrintable(QStringLiteral("%1 wide, normal keys %2")
+                            .arg(letter->width())
+                            .arg(normal.width())));
+    QCOMPARE(letter->font().pixelSize(), pixels);
 }
 
 void TestScrivelKeyboard::toggleButtonsFollowTheirKeys()
