@@ -257,8 +257,7 @@ void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
 InputWidget *MainFrame::createInputWidget(int mode)
 {
     setSkinVisible("topRight", true);
-    if (m_menus->languageButton())
-        m_menus->languageButton()->show();
+    m_menus->setLanguageChoiceVisible(true);
     setSkinVisible("menuButton", true);
     if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
         fullScreen->setEnabled(mode == CursiveMode);

@@ -224,8 +224,7 @@ void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
         for (const char *name : modeNames)
             setSkinVisible(name, false);
         setSkinVisible("menuButton", false);
-        if (m_languageButton)
-            m_languageButton->hide();
+        setLanguageChoiceVisible(false);
     } else {
         const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
         setSkinVisible("cursiveLRModeButton", visible && !hongKong);
@@ -233,8 +232,7 @@ void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
         for (const char *name : {"isoLRModeButton", "isoRLModeButton", "keyboardModeButton",
                                  "menuButton"})
             setSkinVisible(name, visible);
-        if (m_languageButton)
-            m_languageButton->setVisible(visible);
+        setLanguageChoiceVisible(visible);
         setSkinVisible("pinyinModeButton", false);
         const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
         setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
@@ -285,6 +283,13 @@ void PanelMenus::setSkinVisible(const char *name, bool visible) const
 {
     if (QWidget *w = m_panel->skin().widget(QLatin1String(name)))
         w->setVisible(visible);
+}
+
+void PanelMenus::setLanguageChoiceVisible(bool visible)
+{
+    if (m_languageButton)
+        m_languageButton->setVisible(visible);
+    setSkinVisible("onglet", visible);
 }
 
 void PanelMenus::clickModeButton(const char *name)

@@ -61,6 +61,8 @@ public:
     void enableVisibilityActions();
     // Magic, Settings, Languages, Dictionary and Keypad are locked while training runs.
     void lockMenusForTraining(bool locked);
+    // The language button and the arrow beside it, which open the language menu.
+    void setLanguageChoiceVisible(bool visible);
 
     QString currentWritingLanguage() const;
     QLocale currentWritingLocale() const;

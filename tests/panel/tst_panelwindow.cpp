@@ -412,11 +412,16 @@ void TestPanelWindow::trainingHostsTheTrainingPad()
     QTRY_VERIFY(!pad);
 }
 
-// The title band holds no mode button while training once the writing language is applied.
+// The title band holds no mode button while training once the writing language is applied,
+// nor the language button and the arrow beside it, as the language cannot change; the
+// language choice comes back when the training ends.
 void TestPanelWindow::trainingShowsNoModeButton()
 {
     makeFrame(CalculatorMode);
     frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QWidget *arrow = frame->skin().button("onglet");
+    QVERIFY(arrow && arrow->isVisible() && frame->languageButton()->isVisible());
     answer = QMessageBox::Yes;
     frame->changeTrainingMode();
     QVERIFY(qobject_cast<IsoTrainerWritepad *>(frame->inputWidget()));
@@ -429,6 +434,13 @@ void TestPanelWindow::trainingShowsNoModeButton()
         QVERIFY2(button, name);
         QVERIFY2(!button->isVisible(), name);
     }
+    QVERIFY(!frame->languageButton()->isVisible());
+    QVERIFY(!arrow->isVisible());
+
+    frame->changeTrainingMode();
+    QVERIFY(!frame->isTraining());
+    QVERIFY(frame->languageButton()->isVisible());
+    QVERIFY(arrow->isVisible());
 }
 
 void TestPanelWindow::sendButtonFollowsKeypadAndMode_data()
