@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "recognition/enginebinding.h"
 #include "recognition/inputmode.h"
+#include "tests/shippedlanguages.h"
 #include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 #include "windows/settingsstore.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -82,6 +84,8 @@ private slots:
     void chosenFormReachesTheApplication();
     void formChosenAfterWritingIsSent();
     void choiceSurvivesARestart();
+    void decimalSeparatorOfTheWritingLanguage_data();
+    void decimalSeparatorOfTheWritingLanguage();
 
 private:
     static ScrivelApp *app() { return ScrivelApp::instance(); }
@@ -91,6 +95,10 @@ private:
     static void choose(const CalculatorChoice &choice);
     // Writes the expression on the calculator pad with the mouse, one stroke after the other.
     static bool write(const QString &expression);
+    // Writes one over two, a bar between them, and an equals sign beside the bar.
+    static bool writeHalf();
+    // Picks the writing language from the panel's language menu.
+    static bool chooseLanguage(const QString &locale);
 
     QTemporaryDir m_folder;
     HWND m_editor = nullptr;
@@ -193,6 +201,27 @@ bool TestCalculatorSettings::write(const QString &expression)
                                calcink::line(expression, 0, 0, 100));
 }
 
+bool TestCalculatorSettings::writeHalf()
+{
+    QList<calcink::Symbol> half = calcink::line(QStringLiteral("1"), 20, 270, 100);
+    half << calcink::mark(QLatin1Char('-'), QRectF(0, 285, 120, 30))
+         << calcink::line(QStringLiteral("2"), 20, 430, 100)
+         << calcink::line(QStringLiteral("="), 230, 350, 100);
+    return calcink::writeOnPad(qobject_cast<CalculatorWritepad *>(panel()->inputWidget()), half);
+}
+
+bool TestCalculatorSettings::chooseLanguage(const QString &locale)
+{
+    const QList<QAction *> languages = panel()->getLanguageGroup()->actions();
+    const auto found = std::find_if(languages.cbegin(), languages.cend(), [&](QAction *a) {
+        return a->data().toString().endsWith(QLatin1Char(' ') + locale);
+    });
+    if (found == languages.cend())
+        return false;
+    (*found)->trigger();
+    return panel()->currentWritingLanguage() == locale;
+}
+
 void TestCalculatorSettings::chosenFormReachesTheApplication_data()
 {
     QTest::addColumn<CalculatorTab::SendButton>("form");
@@ -260,6 +289,32 @@ void TestCalculatorSettings::choiceSurvivesARestart()
         QVERIFY(page->formulaOnlyBox()->isChecked());
         QCOMPARE(page->decimalsBox()->value(), 5);
     });
+}
+
+void TestCalculatorSettings::decimalSeparatorOfTheWritingLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    const QString point = QStringLiteral("0.5");
+    const QString comma = QStringLiteral("0,5");
+    for (const ShippedLanguage &language : shippedLanguages()) {
+        const bool usesPoint = QStringList{"en_US", "ja_JP", "zh_CN"}.contains(language.locale);
+        QTest::addRow("%s", qPrintable(language.locale))
+            << language.locale << (usesPoint ? point : comma);
+    }
+}
+
+// The calculator sends a fraction's decimal answer with the separator of the writing language.
+void TestCalculatorSettings::decimalSeparatorOfTheWritingLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    choose({CalculatorTab::ResultButton, false, 3});
+    QVERIFY(chooseLanguage(locale));
+    QVERIFY(writeHalf());
+    panel()->sendAction()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
 }
 
 SCRIVEL_APP_TEST_MAIN(TestCalculatorSettings)
