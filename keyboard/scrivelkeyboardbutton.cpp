@@ -175,6 +175,9 @@ void ScrivelKeyboardButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A caption of neutral characters alone ("(", "[") takes the key's direction, never the
+    // interface's, which would mirror it.
+    painter.setLayoutDirection(layoutDirection());
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor colour = faceColor();
     QLinearGradient gradient(face.center().x(), face.top(), face.center().x(), face.bottom());

@@ -1,6 +1,7 @@
 #include "panelfixture.h"
 
 #include "keyboard/scrivelkeyboard.h"
+#include "keyboard/scrivelkeyboardbutton.h"
 #include "modes/cursivewritepad.h"
 #include "modes/isotrainerwritepad.h"
 #include "modes/isowritepad.h"
@@ -89,6 +90,7 @@ private slots:
     void contextMenuOpens_data();
     void contextMenuOpens();
     void rightToLeftInterfaceKeepsEveryButton();
+    void rightToLeftInterfaceKeepsKeyCaptions();
 
 private:
     MainFrame *makeFrame(int mode);
@@ -961,6 +963,39 @@ void TestPanelWindow::rightToLeftInterfaceKeepsEveryButton()
     QTextLine line = layout.createLine();
     layout.endLayout();
     QVERIFY(line.cursorToX(about->text().indexOf('.')) > line.cursorToX(0));
+}
+
+// The keys of the on-screen keyboard show what they type in either interface direction: an
+// Arabic interface leaves the French "(" and ")" and the Polish "[" and "]" unmirrored.
+void TestPanelWindow::rightToLeftInterfaceKeepsKeyCaptions()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    makeFrame(KeyboardMode);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    const QList<QPair<QString, QStringList>> keys{{"fr_FR", {"(", ")"}}, {"pl_PL", {"[", "]"}}};
+    for (const auto &[locale, captions] : keys) {
+        for (QAction *a : frame->getLanguageGroup()->actions()) {
+            if (a->data().toString().endsWith(' ' + locale))
+                a->trigger();
+        }
+        QCOMPARE(frame->currentWritingLanguage(), locale);
+        auto *keyboard = qobject_cast<ScrivelKeyboard *>(frame->inputWidget());
+        QVERIFY(keyboard);
+        int compared = 0;
+        for (ScrivelKeyboardButton *key : keyboard->buttons(keyboard->currentLayoutId())) {
+            if (!captions.contains(key->text()))
+                continue;
+            ++compared;
+            const QImage rightToLeft = key->grab().toImage();
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            const QImage leftToRight = key->grab().toImage();
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            QVERIFY2(rightToLeft == leftToRight, qPrintable(locale + ' ' + key->text()));
+        }
+        QCOMPARE(compared, captions.size());
+    }
 }
 
 #include "tst_panelwindow.moc"
