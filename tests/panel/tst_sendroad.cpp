@@ -34,9 +34,13 @@ private slots:
     void writtenLineReachesTheTarget();
     void unreachableTargetKeepsTheText();
     void keyboardKeysAreTyped();
+    void nationalKeysAreTyped_data();
+    void nationalKeysAreTyped();
 
 private:
     void makeFrame(int mode);
+    // Clicks the on-screen keyboard's key that carries the label; false when there is none.
+    bool clickKey(const QString &label);
     bool waitForCursivePad();
     void write(const QList<Stroke> &ink);
 
@@ -139,24 +143,56 @@ void TestSendRoad::unreachableTargetKeepsTheText()
     QCOMPARE(textOf(m_frame->currentResult()), QString());
 }
 
+bool TestSendRoad::clickKey(const QString &label)
+{
+    auto *keyboard = qobject_cast<ScrivelKeyboard *>(m_frame->inputWidget());
+    if (!keyboard)
+        return false;
+    for (ScrivelKeyboardButton *key : keyboard->buttons(keyboard->currentLayoutId())) {
+        if (key->accessibleName() == label) {
+            QTest::mouseClick(key, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TestSendRoad::keyboardKeysAreTyped()
 {
     makeFrame(KeyboardMode);
-    auto *keyboard = qobject_cast<ScrivelKeyboard *>(m_frame->inputWidget());
-    QVERIFY(keyboard);
-    for (const QString &label : {QString("h"), QString("i")}) {
-        bool clicked = false;
-        for (ScrivelKeyboardButton *key : keyboard->buttons(keyboard->currentLayoutId())) {
-            if (key->accessibleName() == label) {
-                QTest::mouseClick(key, Qt::LeftButton);
-                clicked = true;
-                break;
-            }
-        }
-        QVERIFY2(clicked, qPrintable(label));
-    }
+    for (const QString &label : {QString("h"), QString("i")})
+        QVERIFY2(clickKey(label), qPrintable(label));
     QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hi"));
     QCOMPARE(m_frame->undoStack().size(), 1);
+}
+
+void TestSendRoad::nationalKeysAreTyped_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("French, AltGr")
+        << "fr_FR" << QStringList{"AltGr", "à", "AltGr", "e", "AltGr", "(", "é"} << "@€[é";
+    QTest::newRow("German, AltGr") << "de_DE" << QStringList{"AltGr", "q", "ß", "ü"} << "@ßü";
+    QTest::newRow("Spanish") << "es_ES" << QStringList{"ñ", "ç"} << "ñç";
+    QTest::newRow("Polish, AltGr") << "pl_PL" << QStringList{"AltGr", "a", "AltGr", "l"} << "ął";
+}
+
+// The writing language chosen in the menu brings its national keyboard, whose keys, AltGr's
+// third level among them, type their characters.
+void TestSendRoad::nationalKeysAreTyped()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, keys);
+    makeFrame(KeyboardMode);
+    for (QAction *a : m_frame->getLanguageGroup()->actions()) {
+        if (a->data().toString().endsWith(' ' + locale))
+            a->trigger();
+    }
+    QCOMPARE(m_frame->currentWritingLanguage(), locale);
+    for (const QString &label : keys)
+        QVERIFY2(clickKey(label), qPrintable(label));
+    QTEST(Desktop::instance()->typedText(m_editor), "typed");
 }
 
 QTEST_MAIN(TestSendRoad)
