@@ -13,6 +13,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 #include <utility>
@@ -269,10 +270,15 @@ void Updater::showCalculatorSampleInk()
     QRectF r = view->mapToScene(view->viewport()->rect()).boundingRect();
     const qreal margin = 0.125 * std::min(r.width(), r.height());
     r.adjust(margin, margin, -margin, -margin);
-    // The keypad's width is in pixels of the view.
+    // The keypad's width is in pixels of the view. The calculator writes left to right: its
+    // keypad stands at the interface's end, on the left of a right-to-left interface.
     const qreal scale = view->transform().m11() > 0 ? view->transform().m11() : 1;
-    if (m_behaviour.showKeypad)
-        r.setWidth(r.width() - PadServices::instance()->currentKeypadWidth() / scale);
+    const qreal keypad =
+        m_behaviour.showKeypad ? PadServices::instance()->currentKeypadWidth() / scale : 0;
+    if (QGuiApplication::isRightToLeft())
+        r.setLeft(r.left() + keypad);
+    else
+        r.setWidth(r.width() - keypad);
     loadAnimationInk(DemoPlayer::CalculatorSample, r, QString());
 }
 

@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,7 @@ private slots:
     void solvedExpressionIsTyped();
     void modeButtonsKeepEachModesText();
     void keypadKeysNeedNoDemonstration();
+    void sampleInkStaysBesideTheKeypad_data();
     void sampleInkStaysBesideTheKeypad();
     void squaredPaperBehindTheCalculator_data();
     void squaredPaperBehindTheCalculator();
@@ -206,9 +209,19 @@ void TestCalculatorPanel::keypadKeysNeedNoDemonstration()
     QVERIFY(controller->keyQueue().isEmpty());
 }
 
+void TestCalculatorPanel::sampleInkStaysBesideTheKeypad_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("keypad on the right") << false;
+    QTest::newRow("right-to-left interface, keypad on the left") << true;
+}
+
 // The dimmed sample expression is drawn where the user can write, not under the keypad.
 void TestCalculatorPanel::sampleInkStaysBesideTheKeypad()
 {
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     m_services->chosen.displayCalculatorSampleInk = true;
     m_services->chosen.showKeypad = true;
     m_services->setShowKeypad(true);
@@ -221,16 +234,21 @@ void TestCalculatorPanel::sampleInkStaysBesideTheKeypad()
     DemoPlayer *sample = pad->calculatorUpdater()->demoPlayer();
     QVERIFY(sample->isSampleShown());
     QTRY_VERIFY_WITH_TIMEOUT(!sample->timeLine(), 15000);
-    const int keypadLeft = pad->view()->viewport()->mapFromGlobal(
-                                  pad->miniKeyboard()->mapToGlobal(QPoint())).x();
+    QWidget *viewport = pad->view()->viewport();
+    const QRect keypad(viewport->mapFromGlobal(pad->miniKeyboard()->mapToGlobal(QPoint())),
+                       pad->miniKeyboard()->size());
     int strokes = 0;
     for (const QGraphicsItem *item : pad->scene()->items()) {
         if (!dynamic_cast<const StrokeItem *>(item))
             continue;
         ++strokes;
         const QRect drawn = pad->view()->mapFromScene(item->sceneBoundingRect()).boundingRect();
-        QVERIFY2(drawn.right() < keypadLeft,
-                 qPrintable(QStringLiteral("%1 >= %2").arg(drawn.right()).arg(keypadLeft)));
+        QVERIFY2(drawn.right() < keypad.left() || drawn.left() > keypad.right(),
+                 qPrintable(QStringLiteral("%1-%2 over the keypad %3-%4")
+                                .arg(drawn.left())
+                                .arg(drawn.right())
+                                .arg(keypad.left())
+                                .arg(keypad.right())));
     }
     QVERIFY(strokes > 0);
 }
