@@ -85,8 +85,10 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_trainingAction = action(MainFrame::tr("Start training"));
     m_trainingAction->setData(int(IsoTrainerMode));
     m_trainingAction->setToolTip(m_trainingAction->text());
+    // Queued: the training pad's Cancel button triggers it, and ending the training deletes
+    // that pad with its button.
     connect(m_trainingAction, &QAction::triggered, m_panel,
-            qOverload<>(&MainFrame::changeTrainingMode));
+            qOverload<>(&MainFrame::changeTrainingMode), Qt::QueuedConnection);
     m_showAction = action(MainFrame::tr("Show"));
     m_hideAction = action(MainFrame::tr("Hide"));
     QAction *exitAction = action(MainFrame::tr("Exit"));

@@ -62,6 +62,7 @@ private slots:
     void keyboardLayoutButtonsGoWithTheKeyboard_data();
     void keyboardLayoutButtonsGoWithTheKeyboard();
     void trainingHostsTheTrainingPad();
+    void trainingPadCancelOutlivesItsClick();
     void trainingShowsNoModeButton();
     void sendButtonFollowsKeypadAndMode_data();
     void sendButtonFollowsKeypadAndMode();
@@ -414,6 +415,27 @@ void TestPanelWindow::trainingHostsTheTrainingPad()
     QTRY_VERIFY(!pad);
 }
 
+// The training pad's Cancel ends the training once its click is over: the pad and the button
+// go only after the button has finished handling the release.
+void TestPanelWindow::trainingPadCancelOutlivesItsClick()
+{
+    makeFrame(CursiveMode);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    answer = QMessageBox::Yes;
+    frame->changeTrainingMode();
+    auto *pad = qobject_cast<IsoTrainerWritepad *>(frame->inputWidget());
+    QVERIFY(pad);
+    QPointer<QAbstractButton> cancel = pad->cancelButton();
+    QVERIFY(cancel);
+    QTRY_VERIFY(cancel->isVisible());
+    QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    QVERIFY(cancel);
+    QTRY_VERIFY(!frame->isTraining());
+    QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
+    QTRY_VERIFY(!cancel);
+}
+
 // The title band holds no mode button while training once the writing language is applied,
 // nor the language button and the arrow beside it, as the language cannot change; the
 // language choice comes back when the training ends.
@@ -508,10 +530,11 @@ void TestPanelWindow::trainingQuestions()
     QVERIFY(services->inTraining());
     answer = QMessageBox::No;
     frame->trainingAction()->trigger();
+    QTRY_COMPARE(asked.size(), 3);
     QVERIFY(frame->isTraining());
     answer = QMessageBox::Yes;
     frame->trainingAction()->trigger();
-    QVERIFY(!frame->isTraining());
+    QTRY_VERIFY(!frame->isTraining());
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
     QCOMPARE(frame->trainingAction()->text(), QString("Start training"));
     QVERIFY(frame->getLanguageGroup()->isEnabled());
