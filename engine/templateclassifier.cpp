@@ -15,7 +15,6 @@ namespace zk {
 namespace {
 
 const uint8_t formatVersion = 1;
-const int pathPoints = 28;
 const int band = 5; // how far the warping may shift points along the path
 // Of each label, only the templates that bound nearest are measured in full.
 const size_t measuredPerLabel = 3;
@@ -127,99 +126,143 @@ TemplateClassifier::Path TemplateClassifier::orderedPathOf(const InkStrokes &ink
 
 TemplateClassifier::Template TemplateClassifier::templateOf(std::string label, InkStrokes ink)
 {
-    Template t{std::move(label), std::move(ink), {}, {}, {}, {}};
+    Template t{std::move(label), std::move(ink), {}, {}, {}, {}, {}};
     t.path = pathOf(t.ink);
-    t.ordered = orderedPathOf(t.ink);
+    const Path ordered = orderedPathOf(t.ink);
+    t.columns = columnsOf(t.path);
+    t.orderedColumns = columnsOf(ordered);
     t.envelope = envelopeOf(t.path);
-    t.orderedEnvelope = envelopeOf(t.ordered);
+    t.orderedEnvelope = envelopeOf(ordered);
     return t;
+}
+
+TemplateClassifier::Columns TemplateClassifier::columnsOf(const Path &path)
+{
+    Columns out;
+    if (path.size() != size_t(pathPoints))
+        return out;
+    for (int i = 0; i < pathPoints; ++i) {
+        const Point &p = path[size_t(i)];
+        out.x[i] = p.x;
+        out.y[i] = p.y;
+        out.dx[i] = p.dx;
+        out.dy[i] = p.dy;
+        out.air[i] = p.air;
+    }
+    out.empty = false;
+    return out;
 }
 
 TemplateClassifier::Envelope TemplateClassifier::envelopeOf(const Path &path)
 {
     const int n = int(path.size());
     Envelope out;
-    for (int i = 0; i < n; ++i) {
-        Reach r{{infinity, infinity, -infinity, -infinity}, {infinity, infinity, -infinity, -infinity}};
+    if (n != pathPoints)
+        return out;
+    for (int k = 0; k < boundPoints; ++k) {
+        const int i = k * boundStep;
+        float at[4] = {infinity, infinity, -infinity, -infinity};
+        float toward[4] = {infinity, infinity, -infinity, -infinity};
         for (int j = std::max(0, i - band); j <= std::min(n - 1, i + band); ++j) {
             const Point &p = path[size_t(j)];
-            r.at = {std::min(r.at.left, p.x), std::min(r.at.top, p.y), std::max(r.at.right, p.x),
-                    std::max(r.at.bottom, p.y)};
-            r.toward = {std::min(r.toward.left, p.dx), std::min(r.toward.top, p.dy),
-                        std::max(r.toward.right, p.dx), std::max(r.toward.bottom, p.dy)};
+            at[0] = std::min(at[0], p.x);
+            at[1] = std::min(at[1], p.y);
+            at[2] = std::max(at[2], p.x);
+            at[3] = std::max(at[3], p.y);
+            toward[0] = std::min(toward[0], p.dx);
+            toward[1] = std::min(toward[1], p.dy);
+            toward[2] = std::max(toward[2], p.dx);
+            toward[3] = std::max(toward[3], p.dy);
         }
-        out.push_back(r);
+        for (int side = 0; side < 4; ++side) {
+            out.at[side][k] = at[side];
+            out.toward[side][k] = toward[side];
+        }
     }
+    out.empty = false;
     return out;
 }
 
-float TemplateClassifier::lowerBound(const Path &path, const Envelope &envelope)
+float TemplateClassifier::lowerBound(const Columns &path, const Envelope &envelope)
 {
-    const int n = int(path.size());
-    if (n == 0 || int(envelope.size()) != n)
+    if (path.empty || envelope.empty)
         return infinity;
-    // The larger of the two offsets is at most the distance; every third point is enough.
-    auto outside = [](const InkBox &b, float x, float y) {
-        const float dx = x < b.left ? b.left - x : x > b.right ? x - b.right : 0.0f;
-        const float dy = y < b.top ? b.top - y : y > b.bottom ? y - b.bottom : 0.0f;
-        return std::max(dx, dy);
-    };
-    float sum = 0;
-    for (int i = 0; i < n; i += 3) {
-        const Point &p = path[size_t(i)];
-        const Reach &r = envelope[size_t(i)];
-        sum += outside(r.at, p.x, p.y) + directionWeight * outside(r.toward, p.dx, p.dy);
+    // The larger of the two offsets out of a box is at most the distance.
+    float x[boundPoints], y[boundPoints], dx[boundPoints], dy[boundPoints];
+    for (int k = 0; k < boundPoints; ++k) {
+        x[k] = path.x[k * boundStep];
+        y[k] = path.y[k * boundStep];
+        dx[k] = path.dx[k * boundStep];
+        dy[k] = path.dy[k * boundStep];
     }
-    return sum / float(2 * n);
+    float terms[boundPoints];
+    const auto &at = envelope.at, &toward = envelope.toward;
+    for (int k = 0; k < boundPoints; ++k) {
+        const float ox = std::max(std::max(at[0][k] - x[k], x[k] - at[2][k]), 0.0f);
+        const float oy = std::max(std::max(at[1][k] - y[k], y[k] - at[3][k]), 0.0f);
+        const float tx = std::max(std::max(toward[0][k] - dx[k], dx[k] - toward[2][k]), 0.0f);
+        const float ty = std::max(std::max(toward[1][k] - dy[k], dy[k] - toward[3][k]), 0.0f);
+        terms[k] = std::max(ox, oy) + directionWeight * std::max(tx, ty);
+    }
+    float sum = 0;
+    for (float t : terms)
+        sum += t;
+    return sum / float(2 * pathPoints);
 }
 
-float TemplateClassifier::lowerBound(const Path &path, const Path &ordered, const Template &t)
+float TemplateClassifier::lowerBound(const Columns &path, const Columns &ordered,
+                                     const Template &t)
 {
     const float d = lowerBound(path, t.envelope);
-    if (ordered.empty() || t.ordered.empty())
+    if (ordered.empty || t.orderedEnvelope.empty)
         return d;
     return std::min(d, lowerBound(ordered, t.orderedEnvelope));
 }
 
-float TemplateClassifier::distance(const Path &path, const Path &ordered, const Template &t,
+float TemplateClassifier::distance(const Columns &path, const Columns &ordered, const Template &t,
                                    float bound)
 {
-    const float d = distance(path, t.path, bound);
-    if (ordered.empty() || t.ordered.empty())
+    const float d = distance(path, t.columns, bound);
+    if (ordered.empty || t.orderedColumns.empty)
         return d;
-    return std::min(d, distance(ordered, t.ordered, std::min(d, bound)));
+    return std::min(d, distance(ordered, t.orderedColumns, std::min(d, bound)));
 }
 
-float TemplateClassifier::distance(const Path &a, const Path &b, float bound)
+float TemplateClassifier::distance(const Columns &a, const Columns &b, float bound)
 {
-    const int n = int(a.size());
-    if (n == 0 || int(b.size()) != n)
+    const int n = pathPoints;
+    if (a.empty || b.empty)
         return infinity;
-    auto cost = [](const Point &p, const Point &q) {
-        return norm(p.x - q.x, p.y - q.y) + directionWeight * norm(p.dx - q.dx, p.dy - q.dy)
-               + airWeight * std::abs(p.air - q.air);
-    };
-    std::vector<float> previous(size_t(n), infinity), row(size_t(n), infinity);
+    float previous[pathPoints], row[pathPoints], cost[2 * band + 1];
+    std::fill(std::begin(previous), std::end(previous), infinity);
     const float limit = bound * float(2 * n);
     for (int i = 0; i < n; ++i) {
-        std::fill(row.begin(), row.end(), infinity);
+        const int lo = std::max(0, i - band), hi = std::min(n - 1, i + band);
+        // The costs of the row first, in a loop the compiler runs several lanes wide.
+        for (int j = lo; j <= hi; ++j) {
+            const float x = a.x[i] - b.x[j], y = a.y[i] - b.y[j];
+            const float dx = a.dx[i] - b.dx[j], dy = a.dy[i] - b.dy[j];
+            cost[j - lo] = std::sqrt(x * x + y * y) + directionWeight * std::sqrt(dx * dx + dy * dy)
+                           + airWeight * std::abs(a.air[i] - b.air[j]);
+        }
+        std::fill(std::begin(row), std::end(row), infinity);
         float least = infinity;
-        for (int j = std::max(0, i - band); j <= std::min(n - 1, i + band); ++j) {
+        for (int j = lo; j <= hi; ++j) {
             float before = i == 0 && j == 0 ? 0.0f : infinity;
             if (i > 0)
-                before = std::min(before, previous[size_t(j)]);
+                before = std::min(before, previous[j]);
             if (j > 0)
-                before = std::min(before, row[size_t(j - 1)]);
+                before = std::min(before, row[j - 1]);
             if (i > 0 && j > 0)
-                before = std::min(before, previous[size_t(j - 1)]);
-            row[size_t(j)] = before + cost(a[size_t(i)], b[size_t(j)]);
-            least = std::min(least, row[size_t(j)]);
+                before = std::min(before, previous[j - 1]);
+            row[j] = before + cost[j - lo];
+            least = std::min(least, row[j]);
         }
         if (least > limit)
             return infinity;
-        std::swap(previous, row);
+        std::copy(std::begin(row), std::end(row), std::begin(previous));
     }
-    return previous[size_t(n - 1)] / float(2 * n);
+    return previous[n - 1] / float(2 * n);
 }
 
 float TemplateClassifier::unitDistance() const
@@ -230,7 +273,8 @@ float TemplateClassifier::unitDistance() const
         float best = infinity;
         for (size_t j = 0; j < m_templates.size(); ++j)
             if (m_labelOf[j] != m_labelOf[i])
-                best = std::min(best, distance(m_templates[i].path, m_templates[j].path, best));
+                best = std::min(best,
+                                distance(m_templates[i].columns, m_templates[j].columns, best));
         if (best < infinity)
             nearest.push_back(best);
     }
@@ -275,8 +319,8 @@ bool TemplateClassifier::train(const std::vector<Sample> &samples, int perLabel)
     return true;
 }
 
-std::vector<std::pair<float, size_t>> TemplateClassifier::byBound(const Path &path,
-                                                                  const Path &ordered) const
+std::vector<std::pair<float, size_t>> TemplateClassifier::byBound(const Columns &path,
+                                                                  const Columns &ordered) const
 {
     std::vector<std::pair<float, size_t>> out;
     for (size_t i = 0; i < m_templates.size(); ++i)
@@ -286,7 +330,7 @@ std::vector<std::pair<float, size_t>> TemplateClassifier::byBound(const Path &pa
 }
 
 std::vector<std::pair<float, size_t>>
-TemplateClassifier::nearest(const Path &path, const Path &ordered, int count) const
+TemplateClassifier::nearest(const Columns &path, const Columns &ordered, int count) const
 {
     // Likely templates first, so that the bound of the count-th label soon cuts the others.
     std::vector<float> byLabel(m_labels.size(), infinity);
@@ -319,8 +363,8 @@ std::vector<float> TemplateClassifier::distances(const InkStrokes &ink,
                                                  const std::vector<std::string> &labels) const
 {
     std::vector<float> out(labels.size(), infinity);
-    const Path path = pathOf(ink), ordered = orderedPathOf(ink);
-    if (path.empty())
+    const Columns path = columnsOf(pathOf(ink)), ordered = columnsOf(orderedPathOf(ink));
+    if (path.empty)
         return out;
     std::vector<std::pair<float, size_t>> bounds;
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -343,10 +387,10 @@ std::vector<float> TemplateClassifier::distances(const InkStrokes &ink,
 Guesses TemplateClassifier::classify(const InkStrokes &ink, int count) const
 {
     Guesses guesses;
-    const Path path = pathOf(ink);
-    if (path.empty() || count <= 0 || m_templates.empty())
+    const Columns path = columnsOf(pathOf(ink));
+    if (path.empty || count <= 0 || m_templates.empty())
         return guesses;
-    const auto order = nearest(path, orderedPathOf(ink), count);
+    const auto order = nearest(path, columnsOf(orderedPathOf(ink)), count);
     const float best = order[0].first;
     const float second = order.size() > 1 ? order[1].first : infinity;
     const float confidence = 1.0f / (1.0f + std::exp((best - halfConfidence) * confidenceSlope));

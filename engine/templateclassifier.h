@@ -42,48 +42,64 @@ public:
     bool load(const std::string &payload);
 
 private:
+    static constexpr int pathPoints = 28;
+    // The bound looks at every third point of a path.
+    static constexpr int boundStep = 3;
+    static constexpr int boundPoints = (pathPoints + boundStep - 1) / boundStep;
+
     struct Point {
         float x, y;   // normalised position
         float dx, dy; // direction of the path
         float air;    // 1 on the way between strokes
     };
     using Path = std::vector<Point>;
-    // Per point of a path, the box of the positions and of the directions that the warping
-    // may match it with: a bound below the warped distance that costs one pass.
-    struct Reach {
-        InkBox at, toward;
+    // A path of pathPoints points as columns, which the warping reads row by row.
+    struct Columns {
+        float x[pathPoints]{}, y[pathPoints]{}, dx[pathPoints]{}, dy[pathPoints]{},
+            air[pathPoints]{};
+        bool empty = true;
     };
-    using Envelope = std::vector<Reach>;
+    // At every third point of a path, the box of the positions (left, top, right, bottom) and
+    // of the directions that the warping may match it with: a bound below the warped distance
+    // that costs one pass.
+    struct Envelope {
+        float at[4][boundPoints]{}, toward[4][boundPoints]{};
+        bool empty = true;
+    };
     struct Template {
         std::string label;
         InkStrokes ink;
         Path path;
-        Path ordered; // of its strokes from left to right, when it has several
+        Columns columns;
+        Columns orderedColumns; // of its strokes from left to right, when it has several
         Envelope envelope, orderedEnvelope;
     };
 
     static Template templateOf(std::string label, InkStrokes ink);
     static Path pathOf(const InkStrokes &ink);
+    static Columns columnsOf(const Path &path);
     static Envelope envelopeOf(const Path &path);
     // A bound below the distance of a path to a template, in the distance's measure.
-    static float lowerBound(const Path &path, const Path &ordered, const Template &t);
-    static float lowerBound(const Path &path, const Envelope &envelope);
+    static float lowerBound(const Columns &path, const Columns &ordered, const Template &t);
+    static float lowerBound(const Columns &path, const Envelope &envelope);
     // The path of the strokes taken from left to right; empty for fewer than two strokes.
     static Path orderedPathOf(const InkStrokes &ink);
     // The distance of a path to a template: the nearer of the paths in writing order and in
     // order from left to right, so that writers who build a letter in another order meet.
-    static float distance(const Path &path, const Path &ordered, const Template &t, float bound);
+    static float distance(const Columns &path, const Columns &ordered, const Template &t,
+                          float bound);
     // The warped distance, or infinity once it must exceed bound.
-    static float distance(const Path &a, const Path &b, float bound);
+    static float distance(const Columns &a, const Columns &b, float bound);
     bool setTemplates(std::vector<Template> templates, int perLabel);
     // The unit of distance: the median distance of a sample to the nearest sample of
     // another label (repeated samples of one label do not shrink it).
     float unitDistance() const;
     // Each label's distance to the path, in units, for the nearest `count` labels.
-    std::vector<std::pair<float, size_t>> nearest(const Path &path, const Path &ordered,
+    std::vector<std::pair<float, size_t>> nearest(const Columns &path, const Columns &ordered,
                                                   int count) const;
     // The templates by their bounds, least first.
-    std::vector<std::pair<float, size_t>> byBound(const Path &path, const Path &ordered) const;
+    std::vector<std::pair<float, size_t>> byBound(const Columns &path,
+                                                  const Columns &ordered) const;
 
     std::vector<Template> m_templates;
     std::vector<std::string> m_labels;
