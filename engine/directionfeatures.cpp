@@ -40,12 +40,13 @@ public:
     }
 
     // Adds a piece of the path from a to b (in the unit square), split between the two
-    // directions either side of its own and between the four cells around each step.
-    void add(const InkPoint &a, const InkPoint &b)
+    // directions either side of its own and between the four cells around each step; the
+    // piece's length.
+    float add(const InkPoint &a, const InkPoint &b)
     {
         const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
         if (!(length > 0))
-            return;
+            return length;
         float turn = std::atan2(dy, dx) / (2 * pi / DirectionFeatures::directions);
         if (turn < 0)
             turn += DirectionFeatures::directions;
@@ -54,26 +55,35 @@ public:
         const float share = turn - std::floor(turn);
         const int steps = std::max(1, int(std::ceil(length / step)));
         const float weight = length / float(steps);
+        const float w0 = weight * (1 - share), w1 = weight * share;
         for (int k = 0; k < steps; ++k) {
             const float t = (float(k) + 0.5f) / float(steps);
             spread((a.x + dx * t) * DirectionFeatures::grid - 0.5f,
-                   (a.y + dy * t) * DirectionFeatures::grid - 0.5f, d0, weight * (1 - share));
-            spread((a.x + dx * t) * DirectionFeatures::grid - 0.5f,
-                   (a.y + dy * t) * DirectionFeatures::grid - 0.5f, d1, weight * share);
+                   (a.y + dy * t) * DirectionFeatures::grid - 0.5f, d0, w0, d1, w1);
         }
+        return length;
     }
 
 private:
     void spread(float gx, float gy, int direction, float weight)
     {
+        spread(gx, gy, direction, weight, direction, 0.0f);
+    }
+
+    // Weight a and b in two directions, each between the four cells around the point.
+    void spread(float gx, float gy, int da, float a, int db, float b)
+    {
         const int g = DirectionFeatures::grid;
         const int ix = int(std::floor(gx)), iy = int(std::floor(gy));
         const float fx = gx - float(ix), fy = gy - float(iy);
+        float *planeA = m_values.data() + size_t(da * g * g);
+        float *planeB = m_values.data() + size_t(db * g * g);
         for (int oy = 0; oy < 2; ++oy)
             for (int ox = 0; ox < 2; ++ox) {
                 const int x = std::clamp(ix + ox, 0, g - 1), y = std::clamp(iy + oy, 0, g - 1);
                 const float w = (ox ? fx : 1 - fx) * (oy ? fy : 1 - fy);
-                m_values[size_t((direction * g + y) * g + x)] += w * weight;
+                planeA[y * g + x] += w * a;
+                planeB[y * g + x] += w * b;
             }
     }
 
@@ -105,9 +115,7 @@ std::vector<float> DirectionFeatures::of(const InkStrokes &ink)
     for (const InkStroke &s : ink) {
         float length = 0;
         for (size_t i = 1; i < s.size(); ++i) {
-            const InkPoint a = frame.map(s[i - 1]), b = frame.map(s[i]);
-            maps.add(a, b);
-            length += std::hypot(b.x - a.x, b.y - a.y);
+            length += maps.add(frame.map(s[i - 1]), frame.map(s[i]));
         }
         if (!s.empty() && length < dotLength) {
             const InkBox b = boundingBox(s);

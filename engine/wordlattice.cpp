@@ -90,7 +90,7 @@ bool sameEntry(const EntryRef &a, const EntryRef &b)
 // A step of a search: a character read from a run, after an earlier step.
 struct Step {
     size_t run0, run1;
-    std::string letter;
+    const std::string *letter; // a label of the run's guesses, or of their spellings
     int before; // index of the earlier step, -1 at the start
 };
 
@@ -226,6 +226,7 @@ float WordLattice::weight(size_t first, size_t last) const
 void WordLattice::read(const Reader &reader)
 {
     m_runs.clear();
+    m_spellings.clear();
     if (!m_usable)
         return;
     for (size_t first = 0; first < m_pieces.size(); ++first)
@@ -246,7 +247,8 @@ void WordLattice::read(const Reader &reader)
                 // Marks are rare inside words: a piece of a letter far more often.
                 if (first > 0 && last < m_pieces.size() && readsAsMark(r.guesses))
                     r.prior = markInside;
-                m_runs[{first, last}] = std::move(r);
+                const Guesses &guesses = (m_runs[{first, last}] = std::move(r)).guesses;
+                m_spellings[{first, last}] = spellingsOf({first, last}, guesses);
             }
 }
 
@@ -279,7 +281,7 @@ std::vector<WordLattice::Path> WordLattice::cuts(int count) const
                 continue;
             const float w = logWeight({from, to}, g.front());
             for (const Partial &p : here) {
-                steps.push_back({from, to, g.front().label, p.step});
+                steps.push_back({from, to, &g.front().label, p.step});
                 at[to].push_back({p.logSum + w, int(steps.size()) - 1});
             }
         }
@@ -290,11 +292,26 @@ std::vector<WordLattice::Path> WordLattice::cuts(int count) const
         Path path;
         for (const Step &s : chain(steps, last[i].step)) {
             path.runs.push_back({s.run0, s.run1});
-            path.letters.push_back(s.letter);
+            path.letters.push_back(*s.letter);
         }
         path.score = std::exp(last[i].logSum);
         out.push_back(std::move(path));
     }
+    return out;
+}
+
+std::vector<WordLattice::Spelling> WordLattice::spellingsOf(const Run &run,
+                                                           const Guesses &guesses) const
+{
+    std::vector<Spelling> out;
+    for (size_t k = 0; k < std::min(guesses.size(), lexiconRank)
+                       && WordSearch::withinReach(guesses, guesses[k]);
+         ++k)
+        for (Guess &letter : spellings(guesses, k)) {
+            const uint32_t shape = WordTrie::shapeCodeOf(WordSearch::shapeOf(letter.label));
+            const float w = logWeight(run, letter);
+            out.push_back({std::move(letter.label), shape, w});
+        }
     return out;
 }
 
@@ -310,28 +327,24 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
     std::vector<Step> steps;
     std::vector<std::vector<Partial>> at(n + 1);
     at[0].push_back({0, WordTrie::root, -1});
+    std::vector<int> taken;
     for (size_t from = 0; from < n; ++from) {
         auto &here = at[from];
         keepBest(here, wordsPerNode);
         for (size_t to = from + 1; to <= std::min(n, from + maxRun); ++to) {
-            auto it = m_runs.find({from, to});
-            if (it == m_runs.end())
+            auto it = m_spellings.find({from, to});
+            if (it == m_spellings.end())
                 continue;
-            const Guesses &g = it->second.guesses;
             for (const Partial &p : here) {
                 // Each child letter once, by its best candidate among the first.
-                std::vector<int> taken;
-                for (size_t k = 0;
-                     k < std::min(g.size(), lexiconRank) && WordSearch::withinReach(g, g[k]); ++k) {
-                    for (const Guess &letter : spellings(g, k)) {
-                        const int child = lexicon.child(p.node, WordSearch::shapeOf(letter.label));
-                        if (child < 0 || std::find(taken.begin(), taken.end(), child) != taken.end())
-                            continue;
-                        taken.push_back(child);
-                        steps.push_back({from, to, letter.label, p.step});
-                        at[to].push_back({p.logSum + logWeight({from, to}, letter), child,
-                                          int(steps.size()) - 1});
-                    }
+                taken.clear();
+                for (const Spelling &letter : it->second) {
+                    const int child = lexicon.child(p.node, letter.shape);
+                    if (child < 0 || std::find(taken.begin(), taken.end(), child) != taken.end())
+                        continue;
+                    taken.push_back(child);
+                    steps.push_back({from, to, &letter.label, p.step});
+                    at[to].push_back({p.logSum + letter.logWeight, child, int(steps.size()) - 1});
                 }
             }
         }
@@ -355,8 +368,8 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
             for (size_t i = 0; i < read.size(); ++i) {
                 path.runs.push_back({read[i].run0, read[i].run1});
                 // The letter as written where it is the word's own (a capital stays one).
-                const bool same = Utf8::lowered(read[i].letter) == Utf8::lowered(letters[i]);
-                path.letters.push_back(same ? read[i].letter : letters[i]);
+                const bool same = Utf8::lowered(*read[i].letter) == Utf8::lowered(letters[i]);
+                path.letters.push_back(same ? *read[i].letter : letters[i]);
             }
             out.push_back(std::move(path));
         }

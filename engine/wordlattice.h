@@ -83,6 +83,15 @@ private:
     bool isGroup(size_t first, size_t last) const;
     // The log-likelihood that the run reads as the guess, weighted by the run's share.
     float logWeight(const Run &run, const Guess &guess) const;
+    // A letter that a lexicon word may spell a run with, its shape as the lexicon's tree
+    // numbers it, and its log-likelihood.
+    struct Spelling {
+        std::string label;
+        uint32_t shape;
+        float logWeight;
+    };
+    // The run's spellings: its first candidates within reach, with their other marks.
+    std::vector<Spelling> spellingsOf(const Run &run, const Guesses &guesses) const;
 
     bool m_usable = true; // before m_refs, which may clear it
     std::vector<EntryRef> m_refs; // the word's strokes in writing order
@@ -91,6 +100,7 @@ private:
     float m_height;
     WordPieces m_pieces;
     std::map<Run, RunRead> m_runs;
+    std::map<Run, std::vector<Spelling>> m_spellings;
 };
 
 } // namespace zk

@@ -116,20 +116,36 @@ std::vector<WordGuess> WordSearch::beam(const std::vector<Guesses> &characters, 
                                         size_t width) const
 {
     std::vector<WordGuess> beam{WordGuess{{}, 1.0f}};
+    // The ways on by score, and in the order they come where scores tie; only the kept ones
+    // are spelt out.
+    struct Next {
+        float score;
+        size_t from, guess;
+    };
+    std::vector<Next> next;
+    std::vector<float> weighed;
     for (size_t i = 0; i < characters.size(); ++i) {
-        std::vector<WordGuess> next;
-        for (const WordGuess &w : beam)
-            for (const Guess &g : characters[i]) {
-                WordGuess n = w;
-                n.letters.push_back(g.label);
-                n.score *= std::pow(g.score, e[i]);
-                next.push_back(std::move(n));
-            }
-        std::sort(next.begin(), next.end(),
-                  [](const WordGuess &a, const WordGuess &b) { return a.score > b.score; });
-        if (next.size() > width)
-            next.resize(width);
-        beam = std::move(next);
+        weighed.clear();
+        for (const Guess &g : characters[i])
+            weighed.push_back(std::pow(g.score, e[i]));
+        next.clear();
+        for (size_t b = 0; b < beam.size(); ++b)
+            for (size_t k = 0; k < weighed.size(); ++k)
+                next.push_back({beam[b].score * weighed[k], b, k});
+        const size_t kept = std::min(next.size(), width);
+        std::partial_sort(next.begin(), next.begin() + long(kept), next.end(),
+                          [](const Next &a, const Next &b) {
+                              return a.score > b.score
+                                     || (a.score == b.score
+                                         && std::make_pair(a.from, a.guess)
+                                                < std::make_pair(b.from, b.guess));
+                          });
+        std::vector<WordGuess> on;
+        for (size_t n = 0; n < kept; ++n) {
+            on.push_back({beam[next[n].from].letters, next[n].score});
+            on.back().letters.push_back(characters[i][next[n].guess].label);
+        }
+        beam = std::move(on);
     }
     return beam;
 }

@@ -104,19 +104,26 @@ uint32_t WordTrie::codeOf(const std::string &shape)
     return Utf8::decode(shape, codes) && codes.size() == 1 ? codes.front() : 0;
 }
 
-int WordTrie::child(int node, uint32_t code) const
+int WordTrie::child(int node, uint32_t shapeCode) const
 {
+    if (!shapeCode)
+        return -1;
     const Node &n = m_nodes[size_t(node)];
     for (uint32_t c = n.firstChild; c < n.firstChild + n.childCount; ++c)
-        if (m_nodes[c].shape == code)
+        if (m_nodes[c].shape == shapeCode)
             return int(c);
     return -1;
 }
 
+uint32_t WordTrie::shapeCodeOf(const std::string &letter)
+{
+    const uint32_t code = letter.size() == 1 ? uint8_t(letter[0]) : codeOf(letter);
+    return code ? shapeCode(code) : 0;
+}
+
 int WordTrie::child(int node, const std::string &shape) const
 {
-    const uint32_t code = shape.size() == 1 ? uint8_t(shape[0]) : codeOf(shape);
-    return code ? child(node, shapeCode(code)) : -1;
+    return child(node, shapeCodeOf(shape));
 }
 
 std::vector<int> WordTrie::children(int node) const

@@ -26,6 +26,10 @@ public:
 
     // The node that a letter of this shape leads to from node; -1 for none.
     int child(int node, const std::string &shape) const;
+    // A letter's shape as a number (0 for none), and the node it leads to from node: the
+    // same as child(node, WordSearch::shapeOf(letter)), without making strings.
+    static uint32_t shapeCodeOf(const std::string &letter);
+    int child(int node, uint32_t shapeCode) const;
     // The nodes that lead on from node, one for each shape.
     std::vector<int> children(int node) const;
     // Whether a word of this many more letters ends below node.
@@ -44,7 +48,6 @@ private:
     static uint32_t codeOf(const std::string &shape);
     // The shape of a character's code, as WordSearch::shapeOf has it.
     static uint32_t shapeCode(uint32_t code);
-    int child(int node, uint32_t code) const;
 
     // A node as the words are added: its children linked one after the other.
     struct Growing {
