@@ -210,8 +210,10 @@ void IsoTrainerWritepad::bindRecognizer(bool ok)
     connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::suspendTrainingDone, this,
                       &IsoTrainerWritepad::suspendTrainingDone);
     connect(this, &IsoTrainerWritepad::doTraining, handler, &TrainingRecoEventHandler::train);
+    // Queued: leaving training deletes this pad, which must not happen inside its own slot.
     if (parent() && parent()->metaObject()->indexOfSlot("cancelTrainingMode(QString)") >= 0)
-        connect(this, SIGNAL(trainingDone(QString)), parent(), SLOT(cancelTrainingMode(QString)));
+        connect(this, SIGNAL(trainingDone(QString)), parent(), SLOT(cancelTrainingMode(QString)),
+                Qt::QueuedConnection);
     connectWhileBound(&m_binding, handler, &ThreadedRecoEventHandler::result, controller,
                       &IsoTrainerUpdater::recoResultEvent);
     connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::missingItemNumber, this,
