@@ -31,8 +31,8 @@ Guesses stopsFor(bool ideographic)
 
 // Letters whose small and capital forms differ only in size, with their marks; of those, the
 // ones whose mark stands over them and makes them this share of a capital taller.
-const std::string sizeOnly = "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž";
-const std::string markedOver = "ćčöóòôõőśšùúûüűźżž";
+const std::string sizeOnly = "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž" "κοό" "вгжзийклмнопстхчшъыьэюя";
+const std::string markedOver = "ćčöóòôõőśšùúûüűźżž" "όй";
 const float markHeight = 0.35f;
 // Ink lower than this share of a character is small: lower case is at most 2/3 of a
 // capital's height, and writers vary a letter's height by about a fifth.

@@ -18,10 +18,11 @@ inline QList<ShippedLanguage> shippedLanguages()
     return {{"Chinese (China)", "zh_CN"},        {"Danish (Denmark)", "da_DK"},
             {"Dutch (Netherlands)", "nl_NL"},    {"English (United States)", "en_US"},
             {"Finnish (Finland)", "fi_FI"},      {"French (France)", "fr_FR"},
-            {"German (Germany)", "de_DE"},       {"Hungarian (Hungary)", "hu_HU"},
-            {"Italian (Italy)", "it_IT"},        {"Japanese (Japan)", "ja_JP"},
-            {"Norwegian Bokmal (Norway)", "no_NO"}, {"Polish (Poland)", "pl_PL"},
-            {"Portuguese (Brazil)", "pt_BR"},    {"Portuguese (Portugal)", "pt_PT"},
+            {"German (Germany)", "de_DE"},       {"Greek (Greece)", "el_GR"},
+            {"Hungarian (Hungary)", "hu_HU"},    {"Italian (Italy)", "it_IT"},
+            {"Japanese (Japan)", "ja_JP"},       {"Norwegian Bokmal (Norway)", "no_NO"},
+            {"Polish (Poland)", "pl_PL"},        {"Portuguese (Brazil)", "pt_BR"},
+            {"Portuguese (Portugal)", "pt_PT"},  {"Russian (Russia)", "ru_RU"},
             {"Spanish (Spain)", "es_ES"},        {"Swedish (Sweden)", "sv_SE"},
             {"Turkish (Turkey)", "tr_TR"}};
 }

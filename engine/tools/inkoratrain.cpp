@@ -312,7 +312,9 @@ bool writeTemplates(const ModelSamples &samples, const std::string &path)
 int main(int argc, char **argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <latin|marked|calculator> <variants> <model> <font>...\n",
+        std::fprintf(stderr,
+                     "usage: %s <latin|marked|greek|cyrillic|calculator> <variants> <model> "
+                     "<source>...\n",
                      argv[0]);
         return 2;
     }

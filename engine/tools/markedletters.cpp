@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace zk {
 
@@ -61,40 +62,54 @@ MarkedLetters::MarkedLetters(unsigned seed)
 {
 }
 
-const std::vector<MarkedLetters::Letter> &MarkedLetters::letters()
+const std::vector<MarkedLetters::Letter> &MarkedLetters::letters(Alphabet alphabet)
 {
+    static const std::vector<Letter> greek{
+        {"ά", "α", Acute},     {"έ", "ε", Acute},     {"ή", "η", Acute},     {"ί", "ι", Acute},
+        {"ό", "ο", Acute},     {"ύ", "υ", Acute},     {"ώ", "ω", Acute},     {"Ά", "Α", Acute},
+        {"Έ", "Ε", Acute},     {"Ή", "Η", Acute},     {"Ί", "Ι", Acute},     {"Ό", "Ο", Acute},
+        {"Ύ", "Υ", Acute},     {"Ώ", "Ω", Acute},     {"ϊ", "ι", Diaeresis}, {"ϋ", "υ", Diaeresis},
+        {"Ϊ", "Ι", Diaeresis}, {"Ϋ", "Υ", Diaeresis}, {"ς", nullptr, Drawn}, {"θ", nullptr, Drawn},
+    };
+    static const std::vector<Letter> cyrillic{
+        {"й", "и", Breve}, {"Й", "И", Breve}, {"ё", "е", Diaeresis}, {"Ё", "Е", Diaeresis},
+    };
+    if (alphabet == Greek)
+        return greek;
+    if (alphabet == Cyrillic)
+        return cyrillic;
     static const std::vector<Letter> all{
-        {"á", 'a', Acute},       {"é", 'e', Acute},       {"í", 'i', Acute},
-        {"ó", 'o', Acute},       {"ú", 'u', Acute},       {"ý", 'y', Acute},
-        {"ć", 'c', Acute},       {"ń", 'n', Acute},       {"ś", 's', Acute},
-        {"ź", 'z', Acute},       {"Á", 'A', Acute},       {"É", 'E', Acute},
-        {"Í", 'I', Acute},       {"Ó", 'O', Acute},       {"Ú", 'U', Acute},
-        {"Ý", 'Y', Acute},       {"Ć", 'C', Acute},       {"Ń", 'N', Acute},
-        {"Ś", 'S', Acute},       {"Ź", 'Z', Acute},       {"à", 'a', Grave},
-        {"è", 'e', Grave},       {"ì", 'i', Grave},       {"ò", 'o', Grave},
-        {"ù", 'u', Grave},       {"À", 'A', Grave},       {"È", 'E', Grave},
-        {"Ì", 'I', Grave},       {"Ò", 'O', Grave},       {"Ù", 'U', Grave},
-        {"â", 'a', Circumflex},  {"ê", 'e', Circumflex},  {"î", 'i', Circumflex},
-        {"ô", 'o', Circumflex},  {"û", 'u', Circumflex},  {"Â", 'A', Circumflex},
-        {"Ê", 'E', Circumflex},  {"Î", 'I', Circumflex},  {"Ô", 'O', Circumflex},
-        {"Û", 'U', Circumflex},  {"ä", 'a', Diaeresis},   {"ë", 'e', Diaeresis},
-        {"ï", 'i', Diaeresis},   {"ö", 'o', Diaeresis},   {"ü", 'u', Diaeresis},
-        {"ÿ", 'y', Diaeresis},   {"Ä", 'A', Diaeresis},   {"Ë", 'E', Diaeresis},
-        {"Ï", 'I', Diaeresis},   {"Ö", 'O', Diaeresis},   {"Ü", 'U', Diaeresis},
-        {"Ÿ", 'Y', Diaeresis},   {"ã", 'a', Tilde},       {"ñ", 'n', Tilde},
-        {"õ", 'o', Tilde},       {"Ã", 'A', Tilde},       {"Ñ", 'N', Tilde},
-        {"Õ", 'O', Tilde},       {"å", 'a', Ring},        {"Å", 'A', Ring},
-        {"ç", 'c', Cedilla},     {"ş", 's', Cedilla},     {"Ç", 'C', Cedilla},
-        {"Ş", 'S', Cedilla},     {"ą", 'a', Ogonek},      {"ę", 'e', Ogonek},
-        {"Ą", 'A', Ogonek},      {"Ę", 'E', Ogonek},      {"š", 's', Caron},
-        {"ž", 'z', Caron},       {"Š", 'S', Caron},       {"Ž", 'Z', Caron},
-        {"ő", 'o', DoubleAcute}, {"ű", 'u', DoubleAcute}, {"Ő", 'O', DoubleAcute},
-        {"Ű", 'U', DoubleAcute}, {"ø", 'o', Slash},       {"ł", 'l', Slash},
-        {"Ø", 'O', Slash},       {"Ł", 'L', Slash},       {"ż", 'z', DotAbove},
-        {"Ż", 'Z', DotAbove},    {"İ", 'I', DotAbove},    {"ğ", 'g', Breve},
-        {"Ğ", 'G', Breve},       {"ı", 'i', NoDot},       {"æ", 'a', Ligature, 'e'},
-        {"Æ", 'A', Ligature, 'E'}, {"œ", 'o', Ligature, 'e'}, {"Œ", 'O', Ligature, 'E'},
-        {"ß", 0, Drawn},
+        {"á", "a", Acute},       {"é", "e", Acute},       {"í", "i", Acute},
+        {"ó", "o", Acute},       {"ú", "u", Acute},       {"ý", "y", Acute},
+        {"ć", "c", Acute},       {"ń", "n", Acute},       {"ś", "s", Acute},
+        {"ź", "z", Acute},       {"Á", "A", Acute},       {"É", "E", Acute},
+        {"Í", "I", Acute},       {"Ó", "O", Acute},       {"Ú", "U", Acute},
+        {"Ý", "Y", Acute},       {"Ć", "C", Acute},       {"Ń", "N", Acute},
+        {"Ś", "S", Acute},       {"Ź", "Z", Acute},       {"à", "a", Grave},
+        {"è", "e", Grave},       {"ì", "i", Grave},       {"ò", "o", Grave},
+        {"ù", "u", Grave},       {"À", "A", Grave},       {"È", "E", Grave},
+        {"Ì", "I", Grave},       {"Ò", "O", Grave},       {"Ù", "U", Grave},
+        {"â", "a", Circumflex},  {"ê", "e", Circumflex},  {"î", "i", Circumflex},
+        {"ô", "o", Circumflex},  {"û", "u", Circumflex},  {"Â", "A", Circumflex},
+        {"Ê", "E", Circumflex},  {"Î", "I", Circumflex},  {"Ô", "O", Circumflex},
+        {"Û", "U", Circumflex},  {"ä", "a", Diaeresis},   {"ë", "e", Diaeresis},
+        {"ï", "i", Diaeresis},   {"ö", "o", Diaeresis},   {"ü", "u", Diaeresis},
+        {"ÿ", "y", Diaeresis},   {"Ä", "A", Diaeresis},   {"Ë", "E", Diaeresis},
+        {"Ï", "I", Diaeresis},   {"Ö", "O", Diaeresis},   {"Ü", "U", Diaeresis},
+        {"Ÿ", "Y", Diaeresis},   {"ã", "a", Tilde},       {"ñ", "n", Tilde},
+        {"õ", "o", Tilde},       {"Ã", "A", Tilde},       {"Ñ", "N", Tilde},
+        {"Õ", "O", Tilde},       {"å", "a", Ring},        {"Å", "A", Ring},
+        {"ç", "c", Cedilla},     {"ş", "s", Cedilla},     {"Ç", "C", Cedilla},
+        {"Ş", "S", Cedilla},     {"ą", "a", Ogonek},      {"ę", "e", Ogonek},
+        {"Ą", "A", Ogonek},      {"Ę", "E", Ogonek},      {"š", "s", Caron},
+        {"ž", "z", Caron},       {"Š", "S", Caron},       {"Ž", "Z", Caron},
+        {"ő", "o", DoubleAcute}, {"ű", "u", DoubleAcute}, {"Ő", "O", DoubleAcute},
+        {"Ű", "U", DoubleAcute}, {"ø", "o", Slash},       {"ł", "l", Slash},
+        {"Ø", "O", Slash},       {"Ł", "L", Slash},       {"ż", "z", DotAbove},
+        {"Ż", "Z", DotAbove},    {"İ", "I", DotAbove},    {"ğ", "g", Breve},
+        {"Ğ", "G", Breve},       {"ı", "i", NoDot},       {"æ", "a", Ligature, "e"},
+        {"Æ", "A", Ligature, "E"}, {"œ", "o", Ligature, "e"}, {"Œ", "O", Ligature, "E"},
+        {"ß", nullptr, Drawn},
     };
     return all;
 }
@@ -263,7 +278,7 @@ InkStrokes MarkedLetters::write(const Letter &letter, const InkStrokes &base, co
     if (letter.mark == Acute || letter.mark == Grave || letter.mark == Circumflex
         || letter.mark == Diaeresis || letter.mark == NoDot) {
         // An i's own dot gives way to the mark: the small strokes high over its stem go.
-        if (letter.base == 'i' && out.size() > 1) {
+        if (letter.base && std::string(letter.base) == "i" && out.size() > 1) {
             const InkBox whole = boundingBox(out);
             out.erase(std::remove_if(out.begin(), out.end(),
                                      [&](const InkStroke &s) {
@@ -303,18 +318,36 @@ std::vector<InkStrokes> MarkedLetters::drawn(const Letter &letter)
 {
     if (letter.mark != Drawn)
         return {};
-    // ß: a stem from the baseline or below, a bowl over the top and a larger one below it.
-    const InkStroke upper{{0.0f, 0.35f}, {0.05f, -0.2f}, {0.2f, -0.4f}, {0.45f, -0.45f},
-                          {0.65f, -0.35f}, {0.7f, -0.15f}, {0.55f, 0.0f}, {0.35f, 0.05f},
-                          {0.6f, 0.15f}, {0.8f, 0.35f}, {0.8f, 0.6f}, {0.65f, 0.8f},
-                          {0.4f, 0.85f}, {0.25f, 0.8f}};
-    InkStrokes fromBaseline{{{0.0f, 0.85f}}}, withDescender{{{-0.05f, 1.3f}, {0.0f, 0.85f}}};
-    fromBaseline[0].insert(fromBaseline[0].end(), upper.begin(), upper.end());
-    withDescender[0].insert(withDescender[0].end(), upper.begin(), upper.end());
-    for (InkStrokes *ink : {&fromBaseline, &withDescender})
-        for (InkPoint &p : (*ink)[0])
-            p = {20 * p.x, 20 * p.y};
-    return {fromBaseline, withDescender};
+    const std::string label = letter.label;
+    std::vector<InkStrokes> out;
+    if (label == "ς") {
+        // A c whose end runs on below the baseline and hooks back, or straight down.
+        out = {{{{0.8f, 0.1f}, {0.5f, 0.0f}, {0.2f, 0.15f}, {0.05f, 0.45f}, {0.15f, 0.75f},
+                 {0.45f, 0.9f}, {0.6f, 1.05f}, {0.55f, 1.3f}, {0.35f, 1.4f}}},
+               {{{0.75f, 0.0f}, {0.35f, 0.05f}, {0.1f, 0.35f}, {0.1f, 0.7f}, {0.35f, 0.95f},
+                 {0.55f, 1.1f}, {0.5f, 1.45f}}}};
+    } else if (label == "θ") {
+        // A tall oval from its top and a bar across its middle, as a second stroke or run on.
+        const InkStroke oval = curve(-pi / 2, 1.5f * pi, 0.4f, 0.2f, -0.35f, 0.8f);
+        InkStroke runOn = oval;
+        runOn.insert(runOn.end(), {{0.1f, 0.2f}, {0.75f, 0.2f}});
+        out = {{oval, {{0.05f, 0.2f}, {0.75f, 0.2f}}}, {runOn}};
+    } else {
+        // ß: a stem from the baseline or below, a bowl over the top and a larger one below it.
+        const InkStroke upper{{0.0f, 0.35f}, {0.05f, -0.2f}, {0.2f, -0.4f}, {0.45f, -0.45f},
+                              {0.65f, -0.35f}, {0.7f, -0.15f}, {0.55f, 0.0f}, {0.35f, 0.05f},
+                              {0.6f, 0.15f}, {0.8f, 0.35f}, {0.8f, 0.6f}, {0.65f, 0.8f},
+                              {0.4f, 0.85f}, {0.25f, 0.8f}};
+        InkStrokes fromBaseline{{{0.0f, 0.85f}}}, withDescender{{{-0.05f, 1.3f}, {0.0f, 0.85f}}};
+        fromBaseline[0].insert(fromBaseline[0].end(), upper.begin(), upper.end());
+        withDescender[0].insert(withDescender[0].end(), upper.begin(), upper.end());
+        out = {fromBaseline, withDescender};
+    }
+    for (InkStrokes &ink : out)
+        for (InkStroke &s : ink)
+            for (InkPoint &p : s)
+                p = {20 * p.x, 20 * p.y};
+    return out;
 }
 
 } // namespace zk

@@ -11,10 +11,12 @@ namespace zk {
 
 class HersheyFont;
 
-// Letters of the Latin languages beyond the plain alphabet, made from the ink of their base
-// letters: a mark (acute, grave, circumflex, diaeresis, tilde, ring, cedilla, ogonek, caron,
-// double acute, stroke, dot above, breve) written as a late small stroke over, under or
-// through the letter; an i without its dot; ligatures of two letters (æ, œ); and ß, drawn.
+// Letters beyond an alphabet's plain letters, made from the ink of their base letters: of the
+// Latin languages, a mark (acute, grave, circumflex, diaeresis, tilde, ring, cedilla, ogonek,
+// caron, double acute, stroke, dot above, breve) written as a late small stroke over, under or
+// through the letter; an i without its dot; ligatures of two letters (æ, œ); and ß, drawn. Of
+// Greek, the tonos (as an acute) and dialytika over its vowels, and the final sigma and a
+// θ with its bar, drawn; of Russian, й and ё.
 // The marks' shapes come from the stroke fonts where they have them, else are drawn; each
 // mark is varied in size, place, slant and direction as hands vary it.
 class MarkedLetters
@@ -36,18 +38,19 @@ public:
         Breve,
         NoDot,     // the base letter without its dot (ı)
         Ligature,  // the base letter joined by a second one (æ, œ)
-        Drawn,     // no base letter: drawn templates only (ß)
+        Drawn,     // no base letter: drawn templates (ß, ς; θ beside the fonts' ϑ)
     };
     struct Letter {
         const char *label;
-        char base;
+        const char *base; // its label, or none
         Mark mark;
-        char second = 0; // of a ligature
+        const char *second = nullptr; // of a ligature
     };
+    enum Alphabet { Latin, Greek, Cyrillic };
 
     explicit MarkedLetters(unsigned seed);
 
-    static const std::vector<Letter> &letters();
+    static const std::vector<Letter> &letters(Alphabet alphabet = Latin);
 
     // Takes the marks' shapes that the font has (tilde, circumflex, grave, comma, dot).
     void addFontMarks(const HersheyFont &font);

@@ -4,6 +4,8 @@
 #include "engine/tools/inkcorpus.h"
 #include "engine/tools/inkfile.h"
 #include "engine/tools/operatorvariants.h"
+#include "engine/tools/scriptfonts.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +19,8 @@ namespace {
 const char *latinCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                               "?!-+=()/&@#*%$<>[]";
 const char *calculatorCharacters = "0123456789?+-=()/";
+// The Greek and Cyrillic sets' characters beside their letters.
+const char *digitsAndMarks = "0123456789?!-+=()/&@#*%$<>[]";
 const int inkSampleRepeats = 3; // samples of an ink folder
 const unsigned operatorSeed = 20261213;
 const unsigned markSeed = 20261214;
@@ -33,11 +37,30 @@ InkStroke dot(float x, float y)
     return s;
 }
 
+MarkedLetters::Alphabet alphabetOf(const std::string &set)
+{
+    return set == "greek"      ? MarkedLetters::Greek
+           : set == "cyrillic" ? MarkedLetters::Cyrillic
+                               : MarkedLetters::Latin;
+}
+
+bool inAlphabet(const std::string &label, MarkedLetters::Alphabet alphabet)
+{
+    std::vector<uint32_t> codes;
+    if (!Utf8::decode(label, codes) || codes.size() != 1)
+        return false;
+    return alphabet == MarkedLetters::Greek ? codes[0] >= 0x370 && codes[0] <= 0x3FF
+                                            : codes[0] >= 0x400 && codes[0] <= 0x4FF;
+}
+
 } // namespace
 
 ModelSamples::ModelSamples(const std::string &set)
-    : m_characters(set == "calculator" ? calculatorCharacters : latinCharacters)
-    , m_marked(set == "marked")
+    : m_characters(set == "calculator"                       ? calculatorCharacters
+                   : alphabetOf(set) != MarkedLetters::Latin ? digitsAndMarks
+                                                             : latinCharacters)
+    , m_marked(set == "marked" || alphabetOf(set) != MarkedLetters::Latin)
+    , m_alphabet(alphabetOf(set))
     , m_marks(markSeed)
 {
     if (set == "calculator")
@@ -81,21 +104,23 @@ void ModelSamples::addMarkedLetters()
     using Letter = MarkedLetters::Letter;
     const std::multimap<std::string, InkStrokes> fonts = m_templates;
     const std::vector<RealSample> real = m_samples;
-    auto glyphsOf = [&](char c) {
+    auto glyphsOf = [&](const char *label) {
         std::vector<const InkStrokes *> out;
-        const auto range = fonts.equal_range(std::string(1, c));
+        if (!label)
+            return out;
+        const auto range = fonts.equal_range(label);
         for (auto it = range.first; it != range.second; ++it)
             out.push_back(&it->second);
         return out;
     };
-    auto realOf = [&](char c) {
+    auto realOf = [&](const char *label) {
         std::vector<const RealSample *> out;
         for (const RealSample &s : real)
-            if (s.label == std::string(1, c))
+            if (label && s.label == label)
                 out.push_back(&s);
         return out;
     };
-    for (const Letter &letter : MarkedLetters::letters()) {
+    for (const Letter &letter : MarkedLetters::letters(m_alphabet)) {
         for (const InkStrokes &ink : MarkedLetters::drawn(letter))
             for (int i = 0; i < drawnVariants; ++i)
                 m_templates.insert({letter.label, ink});
@@ -131,14 +156,30 @@ bool ModelSamples::addFont(const std::string &path)
     HersheyFont font;
     if (!font.load(path))
         return false;
-    if (m_marked)
+    const std::map<char, std::string> letters = ScriptFonts::lettersOf(path);
+    if (m_marked && letters.empty())
         m_marks.addFontMarks(font);
-    for (char c : m_characters) {
-        auto it = font.glyphs().find(c);
-        if (it != font.glyphs().end() && !it->second.empty())
-            m_templates.insert({std::string(1, c), it->second});
+    for (const auto &[place, glyph] : font.glyphs()) {
+        if (glyph.empty())
+            continue;
+        const auto letter = letters.find(place);
+        if (letter == letters.end() && m_characters.find(place) != std::string::npos)
+            m_templates.insert({std::string(1, place), glyph});
+        else if (letter != letters.end() && takesLetter(letter->second))
+            m_templates.insert({letter->second, glyph});
     }
     return true;
+}
+
+// A letter of the set's alphabet that is not written as a marked letter from its base.
+bool ModelSamples::takesLetter(const std::string &label) const
+{
+    if (m_alphabet == MarkedLetters::Latin || !inAlphabet(label, m_alphabet))
+        return false;
+    const auto &marked = MarkedLetters::letters(m_alphabet);
+    return std::none_of(marked.begin(), marked.end(), [&](const MarkedLetters::Letter &l) {
+        return label == l.label && l.mark != MarkedLetters::Drawn;
+    });
 }
 
 std::vector<std::string> ModelSamples::labels() const
@@ -147,7 +188,7 @@ std::vector<std::string> ModelSamples::labels() const
     for (char c : m_characters)
         out.push_back(std::string(1, c));
     if (m_marked)
-        for (const MarkedLetters::Letter &letter : MarkedLetters::letters())
+        for (const MarkedLetters::Letter &letter : MarkedLetters::letters(m_alphabet))
             out.push_back(letter.label);
     for (const auto &t : m_templates)
         if (std::find(out.begin(), out.end(), t.first) == out.end())

@@ -15,7 +15,9 @@ class ModelSamples
 {
 public:
     // "latin": letters, digits, punctuation; "calculator": digits and operators; "marked":
-    // the Latin set and the letters with marks of the Latin languages (MarkedLetters).
+    // the Latin set and the letters with marks of the Latin languages (MarkedLetters);
+    // "greek", "cyrillic": the letters of the alphabet's fonts (ScriptFonts) and their marked
+    // letters, the Latin set's digits and punctuation.
     explicit ModelSamples(const std::string &set);
 
     bool addFont(const std::string &path);
@@ -56,9 +58,11 @@ private:
     std::string setLabel(const std::string &label) const;
     void addInkFile(const std::string &path);
     bool knows(const std::string &label) const;
+    bool takesLetter(const std::string &label) const;
 
     std::string m_characters;
     bool m_marked = false;
+    MarkedLetters::Alphabet m_alphabet = MarkedLetters::Latin;
     MarkedLetters m_marks;
     std::multimap<std::string, InkStrokes> m_templates;
     std::vector<RealSample> m_samples;

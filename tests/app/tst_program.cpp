@@ -427,6 +427,8 @@ void TestProgram::firstStartTakesTheWritingLanguageOfTheLocale_data()
     QTest::addRow("Norwegian Bokmal") << "nb_NO.UTF-8" << "no_NO";
     QTest::addRow("Portuguese of Brazil") << "pt_BR.UTF-8" << "pt_BR";
     QTest::addRow("Turkish") << "tr_TR.UTF-8" << "tr_TR";
+    QTest::addRow("Greek") << "el_GR.UTF-8" << "el_GR";
+    QTest::addRow("Russian") << "ru_RU.UTF-8" << "ru_RU";
     QTest::addRow("Arabic, no package") << "ar_SA.UTF-8" << "en_US";
 }
 

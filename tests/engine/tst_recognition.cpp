@@ -4,6 +4,7 @@
 #include "storedframe.h"
 
 #include "engine/tools/hersheyfont.h"
+#include "engine/tools/scriptfonts.h"
 
 #include <QtTest>
 
@@ -48,6 +49,7 @@ Ink markOf(char16_t mark, const zk::InkBox &b)
     case 0x300: return {line({cx - w / 2, y0}, {cx + w / 2, y1}, 6)};
     case 0x302: return {polyline({{cx - w / 2, y1}, {cx, y0}, {cx + w / 2, y1}}, 4)};
     case 0x308: return {dot(cx - w / 2.5), dot(cx + w / 2.5)};
+    case 0x306: return {arc({cx, y0}, w / 2, y1 - y0, 180, 0, 8)};
     case 0x303: {
         Stroke t;
         for (int i = 0; i <= 12; ++i)
@@ -70,29 +72,60 @@ Ink markOf(char16_t mark, const zk::InkBox &b)
 // The German sharp s: a stem from the baseline, a bowl over its top and a larger one below.
 const QList<QPointF> sharpS{{0, 9}, {0, -6}, {2, -10}, {6, -12}, {9, -10}, {9, -6}, {5, -3},
                             {9, 0}, {10, 4}, {8, 8}, {4, 9}, {2, 8}};
+// The Greek final sigma: a c running on below the baseline.
+const QList<QPointF> finalSigma{{6, -4}, {2, -5}, {-2, -3}, {-4, 1}, {-3, 5}, {1, 8}, {3, 10},
+                                {3, 13}, {0, 15}};
 
-// A word of the held-out rowmans font's letters as fontWord writes them, each letter with
-// a mark written with its mark (é, ü, ñ, ç, ó, ź), through it (ø, ł) or as its own letter (ß);
-// the marks right after their letters, or after the whole word as a writer dots the i's
+zk::InkStrokes drawnGlyph(const QList<QPointF> &points)
+{
+    zk::InkStrokes glyph(1);
+    for (const QPointF &p : points)
+        glyph.back().push_back({float(p.x()), float(p.y())});
+    return glyph;
+}
+
+// The glyphs of a held-out font by the letters they are: a Latin font's at its ASCII places, a
+// Greek or Cyrillic one's as ScriptFonts places its letters; ß and ς drawn.
+QMap<QChar, zk::InkStrokes> fontLetters(const QString &name)
+{
+    const std::string path = (HERSHEY_DIR "/" + name + ".jhf").toStdString();
+    zk::HersheyFont font;
+    QMap<QChar, zk::InkStrokes> out;
+    if (!font.load(path))
+        return out;
+    const std::map<char, std::string> letters = zk::ScriptFonts::lettersOf(path);
+    for (const auto &[place, glyph] : font.glyphs()) {
+        const auto letter = letters.find(place);
+        out.insert(letter == letters.end() ? QChar(place)
+                                           : QString::fromStdString(letter->second).at(0),
+                   glyph);
+    }
+    out.insert(u'ß', drawnGlyph(sharpS));
+    out.insert(u'ς', drawnGlyph(finalSigma));
+    return out;
+}
+
+// The held-out font of a language's alphabet.
+QString heldOutFont(const QString &language)
+{
+    return language == "el_GR" ? "greeks" : language == "ru_RU" ? "cyrilc_1" : "rowmans";
+}
+
+// A word of a held-out font's letters as fontWord writes them, each letter with a mark
+// written with its mark (é, ü, ñ, ç, ó, ź, ό, й), through it (ø, ł) or as its own letter (ß,
+// ς); the marks right after their letters, or after the whole word as a writer dots the i's
 // (always so when joined up).
-Ink markedFontWord(const zk::HersheyFont &font, const QString &word, bool joined, bool marksLast)
+Ink markedFontWord(const QMap<QChar, zk::InkStrokes> &font, const QString &word, bool joined,
+                   bool marksLast)
 {
     Ink ink, late;
     float x = 0;
     for (const QChar c : word) {
         const QString parts = c.decomposition();
         const char16_t mark = c == u'ø' ? u'o' : c == u'ł' ? u'l' : parts.size() == 2 ? parts[1].unicode() : 0;
-        const char base = parts.isEmpty() ? (c == u'ø' ? 'o' : c == u'ł' ? 'l' : char(c.unicode()))
-                                          : char(parts[0].unicode());
-        zk::InkStrokes glyph;
-        if (c == u'ß') {
-            glyph.emplace_back();
-            for (const QPointF &p : sharpS)
-                glyph.back().push_back({float(p.x()), float(p.y())});
-        } else {
-            glyph = font.glyphs().at(base);
-        }
-        if (base == 'i' && mark) // its own dot gives way to the mark
+        const QChar base = parts.isEmpty() ? (c == u'ø' ? u'o' : c == u'ł' ? u'l' : c) : parts[0];
+        zk::InkStrokes glyph = font.value(base);
+        if (base == u'i' && mark) // its own dot gives way to the mark
             glyph.erase(std::remove_if(glyph.begin(), glyph.end(),
                                        [](const zk::InkStroke &st) { return zk::boundingBox(st).height() < 3; }),
                         glyph.end());
@@ -710,17 +743,22 @@ void TestRecognition::wordsWithMarks_data()
     QTest::newRow("Spanish ñ") << "es_ES" << "año" << false << false;
     QTest::newRow("Polish ź ó ł") << "pl_PL" << "źródło" << false << false;
     QTest::newRow("Polish, marks last") << "pl_PL" << "źródło" << false << true;
+    QTest::newRow("Greek ό ς") << "el_GR" << "λόγος" << false << false;
+    QTest::newRow("Greek, marks last") << "el_GR" << "λόγος" << false << true;
+    QTest::newRow("Russian") << "ru_RU" << "слово" << false << false;
+    QTest::newRow("Russian ё") << "ru_RU" << "ещё" << false << false;
 }
 
-// Words of each language's lexicon written with their marks read first as written.
+// Words of each language's lexicon written with their marks in its held-out font read first
+// as written.
 void TestRecognition::wordsWithMarks()
 {
     QFETCH(QString, language);
     QFETCH(QString, word);
     QFETCH(bool, joined);
     QFETCH(bool, marksLast);
-    zk::HersheyFont font;
-    QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
+    const QMap<QChar, zk::InkStrokes> font = fontLetters(heldOutFont(language));
+    QVERIFY(!font.isEmpty());
     attachWriting(language);
     const QStringList words =
         EngineDriver::words(recognize(markedFontWord(font, word, joined, marksLast), ZK_UNIT_FREE));
@@ -773,6 +811,14 @@ void TestRecognition::markedLettersInBoxes_data()
     QTest::newRow("ç") << "fr_FR" << "ç";
     QTest::newRow("ø") << "da_DK" << "ø";
     QTest::newRow("ł") << "pl_PL" << "ł";
+    QTest::newRow("λ") << "el_GR" << "λ";
+    QTest::newRow("ω") << "el_GR" << "ω";
+    QTest::newRow("ά") << "el_GR" << "ά";
+    QTest::newRow("Σ") << "el_GR" << "Σ";
+    QTest::newRow("ж") << "ru_RU" << "ж";
+    QTest::newRow("д") << "ru_RU" << "д";
+    QTest::newRow("й") << "ru_RU" << "й";
+    QTest::newRow("Б") << "ru_RU" << "Б";
 }
 
 // A letter with its mark written in a box of the boxed pad reads as that letter.
@@ -780,8 +826,8 @@ void TestRecognition::markedLettersInBoxes()
 {
     QFETCH(QString, language);
     QFETCH(QString, label);
-    zk::HersheyFont font;
-    QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
+    const QMap<QChar, zk::InkStrokes> font = fontLetters(heldOutFont(language));
+    QVERIFY(!font.isEmpty());
     attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-iso.res"});
     const Ink ink = markedFontWord(font, label, false, false);
     QRectF box;
