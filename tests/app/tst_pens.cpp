@@ -1,31 +1,19 @@
-#include "app/commandline.h"
-#include "app/fullscreenwriting.h"
-#include "app/preferencesstore.h"
 #include "appmain.h"
-#include "inkreader.h"
+#include "enginepaneltest.h"
 #include "pad/scrivelview.h"
 #include "pad/writepad.h"
-#include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
-#include "recognition/enginebinding.h"
 #include "skin/skinreader.h"
 #include "windows/imfintegrator.h"
 #include "windows/winutils.h"
 
 #include <QAbstractButton>
 #include <QPointingDevice>
-#include <QStateMachine>
 #include <QTabletEvent>
-#include <QTemporaryDir>
 
 namespace {
-
-QString textOf(const RecognitionResult &result)
-{
-    return result.root().selectedCandidate().label().trimmed();
-}
 
 QList<HWND> collectorWindows(bool enabledOnly)
 {
@@ -41,119 +29,25 @@ QList<HWND> collectorWindows(bool enabledOnly)
 
 // A pen writes in the program as a user's pen does: through the ink collector bound to a
 // writing view, or as a tablet's events; the text reads back in the panel.
-class TestPens : public QObject
+class TestPens : public EnginePanelTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void cleanup();
     void penWritesInThePad_data();
     void penWritesInThePad();
     void fullScreenViewHasItsOwnCollector_data();
     void fullScreenViewHasItsOwnCollector();
 
 private:
-    void start(const QStringList &arguments);
-    static MainFrame *panel();
-    static Writepad *pad();
-    static ScrivelView *fullScreenView();
-    // The viewport pixels of each stroke of the ink, its top-left corner at `scenePlace`.
-    QList<QList<QPointF>> strokePixels(QGraphicsView *view, const QPointF &scenePlace) const;
     void writeWithCollector(QGraphicsView *view, const QPointF &scenePlace);
     void writeWithTablet(QGraphicsView *view, const QPointF &scenePlace);
-    bool waitForText(const QString &text);
 
-    QTemporaryDir m_folder;
-    QList<Stroke> m_ink;
     const QPointingDevice m_stylus{
         QStringLiteral("stylus"), 11, QInputDevice::DeviceType::Stylus,
         QPointingDevice::PointerType::Pen,
         QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2};
 };
-
-void TestPens::initTestCase()
-{
-    QVERIFY(m_folder.isValid());
-    useProgramFolders(m_folder);
-    QVERIFY(startEngine());
-    m_ink = readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"))
-                .value(QStringLiteral("hello world"));
-    QVERIFY(!m_ink.isEmpty());
-    AppPreferences prefs;
-    prefs.windowedPosition = QPoint(200, 150);
-    prefs.windowedSize = QSize(900, 300);
-    prefs.behaviour.hidingMode = BehaviourSettings::Hide;
-    prefs.behaviour.autoSend = false;
-    SettingsStore store;
-    writePreferences(store, prefs, LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
-                                               QStringLiteral("en_US ")},
-                     CursiveMode);
-    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
-}
-
-void TestPens::cleanupTestCase()
-{
-    delete ScrivelApp::instance()->panelWindow();
-    stopEngine();
-}
-
-void TestPens::cleanup()
-{
-    ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    if (panel())
-        panel()->undoEvent(Clear);
-    if (app->panelWindow())
-        app->panelWindow()->hide();
-    if (app->floatingMenu())
-        app->floatingMenu()->hide();
-    if (fullScreenView())
-        fullScreenView()->hide();
-}
-
-void TestPens::start(const QStringList &arguments)
-{
-    ScrivelApp *app = ScrivelApp::instance();
-    QStateMachine *machine = app->buildStateMachine(
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options);
-    app->setStateMachine(machine);
-    machine->start();
-    QTRY_VERIFY(app->currentState() != ScrivelApp::OsCheckState);
-    QVERIFY(pad());
-    QTRY_VERIFY_WITH_TIMEOUT(pad()->isRecognizerBound(), 20000);
-}
-
-MainFrame *TestPens::panel()
-{
-    return qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
-}
-
-Writepad *TestPens::pad()
-{
-    return panel() ? qobject_cast<Writepad *>(panel()->inputWidget()) : nullptr;
-}
-
-ScrivelView *TestPens::fullScreenView()
-{
-    return ScrivelApp::instance()->fullScreenWriting()->getFullScreenInputWidgetView();
-}
-
-QList<QList<QPointF>> TestPens::strokePixels(QGraphicsView *view,
-                                             const QPointF &scenePlace) const
-{
-    QList<QList<QPointF>> strokes;
-    for (const Stroke &stroke : m_ink) {
-        const QPainterPath path = stroke.path();
-        QList<QPointF> pixels;
-        for (int i = 0; i < path.elementCount(); ++i)
-            pixels << view->viewportTransform().map(scenePlace
-                                                    + QPointF(path.elementAt(i)) * 2.0);
-        strokes << pixels;
-    }
-    return strokes;
-}
 
 // Each stroke as the collector reports it: button down, packets of (x, y, pressure) in
 // hundredths of a millimetre, three at a time, stroke and button up.
@@ -195,11 +89,6 @@ void TestPens::writeWithTablet(QGraphicsView *view, const QPointF &scenePlace)
     }
 }
 
-bool TestPens::waitForText(const QString &text)
-{
-    return QTest::qWaitFor([text] { return textOf(panel()->currentResult()) == text; }, 20000);
-}
-
 void TestPens::penWritesInThePad_data()
 {
     QTest::addColumn<bool>("tablet");
@@ -210,7 +99,7 @@ void TestPens::penWritesInThePad_data()
 void TestPens::penWritesInThePad()
 {
     QFETCH(bool, tablet);
-    start({});
+    QVERIFY(start({}));
     QCOMPARE(ScrivelApp::instance()->currentState(), int(ScrivelApp::ShownWindowedState));
     ScrivelView *view = pad()->view();
     if (tablet) {
@@ -237,18 +126,17 @@ void TestPens::fullScreenViewHasItsOwnCollector()
     QFETCH(QString, text);
     ScrivelApp *app = ScrivelApp::instance();
     if (fromPanel) {
-        start({});
+        QVERIFY(start({}));
         writeWithCollector(pad()->view(), QPointF(100, 300));
         QVERIFY(waitForText(QStringLiteral("hello world")));
         auto *enter = qobject_cast<QAbstractButton *>(
             panel()->skin().widget(QStringLiteral("fullScreenButton")));
         QVERIFY(enter);
         emit enter->clicked(false);
+        QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     } else {
-        start({QStringLiteral("--fullscreen")});
-        emit app->isNotVsdMoveBeforeWritingInApp();
+        QVERIFY(startWritingOnTheDesktop());
     }
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     ScrivelView *view = fullScreenView();
     QVERIFY(view && view->isVisible());
     HWND window = widgetWindow(view->viewport());

@@ -1,8 +1,6 @@
-#include "app/commandline.h"
 #include "app/fullscreenwriting.h"
-#include "app/preferencesstore.h"
 #include "appmain.h"
-#include "inkreader.h"
+#include "enginepaneltest.h"
 #include "model/resultbuilding.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
@@ -19,38 +17,27 @@
 #include "panel/panelservices.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
-#include "recognition/enginebinding.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "windows/imfintegrator.h"
 
 #include <QSignalSpy>
-#include <QStateMachine>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr DWORD editorThread = 0x600;
-
-QString textOf(const RecognitionResult &result)
-{
-    return result.root().selectedCandidate().label().trimmed();
-}
 
 } // namespace
 
 // Transparent full-screen writing driven through the application's state machine: ink written
 // on the full-screen view over the modelled desktop, sent to the focused window, and carried
 // between the panel and the full screen.
-class TestStateMachineFullScreen : public QObject
+class TestStateMachineFullScreen : public EnginePanelTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
-    void cleanup();
     void inkAnywhereIsSentToTheFocusedWindow();
     void windowFullScreenWindowKeepsTheText();
     void fullScreenViewLeavesWithTheTransparentState_data();
@@ -71,47 +58,18 @@ private slots:
     void fullScreenStopsTheFadingPanel();
 
 private:
-    void start(const QStringList &arguments);
-    static MainFrame *panel();
-    static Writepad *pad();
-    static ScrivelView *fullScreenView();
-    // Writes the ink through `view` with its top-left corner at `scenePlace`.
-    void write(QGraphicsView *view, const QString &label, const QPointF &scenePlace);
-    bool waitForText(const QString &text);
+    // Writes the ink with the mouse through `view`, its top-left corner at `scenePlace`.
+    void write(QGraphicsView *view, const QPointF &scenePlace);
+    // Clicks the floating menu's send button once it is enabled; true when the editor received
+    // the ink's "hello world".
+    bool sendFromMenu();
     // Where the pad's ink shows on the screen through `view`.
     static QRect inkOnScreen(QGraphicsView *view);
     // A stroke on the desktop as the mouse hook reports it.
     static void strokeOnDesktop(const QList<QPoint> &stroke);
 
-    QTemporaryDir m_folder;
-    QMap<QString, QList<Stroke>> m_latin;
     HWND m_editor = nullptr;
 };
-
-void TestStateMachineFullScreen::initTestCase()
-{
-    QVERIFY(m_folder.isValid());
-    useProgramFolders(m_folder);
-    QVERIFY(startEngine());
-    m_latin = readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"));
-    QVERIFY(!m_latin.value("hello world").isEmpty());
-    // The panel reads English ink from the first start on.
-    AppPreferences prefs;
-    prefs.windowedPosition = QPoint(200, 150);
-    prefs.windowedSize = QSize(900, 300);
-    prefs.behaviour.hidingMode = BehaviourSettings::Hide;
-    prefs.behaviour.autoSend = false;
-    SettingsStore store;
-    writePreferences(store, prefs, LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
-                                               QStringLiteral("en_US ")},
-                     CursiveMode);
-}
-
-void TestStateMachineFullScreen::cleanupTestCase()
-{
-    delete ScrivelApp::instance()->panelWindow();
-    stopEngine();
-}
 
 void TestStateMachineFullScreen::init()
 {
@@ -120,70 +78,28 @@ void TestStateMachineFullScreen::init()
     Desktop::instance()->activate(m_editor);
 }
 
-void TestStateMachineFullScreen::cleanup()
-{
-    ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    if (panel())
-        panel()->undoEvent(Clear);
-    if (app->panelWindow())
-        app->panelWindow()->hide();
-    if (app->floatingMenu())
-        app->floatingMenu()->hide();
-    if (fullScreenView())
-        fullScreenView()->hide();
-}
-
-void TestStateMachineFullScreen::start(const QStringList &arguments)
-{
-    ScrivelApp *app = ScrivelApp::instance();
-    AppPreferences prefs = app->preferences();
-    prefs.windowedPosition = QPoint(200, 150);
-    prefs.windowedSize = QSize(900, 300);
-    prefs.behaviour.hidingMode = BehaviourSettings::Hide;
-    prefs.behaviour.dockingMode = false;
-    prefs.behaviour.autoSend = false;
-    app->setPreferences(prefs);
-    const QList<CommandLineOption> options =
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options;
-    QStateMachine *machine = app->buildStateMachine(options);
-    app->setStateMachine(machine);
-    machine->start();
-    QTRY_VERIFY(app->currentState() != ScrivelApp::OsCheckState);
-    auto *updater = pad() ? pad()->updater() : nullptr;
-    QVERIFY(updater);
-    QTRY_VERIFY_WITH_TIMEOUT(pad()->isRecognizerBound(), 20000);
-}
-
-MainFrame *TestStateMachineFullScreen::panel()
-{
-    return qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
-}
-
-Writepad *TestStateMachineFullScreen::pad()
-{
-    return panel() ? qobject_cast<Writepad *>(panel()->inputWidget()) : nullptr;
-}
-
-ScrivelView *TestStateMachineFullScreen::fullScreenView()
-{
-    return ScrivelApp::instance()->fullScreenWriting()->getFullScreenInputWidgetView();
-}
-
-void TestStateMachineFullScreen::write(QGraphicsView *view, const QString &label,
-                                       const QPointF &scenePlace)
+void TestStateMachineFullScreen::write(QGraphicsView *view, const QPointF &scenePlace)
 {
     QWidget *viewport = view->viewport();
-    for (const Stroke &stroke : m_latin.value(label)) {
-        const QPainterPath path = stroke.path();
-        QList<QPoint> pixels;
-        for (int i = 0; i < path.elementCount(); ++i)
-            pixels << view->mapFromScene(scenePlace + QPointF(path.elementAt(i)) * 2.0);
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first());
+    for (const QList<QPointF> &pixels : strokePixels(view, scenePlace)) {
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixels.first().toPoint());
         for (int i = 1; i + 1 < pixels.size(); ++i)
-            QTest::mouseMove(viewport, pixels.at(i));
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixels.last());
+            QTest::mouseMove(viewport, pixels.at(i).toPoint());
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixels.last().toPoint());
     }
+}
+
+bool TestStateMachineFullScreen::sendFromMenu()
+{
+    SvgUIButton *send = ScrivelApp::instance()->floatingMenu()->sendButton();
+    if (!QTest::qWaitFor([send] { return send->isEnabled(); }))
+        return false;
+    QTest::mouseClick(send, Qt::LeftButton);
+    const auto typed = [this] { return Desktop::instance()->typedText(m_editor).trimmed(); };
+    if (QTest::qWaitFor([typed] { return typed() == QLatin1String("hello world"); }, 20000))
+        return true;
+    qWarning("the editor received \"%s\"", qPrintable(typed()));
+    return false;
 }
 
 QRect TestStateMachineFullScreen::inkOnScreen(QGraphicsView *view)
@@ -201,19 +117,12 @@ void TestStateMachineFullScreen::strokeOnDesktop(const QList<QPoint> &stroke)
     Desktop::instance()->injectMouse(WM_LBUTTONUP, stroke.last().x(), stroke.last().y());
 }
 
-bool TestStateMachineFullScreen::waitForText(const QString &text)
-{
-    return QTest::qWaitFor([text] { return textOf(panel()->currentResult()) == text; }, 20000);
-}
-
 void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
 {
-    start({QStringLiteral("--fullscreen")});
+    // Hidden in full screen, what a second instance's "z" and the pen leaving the quick-access
+    // icon ask for.
+    QVERIFY(startWritingOnTheDesktop());
     ScrivelApp *app = ScrivelApp::instance();
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
-    // What a second instance's "z" and the pen leaving the quick-access icon ask for.
-    emit app->isNotVsdMoveBeforeWritingInApp();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     ScrivelView *view = fullScreenView();
     QVERIFY(view && view->isVisible());
     QVERIFY(view->geometry().contains(QGuiApplication::primaryScreen()->availableGeometry()));
@@ -221,7 +130,7 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
     QCOMPARE(view->scene(), static_cast<QGraphicsScene *>(pad()->scene()));
 
     // The ink lies far outside the hidden panel's rectangle.
-    write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 520)));
+    write(view, view->mapToScene(QPoint(150, 520)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     FloatingMenu *menu = app->floatingMenu();
     QVERIFY(menu->isVisible());
@@ -232,24 +141,21 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
              qPrintable(QStringLiteral("menu %1,%2 ink bottom %3").arg(menu->x()).arg(menu->y())
                             .arg(ink.bottom())));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(menu->geometry()));
-    QTRY_VERIFY(menu->sendButton()->isEnabled());
-    QTest::mouseClick(menu->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor).trimmed(),
-                              QString("hello world"), 20000);
+    QVERIFY(sendFromMenu());
     QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
     QCOMPARE(app->previousSubstate(), 5);
     // Sent, the menu stays in pen mode and the view goes on catching the pen.
     QVERIFY(menu->writeButton()->isChecked());
     QVERIFY(view->isVisible());
-    QCOMPARE(textOf(panel()->currentResult()), QString());
+    QCOMPARE(writtenText(), QString());
 }
 
 void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
 {
-    start({});
+    QVERIFY(start({}));
     ScrivelApp *app = ScrivelApp::instance();
     QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
-    write(pad()->view(), QStringLiteral("hello world"), QPointF(100, 300));
+    write(pad()->view(), QPointF(100, 300));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     const QRect inPanel = inkOnScreen(pad()->view());
     const int inkItems = pad()->scene()->items().size();
@@ -262,7 +168,7 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QCOMPARE(app->previousState(), int(ScrivelApp::ShownWindowedState));
     QVERIFY(fullScreenView()->isVisible());
     QVERIFY(!panel()->isVisible());
-    QCOMPARE(textOf(panel()->currentResult()), QString("hello world"));
+    QCOMPARE(writtenText(), QString("hello world"));
     // The ink stays where the panel showed it.
     const QRect inFullScreen = inkOnScreen(fullScreenView());
     QVERIFY2((inFullScreen.topLeft() - inPanel.topLeft()).manhattanLength() <= 12,
@@ -281,11 +187,11 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QVERIFY2((back.topLeft() - inFullScreen.topLeft()).manhattanLength() <= 12,
              qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(inFullScreen.x())
                             .arg(inFullScreen.y()).arg(back.x()).arg(back.y())));
-    QCOMPARE(textOf(panel()->currentResult()), QString("hello world"));
+    QCOMPARE(writtenText(), QString("hello world"));
     QCOMPARE(panel()->undoStack().size(), undoDepth);
     QVERIFY(pad()->scene()->items().size() >= inkItems);
     panel()->undoEvent(Undo);
-    QVERIFY(textOf(panel()->currentResult()) != QString("hello world"));
+    QVERIFY(writtenText() != QString("hello world"));
 }
 
 void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState_data()
@@ -310,16 +216,14 @@ void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState()
     QFETCH(QByteArray, signal);
     QFETCH(int, state);
     QFETCH(bool, textKept);
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(startWritingOnTheDesktop());
     ScrivelApp *app = ScrivelApp::instance();
-    emit app->isNotVsdMoveBeforeWritingInApp();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
-    write(fullScreenView(), QStringLiteral("hello world"), fullScreenView()->mapToScene(QPoint(300, 300)));
+    write(fullScreenView(), fullScreenView()->mapToScene(QPoint(300, 300)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     QVERIFY(QMetaObject::invokeMethod(app, signal.constData()));
     QTRY_COMPARE(app->currentState(), state);
     QVERIFY(!fullScreenView()->isVisible());
-    QCOMPARE(textOf(panel()->currentResult()), textKept ? QString("hello world") : QString());
+    QCOMPARE(writtenText(), textKept ? QString("hello world") : QString());
     QCOMPARE(panel()->isVisible(), state != ScrivelApp::FullScreenHiddenState);
     if (state == ScrivelApp::ShownUnderDialogState)
         QVERIFY(!app->isFullScreenState());
@@ -347,7 +251,7 @@ void TestStateMachineFullScreen::floatingMenuPlacement()
     QFETCH(QRectF, ink);
     QFETCH(QPoint, proposed);
     QFETCH(QPoint, placed);
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(start({QStringLiteral("--fullscreen")}));
     FullScreenWriting *writing = ScrivelApp::instance()->fullScreenWriting();
     writing->floatingMenu()->setFixedSize(300, 100);
     const QPoint result = writing->adjustGlobalFloatingMenuPosition(ink, proposed);
@@ -358,10 +262,8 @@ void TestStateMachineFullScreen::floatingMenuPlacement()
 
 void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
 {
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(startWritingOnTheDesktop());
     ScrivelApp *app = ScrivelApp::instance();
-    emit app->isNotVsdMoveBeforeWritingInApp();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     FloatingMenu *menu = app->floatingMenu();
     QVERIFY(menu->isVisible());
     ScrivelView *view = fullScreenView();
@@ -375,15 +277,13 @@ void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
 
 void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
 {
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(startWritingOnTheDesktop());
     ScrivelApp *app = ScrivelApp::instance();
-    emit app->isNotVsdMoveBeforeWritingInApp();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     ScrivelView *view = fullScreenView();
     // The layout glides the words into place and builds them anew there: the word is taken
     // once it has ended.
     QSignalSpy laidOut(app, &ScrivelApp::layoutTimeLineFinished);
-    write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 300)));
+    write(view, view->mapToScene(QPoint(150, 300)));
     // Whatever the words read, the first one's list is opened.
     QTRY_VERIFY_WITH_TIMEOUT(!laidOut.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
@@ -433,7 +333,7 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
 
 void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()
 {
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(start({QStringLiteral("--fullscreen")}));
     ScrivelApp *app = ScrivelApp::instance();
     auto raisesMenu = [app] {
         return QObject::disconnect(pad()->scene(), &ScrivelScene::penUp, app->floatingMenu(),
@@ -463,10 +363,8 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
 {
     QFETCH(QByteArray, leave);
     QFETCH(bool, menuShown);
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(startWritingOnTheDesktop());
     ScrivelApp *app = ScrivelApp::instance();
-    emit app->isNotVsdMoveBeforeWritingInApp();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 1290, 1004));
     if (!leave.isEmpty()) {
         QVERIFY(QMetaObject::invokeMethod(app, leave.constData()));
@@ -486,12 +384,9 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
     QCOMPARE(Desktop::instance()->hookCount(), 1);
 }
 
-SCRIVEL_APP_TEST_MAIN(TestStateMachineFullScreen)
-#include "tst_statemachinefullscreen.moc"
-
 void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
 {
-    start({QStringLiteral("--fullscreen")});
+    QVERIFY(start({QStringLiteral("--fullscreen")}));
     ScrivelApp *app = ScrivelApp::instance();
     FloatingMenu *menu = app->floatingMenu();
     // Pointer mode blocks nothing.
@@ -503,13 +398,10 @@ void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
     QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
     QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
 
-    write(view, QStringLiteral("hello world"), view->mapToScene(QPoint(150, 400)));
+    write(view, view->mapToScene(QPoint(150, 400)));
     QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
     QVERIFY(waitForText(QStringLiteral("hello world")));
-    QTRY_VERIFY(menu->sendButton()->isEnabled());
-    QTest::mouseClick(menu->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor).trimmed(),
-                              QString("hello world"), 20000);
+    QVERIFY(sendFromMenu());
     QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
     QVERIFY(view->isVisible());
     // Nothing left to send, pointer mode can be chosen again.
@@ -522,19 +414,8 @@ void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
 // which the mouse hook reports.
 void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
 {
+    QVERIFY(startWithoutCompositing({QStringLiteral("--fullscreen")}));
     ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    delete app->panelWindow();
-    Desktop::instance()->setCompositionActive(false);
-    const auto composited = qScopeGuard([app] {
-        delete app->stateMachine();
-        delete app->panelWindow();
-        Desktop::instance()->setCompositionActive(true);
-    });
-    start({QStringLiteral("--fullscreen")});
-    // The hook went with the earlier panel's window.
-    app->appAccessibilityChangedEvent(false);
-    app->appAccessibilityChangedEvent(true);
     FloatingMenu *menu = app->floatingMenu();
     QVERIFY(menu->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     menu->writeButton()->click();
@@ -582,16 +463,16 @@ void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys()
     QFETCH(QStringList, arguments);
     QFETCH(bool, key);
     QFETCH(bool, kept);
-    start(arguments);
+    QVERIFY(start(arguments));
     ScrivelApp *app = ScrivelApp::instance();
     panel()->importModelEvent(resultFromText(QStringLiteral("ab"), 0));
-    QCOMPARE(textOf(panel()->currentResult()), QString("ab"));
+    QCOMPARE(writtenText(), QString("ab"));
     RecognitionResult typed = resultFromText(QStringLiteral("abc"), 0);
     typed.layout().flags = key ? ResultLayout::MiniKeyboardKey : 0;
     emit pad()->exportModel(typed);
-    QCOMPARE(textOf(panel()->currentResult()), kept ? QString("abc") : QString());
+    QCOMPARE(writtenText(), kept ? QString("abc") : QString());
     app->clearWrittenText();
-    QCOMPARE(textOf(panel()->currentResult()), QString());
+    QCOMPARE(writtenText(), QString());
 }
 
 void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
@@ -603,7 +484,7 @@ void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
     timings.autoHide = 50;
     app->setBehaviourTimings(timings);
     const auto restore = qScopeGuard([app] { app->setBehaviourTimings({}); });
-    start({});
+    QVERIFY(start({}));
     QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
     app->restartAutoHiding();
     QTest::qWait(30);
@@ -628,32 +509,19 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn_data()
 void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
 {
     QFETCH(bool, fromPanel);
+    QVERIFY(startWithoutCompositing(fromPanel ? QStringList()
+                                              : QStringList{QStringLiteral("--fullscreen")}));
     ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    delete app->panelWindow();
-    Desktop::instance()->setCompositionActive(false);
-    const auto composited = qScopeGuard([app] {
-        delete app->stateMachine();
-        delete app->panelWindow();
-        Desktop::instance()->setCompositionActive(true);
-    });
-    start(fromPanel ? QStringList() : QStringList{QStringLiteral("--fullscreen")});
-    app->appAccessibilityChangedEvent(false);
-    app->appAccessibilityChangedEvent(true);
     FloatingMenu *menu = app->floatingMenu();
     if (fromPanel) {
-        write(pad()->view(), QStringLiteral("hello world"), QPointF(100, 300));
+        write(pad()->view(), QPointF(100, 300));
         QVERIFY(waitForText(QStringLiteral("hello world")));
         emit app->showFullScreenMode();
     } else {
         menu->writeButton()->click();
-        write(fullScreenView(), QStringLiteral("hello world"),
-              fullScreenView()->mapToScene(QPoint(150, 400)));
+        write(fullScreenView(), fullScreenView()->mapToScene(QPoint(150, 400)));
         QVERIFY(waitForText(QStringLiteral("hello world")));
-        QTRY_VERIFY(menu->sendButton()->isEnabled());
-        QTest::mouseClick(menu->sendButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor).trimmed(),
-                                  QString("hello world"), 20000);
+        QVERIFY(sendFromMenu());
         QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
         QVERIFY(menu->writeButton()->isChecked());
         // The menu dragged away is no stroke.
@@ -675,3 +543,6 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
     QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(written)));
     QCOMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
 }
+
+SCRIVEL_APP_TEST_MAIN(TestStateMachineFullScreen)
+#include "tst_statemachinefullscreen.moc"

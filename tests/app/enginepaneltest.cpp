@@ -1,0 +1,156 @@
+#include "enginepaneltest.h"
+
+#include "app/commandline.h"
+#include "app/fullscreenwriting.h"
+#include "app/preferencesstore.h"
+#include "appmain.h"
+#include "inkreader.h"
+#include "pad/scrivelview.h"
+#include "pad/updater.h"
+#include "pad/writepad.h"
+#include "panel/mainframe.h"
+#include "recognition/enginebinding.h"
+
+#include <QGraphicsView>
+#include <QStateMachine>
+#include <QTest>
+
+void EnginePanelTest::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    useProgramFolders(m_folder);
+    QVERIFY(startEngine());
+    m_ink = readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"))
+                .value(QStringLiteral("hello world"));
+    QVERIFY(!m_ink.isEmpty());
+    // The panel reads English ink from the first start on.
+    AppPreferences prefs;
+    prefs.windowedPosition = QPoint(200, 150);
+    prefs.windowedSize = QSize(900, 300);
+    prefs.behaviour.hidingMode = BehaviourSettings::Hide;
+    prefs.behaviour.autoSend = false;
+    SettingsStore store;
+    writePreferences(store, prefs, LocalePrefs{QStringLiteral("en_US"), QStringLiteral("en_US "),
+                                               QStringLiteral("en_US ")},
+                     CursiveMode);
+    Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
+}
+
+void EnginePanelTest::cleanupTestCase()
+{
+    delete ScrivelApp::instance()->panelWindow();
+    stopEngine();
+}
+
+void EnginePanelTest::cleanup()
+{
+    ScrivelApp *app = ScrivelApp::instance();
+    delete app->stateMachine();
+    if (m_uncomposited) {
+        delete app->panelWindow();
+        Desktop::instance()->setCompositionActive(true);
+        m_uncomposited = false;
+    }
+    if (panel())
+        panel()->undoEvent(Clear);
+    if (app->panelWindow())
+        app->panelWindow()->hide();
+    if (app->floatingMenu())
+        app->floatingMenu()->hide();
+    if (fullScreenView())
+        fullScreenView()->hide();
+}
+
+bool EnginePanelTest::start(const QStringList &arguments)
+{
+    ScrivelApp *app = ScrivelApp::instance();
+    AppPreferences prefs = app->preferences();
+    prefs.windowedPosition = QPoint(200, 150);
+    prefs.windowedSize = QSize(900, 300);
+    prefs.behaviour.hidingMode = BehaviourSettings::Hide;
+    prefs.behaviour.dockingMode = false;
+    prefs.behaviour.autoSend = false;
+    app->setPreferences(prefs);
+    QStateMachine *machine = app->buildStateMachine(
+        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options);
+    app->setStateMachine(machine);
+    machine->start();
+    if (!QTest::qWaitFor([app] { return app->currentState() != ScrivelApp::OsCheckState; })) {
+        qWarning("the state machine stays in its first state");
+        return false;
+    }
+    if (!pad() || !pad()->updater()) {
+        qWarning("no writing pad with an updater");
+        return false;
+    }
+    return QTest::qWaitFor([] { return pad()->isRecognizerBound(); }, 20000);
+}
+
+bool EnginePanelTest::startWritingOnTheDesktop()
+{
+    ScrivelApp *app = ScrivelApp::instance();
+    if (!start({QStringLiteral("--fullscreen")}))
+        return false;
+    if (app->currentState() != ScrivelApp::FullScreenHiddenState) {
+        qWarning("started in state %d, not hidden in full screen", app->currentState());
+        return false;
+    }
+    emit app->isNotVsdMoveBeforeWritingInApp();
+    return QTest::qWaitFor(
+        [app] { return app->currentState() == ScrivelApp::ShownTransparentState; });
+}
+
+bool EnginePanelTest::startWithoutCompositing(const QStringList &arguments)
+{
+    ScrivelApp *app = ScrivelApp::instance();
+    delete app->stateMachine();
+    delete app->panelWindow();
+    Desktop::instance()->setCompositionActive(false);
+    m_uncomposited = true;
+    if (!start(arguments))
+        return false;
+    // The hook went with the earlier panel's window.
+    app->appAccessibilityChangedEvent(false);
+    app->appAccessibilityChangedEvent(true);
+    return true;
+}
+
+MainFrame *EnginePanelTest::panel()
+{
+    return qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
+}
+
+Writepad *EnginePanelTest::pad()
+{
+    return panel() ? qobject_cast<Writepad *>(panel()->inputWidget()) : nullptr;
+}
+
+ScrivelView *EnginePanelTest::fullScreenView()
+{
+    return ScrivelApp::instance()->fullScreenWriting()->getFullScreenInputWidgetView();
+}
+
+QString EnginePanelTest::writtenText()
+{
+    return panel()->currentResult().root().selectedCandidate().label().trimmed();
+}
+
+bool EnginePanelTest::waitForText(const QString &text)
+{
+    return QTest::qWaitFor([text] { return writtenText() == text; }, 20000);
+}
+
+QList<QList<QPointF>> EnginePanelTest::strokePixels(QGraphicsView *view,
+                                                    const QPointF &scenePlace) const
+{
+    QList<QList<QPointF>> strokes;
+    for (const Stroke &stroke : m_ink) {
+        const QPainterPath path = stroke.path();
+        QList<QPointF> pixels;
+        for (int i = 0; i < path.elementCount(); ++i)
+            pixels << view->viewportTransform().map(scenePlace
+                                                    + QPointF(path.elementAt(i)) * 2.0);
+        strokes << pixels;
+    }
+    return strokes;
+}
