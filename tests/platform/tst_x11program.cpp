@@ -3,17 +3,18 @@
 // learnt from) drawn on its pad with the pointer, recognised, sent with the send button, and
 // typed into the client, which keeps the focus throughout.
 
-#include "x11testclient.h"
+#include "x11programrun.h"
 #include "xvfbsession.h"
 
 #include <QDeadlineTimer>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
+#include <functional>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,7 +31,6 @@ constexpr int letterGap = 12;
 // Points a pen's speed apart, so that a busy program does not merge them.
 constexpr int minimumStep = 3;
 constexpr unsigned long pointInterval = 10;
-const QPoint panelPlace(300, 600);
 
 using Stroke = QList<QPoint>;
 using Letter = QList<Stroke>;
@@ -93,27 +93,6 @@ QList<Stroke> layOut(const QHash<QChar, Letter> &letters, const QString &word, Q
     return strokes;
 }
 
-// The window holding the keyboard focus, for failure messages.
-QByteArray focusReport(Display *display)
-{
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    char *name = nullptr;
-    XWindowAttributes attributes{};
-    if (focus > PointerRoot) {
-        XFetchName(display, focus, &name);
-        XGetWindowAttributes(display, focus, &attributes);
-    }
-    const QByteArray report = QByteArray("the focus is on window ") + QByteArray::number(qulonglong(focus))
-                              + " \"" + QByteArray(name ? name : "") + "\" "
-                              + QByteArray::number(attributes.width) + 'x'
-                              + QByteArray::number(attributes.height);
-    if (name)
-        XFree(name);
-    return report;
-}
-
 // How many of the strokes' points look different after than before, give or take a pixel.
 int shownPoints(const QImage &before, const QImage &after, const QList<Stroke> &strokes)
 {
@@ -141,31 +120,30 @@ int pointCount(const QList<Stroke> &strokes)
     return points;
 }
 
+QRect inkBounds(const QList<Stroke> &strokes)
+{
+    QRect ink;
+    for (const Stroke &stroke : strokes) {
+        for (const QPoint &p : stroke)
+            ink |= QRect(p, QSize(1, 1));
+    }
+    return ink;
+}
+
 // Openbox alone, and with the compositing manager xcompmgr.
 void compositingRows()
 {
-    QTest::addColumn<bool>("compositing");
-    QTest::newRow("no compositing") << false;
-    QTest::newRow("xcompmgr") << true;
+    QTest::addColumn<X11ProgramRun::Managers>("managers");
+    QTest::newRow("no compositing") << X11ProgramRun::Openbox;
+    QTest::newRow("xcompmgr") << X11ProgramRun::OpenboxAndXcompmgr;
 }
 
-// A desktop of a colour that no window of the program paints.
-void paintDesktop(Display *display)
+// The program alone on the X server, and under openbox.
+void windowManagerRows()
 {
-    const Window root = DefaultRootWindow(display);
-    XSetWindowBackground(display, root, 0x6a8caf);
-    XClearWindow(display, root);
-    XSync(display, False);
-}
-
-// Ends the program as the session would, and kills it if it does not end.
-void endProgram(QProcess *program)
-{
-    program->terminate();
-    if (!program->waitForFinished(5000)) {
-        program->kill();
-        program->waitForFinished(5000);
-    }
+    QTest::addColumn<X11ProgramRun::Managers>("managers");
+    QTest::newRow("no window manager") << X11ProgramRun::NoManager;
+    QTest::newRow("openbox") << X11ProgramRun::Openbox;
 }
 
 } // namespace
@@ -176,6 +154,8 @@ class TestX11Program : public QObject
 
 private slots:
     void initTestCase();
+    // Every test's rows name the managers its desktop runs.
+    void init();
     void cleanup();
     void writtenWordReachesClient_data();
     void writtenWordReachesClient();
@@ -191,179 +171,119 @@ private slots:
     void slidTabShowsAtTheScreenEdge();
 
 private:
-    struct ProgramWindow
-    {
-        unsigned long id;
-        QRect geometry;
-    };
-    // The program's viewable top-level windows, with their places on the screen.
-    QList<ProgramWindow> programWindows(qint64 processId) const;
-    // The floating menu of full-screen writing: the program's window of a tool bar's size.
-    bool findFloatingMenu(qint64 processId, ProgramWindow *menu) const;
+    using ProgramWindow = X11ProgramRun::ProgramWindow;
+
+    // Starts the client and the program with the arguments; false with the run's error.
+    bool startWithClient(const QStringList &arguments);
     // The floating menu stands near the strokes' ink, not in its corner of the screen.
-    bool floatingMenuBeside(qint64 processId, const QList<Stroke> &strokes,
-                            ProgramWindow *menu) const;
-    bool startProgram(QProcess *program, const QString &home, const QStringList &arguments);
+    bool floatingMenuBeside(const QList<Stroke> &strokes, ProgramWindow *menu) const;
+    // Waits until the floating menu stands beside the strokes' ink with its send disc, and
+    // still does once it has settled; `send` is the disc's centre.
+    bool sendBesideInk(const QList<Stroke> &strokes, ProgramWindow *menu, QPoint *send) const;
+    // Clicks the send disc at `send`; true when "hello" reaches the client, which keeps the
+    // focus, and the program runs on.
+    bool sendHello(const QPoint &send);
     // The centre of the blue send disc in the part of the window right of `fromX`.
     bool findBlue(unsigned long window, const QRect &geometry, int fromX, QPoint *centre) const;
-    QProcessEnvironment programEnvironment(const QString &home) const;
-    void storeSettings(const QString &home, bool autoSend = false) const;
-    unsigned long panelWindow(qint64 processId, QRect *geometry) const;
     // Draws the strokes with the pointer; without `lift` the last stroke keeps the button down.
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
     // The full-screen view covers the whole screen: the pen then writes on it.
-    bool fullScreenViewShown(qint64 processId) const;
+    bool fullScreenViewShown() const;
+    // Waits until the full-screen view shows and takes the pen where the strokes start, and
+    // the screen under them has settled; the pointer stays where it is.
+    bool readyToWrite(const QList<Stroke> &strokes) const;
     // The program's small window (the quick-access button or pen) near `point`.
-    bool findPenNear(qint64 processId, const QPoint &point, ProgramWindow *pen) const;
+    bool findPenNear(const QPoint &point, ProgramWindow *pen) const;
     // Clicks at `point` until the program's pen shows near it within a second.
-    bool clickUntilPenShows(const QProcess &program, const QPoint &point,
-                            ProgramWindow *pen) const;
+    bool clickUntilPenShows(const QPoint &point, ProgramWindow *pen) const;
     // Most of the strokes' points show on the screen within a few seconds; `after` is the
     // screen then.
     bool inkShown(const QImage &before, const QList<Stroke> &strokes, QImage *after) const;
-    QByteArray picture(unsigned long panel, const QRect &geometry) const;
-    bool waitUntilSettled(unsigned long panel, const QRect &geometry) const;
+    QByteArray picture(unsigned long window, const QRect &geometry) const;
+    // Waits until the window has looked the same for a while: the recognition has come back.
+    bool waitUntilSettled(unsigned long window, const QRect &geometry) const;
+    // Waits until the pictures `take` gives have been the same for a while.
+    static bool waitUntilStill(const std::function<QByteArray()> &take);
 
     std::unique_ptr<XvfbSession> m_session;
-    QString m_program;
+    QHash<QChar, Letter> m_letters;
+    std::unique_ptr<X11ProgramRun> m_run;
 };
 
 void TestX11Program::initTestCase()
 {
-    m_program = QStringLiteral(SCRIVEL_BIN_DIR "/InkoraScrivel");
-    if (!QFile::exists(m_program))
+    if (!QFile::exists(X11ProgramRun::programFile()))
         QSKIP("the program is not part of this build");
+    m_letters = readLetters(
+        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
+    QVERIFY(m_letters.contains(QLatin1Char('h')));
     m_session = std::make_unique<XvfbSession>();
     if (!m_session->isRunning())
         QSKIP(qPrintable(QStringLiteral("no X server for the X11 tests: ") + m_session->error()));
 }
 
+void TestX11Program::init()
+{
+    QFETCH(X11ProgramRun::Managers, managers);
+    if (managers == X11ProgramRun::OpenboxAndXcompmgr && !X11ProgramRun::canComposite())
+        QSKIP("no compositing manager: xcompmgr is not installed");
+    m_run.reset();
+    m_run = std::make_unique<X11ProgramRun>(*m_session);
+    QVERIFY2(m_run->startDesktop(managers), qPrintable(m_run->error()));
+}
+
 void TestX11Program::cleanup()
 {
-    m_session->stopWindowManager();
+    m_run.reset();
 }
 
-QProcessEnvironment TestX11Program::programEnvironment(const QString &home) const
+bool TestX11Program::startWithClient(const QStringList &arguments)
 {
-    QProcessEnvironment env = m_session->clientEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-    return env;
+    return m_run->startClient() && m_run->startProgram(arguments);
 }
 
-// An earlier run's settings: English writing, the panel at a known place, the quick-access
-// button on and the default ink.
-void TestX11Program::storeSettings(const QString &home, bool autoSend) const
+bool TestX11Program::floatingMenuBeside(const QList<Stroke> &strokes, ProgramWindow *menu) const
 {
-    QSettings store(home + QStringLiteral("/config/Tarvell/Inkora Scrivel.conf"),
-                    QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("3.2"));
-    store.setValue(QStringLiteral("exists"), true);
-    store.setValue(QStringLiteral("workingLanguages"), QStringLiteral("en_US "));
-    store.setValue(QStringLiteral("activeLanguage"), QStringLiteral("en_US"));
-    store.setValue(QStringLiteral("lastInputMode"), QStringLiteral("cursive"));
-    store.setValue(QStringLiteral("geoWindowedPosition"), panelPlace);
-    store.setValue(QStringLiteral("quickAccessButton"), true);
-    store.setValue(QStringLiteral("inkColorName"), QStringLiteral("#1d2344"));
-    store.setValue(QStringLiteral("inkWidth"), 6);
-    store.setValue(QStringLiteral("autoSend"), autoSend);
-    store.setValue(QStringLiteral("autoSendSpeed"), 1500);
-}
-
-QList<TestX11Program::ProgramWindow> TestX11Program::programWindows(qint64 processId) const
-{
-    Display *display = m_session->display();
-    // Windows come and go while they are listed; the requests about gone ones fail.
-    XSync(display, False);
-    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    const auto restore = qScopeGuard([display, previous] {
-        XSync(display, False);
-        XSetErrorHandler(previous);
-    });
-    const Window root = DefaultRootWindow(display);
-    Window rootReturn = 0;
-    Window parent = 0;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(display, root, &rootReturn, &parent, &children, &count);
-    QList<Window> candidates(children, children + count);
-    if (children)
-        XFree(children);
-    // Under a window manager the program's windows are children of its frames.
-    for (qsizetype i = 0; i < candidates.size(); ++i) {
-        if (XQueryTree(display, candidates.at(i), &rootReturn, &parent, &children, &count)) {
-            candidates.append(QList<Window>(children, children + count));
-            if (children)
-                XFree(children);
-        }
-    }
-    QList<ProgramWindow> windows;
-    for (Window window : std::as_const(candidates)) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1,
-                           False, XA_CARDINAL, &type, &format, &items, &after, &data);
-        const qint64 pid = data && items == 1 ? qint64(*reinterpret_cast<unsigned long *>(data))
-                                              : 0;
-        if (data)
-            XFree(data);
-        XWindowAttributes attributes;
-        if (pid != processId || !XGetWindowAttributes(display, window, &attributes)
-            || attributes.map_state != IsViewable)
-            continue;
-        int x = 0;
-        int y = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
-        windows.append({window, QRect(x, y, attributes.width, attributes.height)});
-    }
-    return windows;
-}
-
-// The program's largest viewable top-level window (the panel) and its place on the screen.
-unsigned long TestX11Program::panelWindow(qint64 processId, QRect *geometry) const
-{
-    unsigned long best = 0;
-    for (const ProgramWindow &window : programWindows(processId)) {
-        const QRect place = window.geometry;
-        if (place.width() * place.height() > geometry->width() * geometry->height()) {
-            *geometry = place;
-            best = window.id;
-        }
-    }
-    return best;
-}
-
-bool TestX11Program::findFloatingMenu(qint64 processId, ProgramWindow *menu) const
-{
-    for (const ProgramWindow &window : programWindows(processId)) {
-        const QSize size = window.geometry.size();
-        if (size.width() > 150 && size.width() < 400 && size.height() > 60
-            && size.height() < 200) {
-            *menu = window;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TestX11Program::floatingMenuBeside(qint64 processId, const QList<Stroke> &strokes,
-                                        ProgramWindow *menu) const
-{
-    QRect ink;
-    for (const Stroke &stroke : strokes) {
-        for (const QPoint &p : stroke)
-            ink |= QRect(p, QSize(1, 1));
-    }
-    return findFloatingMenu(processId, menu) && menu->geometry.top() < ink.bottom() + 200
+    const QRect ink = inkBounds(strokes);
+    return m_run->findFloatingMenu(menu) && menu->geometry.top() < ink.bottom() + 200
            && menu->geometry.left() < ink.right() + 300;
+}
+
+bool TestX11Program::sendBesideInk(const QList<Stroke> &strokes, ProgramWindow *menu,
+                                   QPoint *send) const
+{
+    const auto shown = [&] {
+        return floatingMenuBeside(strokes, menu) && findBlue(menu->id, menu->geometry, 0, send);
+    };
+    if (!QTest::qWaitFor(shown, recogniseTimeout)) {
+        qWarning("no floating menu with its send disc beside the ink");
+        return false;
+    }
+    if (!waitUntilSettled(menu->id, menu->geometry)) {
+        qWarning("the floating menu does not settle");
+        return false;
+    }
+    return shown();
+}
+
+bool TestX11Program::sendHello(const QPoint &send)
+{
+    X11TestClient &client = m_run->client();
+    m_session->click(send.x(), send.y());
+    if (!QTest::qWaitFor([&client] { return client.text().trimmed() == QLatin1String("hello"); },
+                         recogniseTimeout)) {
+        qWarning("the client holds \"%s\"", qPrintable(client.text()));
+        return false;
+    }
+    if (!client.hasFocus()) {
+        qWarning("%s", m_run->focusReport().constData());
+        return false;
+    }
+    if (!m_run->isRunning()) {
+        qWarning("the program ended: %s", m_run->output().constData());
+        return false;
+    }
+    return true;
 }
 
 bool TestX11Program::findBlue(unsigned long window, const QRect &geometry, int fromX,
@@ -394,18 +314,9 @@ bool TestX11Program::findBlue(unsigned long window, const QRect &geometry, int f
     return true;
 }
 
-bool TestX11Program::startProgram(QProcess *program, const QString &home,
-                                  const QStringList &arguments)
+QByteArray TestX11Program::picture(unsigned long window, const QRect &geometry) const
 {
-    program->setProcessEnvironment(programEnvironment(home));
-    program->setProcessChannelMode(QProcess::MergedChannels);
-    program->start(m_program, arguments);
-    return program->waitForStarted();
-}
-
-QByteArray TestX11Program::picture(unsigned long panel, const QRect &geometry) const
-{
-    XImage *image = XGetImage(m_session->display(), panel, 0, 0, unsigned(geometry.width()),
+    XImage *image = XGetImage(m_session->display(), window, 0, 0, unsigned(geometry.width()),
                               unsigned(geometry.height()), AllPlanes, ZPixmap);
     if (!image)
         return QByteArray();
@@ -414,15 +325,19 @@ QByteArray TestX11Program::picture(unsigned long panel, const QRect &geometry) c
     return bytes;
 }
 
-// Waits until the panel has looked the same for a while: the recognition has come back.
-bool TestX11Program::waitUntilSettled(unsigned long panel, const QRect &geometry) const
+bool TestX11Program::waitUntilSettled(unsigned long window, const QRect &geometry) const
+{
+    return waitUntilStill([this, window, geometry] { return picture(window, geometry); });
+}
+
+bool TestX11Program::waitUntilStill(const std::function<QByteArray()> &take)
 {
     const QDeadlineTimer deadline(recogniseTimeout);
-    QByteArray last = picture(panel, geometry);
+    QByteArray last = take();
     QDeadlineTimer still(settleTime);
     while (!deadline.hasExpired()) {
         QTest::qWait(100);
-        const QByteArray now = picture(panel, geometry);
+        const QByteArray now = take();
         if (now != last) {
             last = now;
             still.setRemainingTime(settleTime);
@@ -433,12 +348,34 @@ bool TestX11Program::waitUntilSettled(unsigned long panel, const QRect &geometry
     return false;
 }
 
-bool TestX11Program::fullScreenViewShown(qint64 processId) const
+bool TestX11Program::fullScreenViewShown() const
 {
-    const QList<ProgramWindow> windows = programWindows(processId);
+    const QList<ProgramWindow> windows = m_run->windows();
     return std::any_of(windows.cbegin(), windows.cend(), [](const ProgramWindow &window) {
         return window.geometry.contains(QRect(0, 0, 1280, 1024));
     });
+}
+
+bool TestX11Program::readyToWrite(const QList<Stroke> &strokes) const
+{
+    if (!QTest::qWaitFor([this] { return fullScreenViewShown(); }, showTimeout)) {
+        qWarning("no full-screen view");
+        return false;
+    }
+    const QPoint start = strokes.first().first();
+    if (!QTest::qWaitFor([this, start] { return m_run->takesPressAt(start); }, showTimeout)) {
+        qWarning("the pen would not land on the program's window");
+        return false;
+    }
+    const QRect ink = inkBounds(strokes);
+    const bool still = waitUntilStill([this, ink] {
+        const QImage screen = m_session->screenImage().copy(ink);
+        return QByteArray(reinterpret_cast<const char *>(screen.constBits()),
+                          screen.sizeInBytes());
+    });
+    if (!still)
+        qWarning("the screen under the ink does not settle");
+    return still;
 }
 
 void TestX11Program::draw(const QList<Stroke> &strokes, bool lift) const
@@ -467,152 +404,9 @@ void TestX11Program::draw(const QList<Stroke> &strokes, bool lift) const
     }
 }
 
-void TestX11Program::writtenWordReachesClient_data()
+bool TestX11Program::findPenNear(const QPoint &point, ProgramWindow *pen) const
 {
-    QTest::addColumn<bool>("windowManager");
-    QTest::newRow("no window manager") << false;
-    QTest::newRow("openbox") << true;
-}
-
-void TestX11Program::writtenWordReachesClient()
-{
-    QFETCH(bool, windowManager);
-    QVERIFY(!windowManager || m_session->startWindowManager());
-    const QHash<QChar, Letter> letters = readLetters(
-        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
-    QVERIFY(letters.contains(QLatin1Char('h')));
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    storeSettings(home.path());
-
-    X11TestClient client;
-    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
-    QProcess program;
-    program.setProcessEnvironment(programEnvironment(home.path()));
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(m_program, QStringList());
-    QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&program] { endProgram(&program); });
-
-    QRect panel;
-    unsigned long window = 0;
-    const QDeadlineTimer shown(showTimeout);
-    while (!(window = panelWindow(program.processId(), &panel)) && !shown.hasExpired()
-           && program.state() == QProcess::Running)
-        QTest::qWait(50);
-    QVERIFY2(window, program.readAll().constData());
-    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-    // The panel may still slide or fade in.
-    QVERIFY(waitUntilSettled(window, panel));
-    panel = QRect();
-    QCOMPARE(panelWindow(program.processId(), &panel), window);
-
-    draw(layOut(letters, QStringLiteral("hello"), panel.topLeft() + QPoint(40, 80)));
-    QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(findBlue(window, panel, panel.width() * 3 / 4, &send),
-                             recogniseTimeout);
-    QVERIFY(waitUntilSettled(window, panel));
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-    m_session->click(send.x(), send.y());
-
-    QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
-}
-
-void TestX11Program::fullScreenWordReachesClient_data()
-{
-    QTest::addColumn<bool>("compositing");
-    QTest::addColumn<bool>("fromPanel");
-    QTest::newRow("no compositing: the ink's shape over a shield, sent from the menu")
-        << false << false;
-    QTest::newRow("xcompmgr: a translucent view, sent from the panel") << true << true;
-}
-
-// Full-screen writing as a user meets it: the floating menu's pen, a word written on the
-// desktop, the ink shown there with the desktop still around it, read and sent into the client
-// from the floating menu, or carried back to the panel and sent from there.
-void TestX11Program::fullScreenWordReachesClient()
-{
-    QFETCH(bool, compositing);
-    QFETCH(bool, fromPanel);
-    QVERIFY(m_session->startWindowManager());
-    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
-    if (compositing && !m_session->startCompositingManager())
-        QSKIP("no compositing manager: xcompmgr is not installed");
-    paintDesktop(m_session->display());
-    const QHash<QChar, Letter> letters = readLetters(
-        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    storeSettings(home.path());
-    X11TestClient client;
-    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
-    QProcess program;
-    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
-    const auto end = qScopeGuard([&program] { endProgram(&program); });
-    const qint64 pid = program.processId();
-    ProgramWindow menu{};
-    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
-    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-    // The menu's rounded corners show the desktop, not the black of a window without alpha.
-    const QPoint corner = menu.geometry.topLeft();
-    const auto desktopAtCorner = [this, corner] {
-        const QImage screen = m_session->screenImage();
-        return screen.pixel(corner + QPoint(1, 1)) == screen.pixel(corner - QPoint(3, 3));
-    };
-    QTRY_VERIFY(desktopAtCorner());
-
-    // The menu starts in pointer mode; its pen is the row's first button.
-    m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
-    QTRY_VERIFY(fullScreenViewShown(pid));
-    QTest::qWait(300);
-    const QImage before = m_session->screenImage();
-    // The ink shows as it is written: the first stroke is looked at with the pen still down,
-    // before any recognition.
-    const QList<Stroke> written = layOut(letters, QStringLiteral("hello"), QPoint(300, 500));
-    const QList<Stroke> word = written.mid(0, 1);
-    draw(word, false);
-    // The view paints the ink as the hook's reports reach it.
-    QImage after;
-    QVERIFY(inkShown(before, word, &after));
-    XTestFakeButtonEvent(m_session->display(), 1, False, CurrentTime);
-    XSync(m_session->display(), False);
-    draw(written.mid(1));
-    // Around the ink the desktop shows as it was: the client and the bare screen.
-    for (const QPoint &p : {client.field().center(), QPoint(1100, 950), QPoint(300, 800)})
-        QCOMPARE(after.pixel(p), before.pixel(p));
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-
-    // The whole word read, the menu stands beside it.
-    QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(floatingMenuBeside(pid, written, &menu)
-                                 && findBlue(menu.id, menu.geometry, 0, &send),
-                             recogniseTimeout);
-    QVERIFY(waitUntilSettled(menu.id, menu.geometry));
-    QVERIFY(floatingMenuBeside(pid, written, &menu)
-            && findBlue(menu.id, menu.geometry, 0, &send));
-    if (fromPanel) {
-        // The menu's last button goes back to the panel, which holds the word.
-        m_session->click(menu.geometry.right() - 30, menu.geometry.bottom() - 20);
-        QRect panel;
-        unsigned long window = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((window = panelWindow(pid, &(panel = QRect())))
-                                     && panel.width() < 1200 && panel.height() > 150,
-                                 showTimeout);
-        QVERIFY(waitUntilSettled(window, panel));
-        QVERIFY(findBlue(window, panel, panel.width() * 3 / 4, &send));
-    }
-    m_session->click(send.x(), send.y());
-    QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
-}
-
-bool TestX11Program::findPenNear(qint64 processId, const QPoint &point,
-                                 ProgramWindow *pen) const
-{
-    for (const ProgramWindow &window : programWindows(processId)) {
+    for (const ProgramWindow &window : m_run->windows()) {
         if (window.geometry.width() < 64 && window.geometry.height() < 64
             && (window.geometry.center() - point).manhattanLength() < 120) {
             *pen = window;
@@ -624,14 +418,12 @@ bool TestX11Program::findPenNear(qint64 processId, const QPoint &point,
 
 // The program may still be starting, or a pen shown earlier may fade out before it is used:
 // the click is repeated until the pen answers it.
-bool TestX11Program::clickUntilPenShows(const QProcess &program, const QPoint &point,
-                                        ProgramWindow *pen) const
+bool TestX11Program::clickUntilPenShows(const QPoint &point, ProgramWindow *pen) const
 {
-    const qint64 pid = program.processId();
     const QDeadlineTimer deadline(showTimeout);
-    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+    while (!deadline.hasExpired() && m_run->isRunning()) {
         m_session->click(point.x(), point.y());
-        if (QTest::qWaitFor([&] { return findPenNear(pid, point, pen); }, 1000))
+        if (QTest::qWaitFor([&] { return findPenNear(point, pen); }, 1000))
             return true;
     }
     return false;
@@ -652,6 +444,101 @@ bool TestX11Program::inkShown(const QImage &before, const QList<Stroke> &strokes
     return false;
 }
 
+void TestX11Program::writtenWordReachesClient_data()
+{
+    windowManagerRows();
+}
+
+void TestX11Program::writtenWordReachesClient()
+{
+    QVERIFY2(startWithClient(QStringList()), qPrintable(m_run->error()));
+    X11TestClient &client = m_run->client();
+    ProgramWindow panel{};
+    QVERIFY2(m_run->waitForPanel(&panel), qPrintable(m_run->error()));
+    // The panel may still slide or fade in.
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+    const ProgramWindow settled = m_run->panel();
+    QCOMPARE(settled.id, panel.id);
+    panel = settled;
+
+    draw(layOut(m_letters, QStringLiteral("hello"), panel.geometry.topLeft() + QPoint(40, 80)));
+    QPoint send;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send),
+        recogniseTimeout);
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+    QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
+    QVERIFY(sendHello(send));
+}
+
+void TestX11Program::fullScreenWordReachesClient_data()
+{
+    QTest::addColumn<X11ProgramRun::Managers>("managers");
+    QTest::addColumn<bool>("fromPanel");
+    QTest::newRow("no compositing: the ink's shape over a shield, sent from the menu")
+        << X11ProgramRun::Openbox << false;
+    QTest::newRow("xcompmgr: a translucent view, sent from the panel")
+        << X11ProgramRun::OpenboxAndXcompmgr << true;
+}
+
+// Full-screen writing as a user meets it: the floating menu's pen, a word written on the
+// desktop, the ink shown there with the desktop still around it, read and sent into the client
+// from the floating menu, or carried back to the panel and sent from there.
+void TestX11Program::fullScreenWordReachesClient()
+{
+    QFETCH(bool, fromPanel);
+    QVERIFY2(startWithClient({QStringLiteral("--fullscreen")}), qPrintable(m_run->error()));
+    X11TestClient &client = m_run->client();
+    ProgramWindow menu{};
+    QVERIFY2(m_run->waitForFloatingMenu(&menu), qPrintable(m_run->error()));
+    // The menu's rounded corners show the desktop, not the black of a window without alpha,
+    // once it stands in its place (it may map at the screen's origin first).
+    const auto desktopAtCorner = [this, &menu] {
+        if (!m_run->findFloatingMenu(&menu))
+            return false;
+        const QPoint corner = menu.geometry.topLeft();
+        const QImage screen = m_session->screenImage();
+        return corner.x() >= 3 && corner.y() >= 3
+               && screen.pixel(corner + QPoint(1, 1)) == screen.pixel(corner - QPoint(3, 3));
+    };
+    QTRY_VERIFY(desktopAtCorner());
+
+    // The menu starts in pointer mode; its pen is the row's first button.
+    m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
+    const QList<Stroke> written = layOut(m_letters, QStringLiteral("hello"), QPoint(300, 500));
+    QVERIFY(readyToWrite(written));
+    const QImage before = m_session->screenImage();
+    // The ink shows as it is written: the first stroke is looked at with the pen still down,
+    // before any recognition.
+    const QList<Stroke> word = written.mid(0, 1);
+    draw(word, false);
+    // The view paints the ink as the hook's reports reach it.
+    QImage after;
+    QVERIFY(inkShown(before, word, &after));
+    XTestFakeButtonEvent(m_session->display(), 1, False, CurrentTime);
+    XSync(m_session->display(), False);
+    draw(written.mid(1));
+    // Around the ink the desktop shows as it was: the client and the bare screen.
+    for (const QPoint &p : {client.field().center(), QPoint(1100, 950), QPoint(300, 800)})
+        QCOMPARE(after.pixel(p), before.pixel(p));
+    QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
+
+    // The whole word read, the menu stands beside it.
+    QPoint send;
+    QVERIFY(sendBesideInk(written, &menu, &send));
+    if (fromPanel) {
+        // The menu's last button goes back to the panel, which holds the word.
+        m_session->click(menu.geometry.right() - 30, menu.geometry.bottom() - 20);
+        ProgramWindow panel{};
+        QTRY_VERIFY_WITH_TIMEOUT((panel = m_run->panel()).id && panel.geometry.width() < 1200
+                                     && panel.geometry.height() > 150,
+                                 showTimeout);
+        QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+        QVERIFY(findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send));
+    }
+    QVERIFY(sendHello(send));
+}
+
 // The panel hidden, a click into the client's text shows the quick-access button beside it
 // within a second; a click on the button shows the panel, and the client keeps the focus.
 void TestX11Program::quickAccessButtonShowsPanel_data()
@@ -661,38 +548,26 @@ void TestX11Program::quickAccessButtonShowsPanel_data()
 
 void TestX11Program::quickAccessButtonShowsPanel()
 {
-    QFETCH(bool, compositing);
-    QVERIFY(m_session->startWindowManager());
-    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
-    if (compositing && !m_session->startCompositingManager())
-        QSKIP("no compositing manager: xcompmgr is not installed");
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    storeSettings(home.path());
-    X11TestClient client;
-    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
-    QProcess program;
-    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--hide")}));
-    const auto end = qScopeGuard([&program] { endProgram(&program); });
-    const qint64 pid = program.processId();
+    QVERIFY2(startWithClient({QStringLiteral("--hide")}), qPrintable(m_run->error()));
+    X11TestClient &client = m_run->client();
     const QPoint click = client.field().center();
-    const auto panelShown = [this, pid] {
-        QRect panel;
-        return panelWindow(pid, &panel) && panel.height() > 150;
+    const auto panelShown = [this] {
+        const ProgramWindow panel = m_run->panel();
+        return panel.id && panel.geometry.height() > 150;
     };
     // The button fades out after a while: on a busy machine it may be gone before the click
     // on it, which then lands in the client and shows it anew.
     bool shown = false;
     const QDeadlineTimer deadline(showTimeout * 2);
-    while (!shown && !deadline.hasExpired() && program.state() == QProcess::Running) {
+    while (!shown && !deadline.hasExpired() && m_run->isRunning()) {
         ProgramWindow button{};
-        QVERIFY2(clickUntilPenShows(program, click, &button), program.readAll().constData());
-        QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+        QVERIFY2(clickUntilPenShows(click, &button), m_run->output().constData());
+        QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
         m_session->click(button.geometry.center().x(), button.geometry.center().y());
         shown = QTest::qWaitFor(panelShown, 5000);
     }
-    QVERIFY2(shown, program.readAll().constData());
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QVERIFY2(shown, m_run->output().constData());
+    QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
 }
 
 void TestX11Program::dragFromThePenWritesInPlace_data()
@@ -704,26 +579,10 @@ void TestX11Program::dragFromThePenWritesInPlace_data()
 // the caret; a word written from the pen on shows in place, is read and sent into the client.
 void TestX11Program::dragFromThePenWritesInPlace()
 {
-    QFETCH(bool, compositing);
-    QVERIFY(m_session->startWindowManager());
-    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
-    if (compositing && !m_session->startCompositingManager())
-        QSKIP("no compositing manager: xcompmgr is not installed");
-    paintDesktop(m_session->display());
-    const QHash<QChar, Letter> letters = readLetters(
-        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    storeSettings(home.path());
-    X11TestClient client;
-    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
-    QProcess program;
-    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
-    const auto end = qScopeGuard([&program] { endProgram(&program); });
-    const qint64 pid = program.processId();
+    QVERIFY2(startWithClient({QStringLiteral("--fullscreen")}), qPrintable(m_run->error()));
+    X11TestClient &client = m_run->client();
     ProgramWindow menu{};
-    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
-    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QVERIFY2(m_run->waitForFloatingMenu(&menu), qPrintable(m_run->error()));
 
     // The word starts on the pen and goes on over the client's text and the desktop.
     QList<Stroke> word;
@@ -732,16 +591,16 @@ void TestX11Program::dragFromThePenWritesInPlace()
     const QPoint caret = client.field().center();
     const QDeadlineTimer deadline(showTimeout * 2);
     while (word.isEmpty() && !deadline.hasExpired()) {
-        QVERIFY2(clickUntilPenShows(program, caret, &pen), program.readAll().constData());
+        QVERIFY2(clickUntilPenShows(caret, &pen), m_run->output().constData());
         before = m_session->screenImage();
-        word = layOut(letters, QStringLiteral("hello"), QPoint());
+        word = layOut(m_letters, QStringLiteral("hello"), QPoint());
         const QPoint shift = pen.geometry.center() - word.first().first();
         for (Stroke &stroke : word) {
             for (QPoint &p : stroke)
                 p += shift;
         }
         // A pen that faded out before the press would have it land in the client.
-        if (!findPenNear(pid, caret, &pen))
+        if (!findPenNear(caret, &pen))
             word.clear();
     }
     QVERIFY(!word.isEmpty());
@@ -751,19 +610,12 @@ void TestX11Program::dragFromThePenWritesInPlace()
     draw(word);
     QImage after;
     QVERIFY(inkShown(before, word.mid(1), &after));
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
 
     // Read and laid out, the word has the menu beside it, not in its corner.
     QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(floatingMenuBeside(pid, word, &menu)
-                                 && findBlue(menu.id, menu.geometry, 0, &send),
-                             recogniseTimeout);
-    QVERIFY(waitUntilSettled(menu.id, menu.geometry));
-    QVERIFY(floatingMenuBeside(pid, word, &menu) && findBlue(menu.id, menu.geometry, 0, &send));
-    m_session->click(send.x(), send.y());
-    QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
-    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
+    QVERIFY(sendBesideInk(word, &menu, &send));
+    QVERIFY(sendHello(send));
 }
 
 // The user clicks into the client's text, writes a word on the desktop in pen mode and lets it
@@ -775,102 +627,55 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop_data()
 
 void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
 {
-    QFETCH(bool, compositing);
-    QVERIFY(m_session->startWindowManager());
-    const auto stopCompositing = qScopeGuard([this] { m_session->stopCompositingManager(); });
-    if (compositing && !m_session->startCompositingManager())
-        QSKIP("no compositing manager: xcompmgr is not installed");
-    const QHash<QChar, Letter> letters = readLetters(
-        QStringLiteral(SCRIVEL_SOURCE_DIR "/resources/ink/uji-v1/UJIpenchars-w01.txt"));
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    storeSettings(home.path(), true);
-    X11TestClient client;
-    QVERIFY2(client.start(*m_session, QPoint(100, 50)), qPrintable(client.error()));
-    QProcess program;
-    QVERIFY(startProgram(&program, home.path(), {QStringLiteral("--fullscreen")}));
-    const auto end = qScopeGuard([&program] { endProgram(&program); });
-    const qint64 pid = program.processId();
+    m_run->setSetting(QStringLiteral("autoSend"), true);
+    QVERIFY2(startWithClient({QStringLiteral("--fullscreen")}), qPrintable(m_run->error()));
+    X11TestClient &client = m_run->client();
     ProgramWindow menu{};
-    QTRY_VERIFY_WITH_TIMEOUT(findFloatingMenu(pid, &menu), showTimeout);
-    QTRY_VERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QVERIFY2(m_run->waitForFloatingMenu(&menu), qPrintable(m_run->error()));
     // The pen cursor beside the caret shows that the program saw the click.
     const QPoint caret = client.field().center();
     ProgramWindow pen{};
-    QVERIFY2(clickUntilPenShows(program, caret, &pen), program.readAll().constData());
+    QVERIFY2(clickUntilPenShows(caret, &pen), m_run->output().constData());
     m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
-    QTRY_VERIFY(findFloatingMenu(pid, &menu) && menu.geometry.height() < 90);
-    QTRY_VERIFY(fullScreenViewShown(pid));
-    QTest::qWait(300);
-    draw(layOut(letters, QStringLiteral("hello"), QPoint(300, 500)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_run->findFloatingMenu(&menu) && menu.geometry.height() < 90,
+                             showTimeout);
+    const QList<Stroke> word = layOut(m_letters, QStringLiteral("hello"), QPoint(300, 500));
+    QVERIFY(readyToWrite(word));
+    draw(word);
     QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
-    const auto pointer = [this] {
-        Window root = 0;
-        Window child = 0;
-        int x = 0;
-        int y = 0;
-        int windowX = 0;
-        int windowY = 0;
-        unsigned int buttons = 0;
-        XQueryPointer(m_session->display(), DefaultRootWindow(m_session->display()), &root,
-                      &child, &x, &y, &windowX, &windowY, &buttons);
-        return QPoint(x, y);
-    };
-    QTRY_COMPARE(pointer(), caret);
-    QVERIFY2(client.hasFocus(), focusReport(m_session->display()).constData());
+    QTRY_COMPARE(m_run->pointer(), caret);
+    QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
 }
 
 void TestX11Program::slidTabShowsAtTheScreenEdge_data()
 {
-    QTest::addColumn<bool>("windowManager");
-    QTest::newRow("no window manager") << false;
-    QTest::newRow("openbox") << true;
+    windowManagerRows();
 }
 
 // A panel hidden in the slide-to-the-right mode leaves its tab's last 25 columns at the
 // screen's right edge: the tab's picture there, the desktop left of it.
 void TestX11Program::slidTabShowsAtTheScreenEdge()
 {
-    QFETCH(bool, windowManager);
-    QVERIFY(!windowManager || m_session->startWindowManager());
-    paintDesktop(m_session->display());
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    storeSettings(home.path());
-    {
-        QSettings store(home.path() + QStringLiteral("/config/Tarvell/Inkora Scrivel.conf"),
-                        QSettings::IniFormat);
-        store.setValue(QStringLiteral("3.2/hidingMode"), QStringLiteral("SlideRight"));
-    }
-    QProcess program;
-    QVERIFY(startProgram(&program, home.path(), QStringList()));
-    const auto end = qScopeGuard([&program] { endProgram(&program); });
-    QRect panel;
-    unsigned long window = 0;
-    const QDeadlineTimer shown(showTimeout);
-    while (!(window = panelWindow(program.processId(), &panel)) && !shown.hasExpired()
-           && program.state() == QProcess::Running)
-        QTest::qWait(50);
-    QVERIFY2(window, program.readAll().constData());
-    QVERIFY(waitUntilSettled(window, panel));
+    m_run->setSetting(QStringLiteral("hidingMode"), QStringLiteral("SlideRight"));
+    QVERIFY2(m_run->startProgram(QStringList()), qPrintable(m_run->error()));
+    ProgramWindow panel{};
+    QVERIFY2(m_run->waitForPanel(&panel), qPrintable(m_run->error()));
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
 
-    QProcess hide;
-    QVERIFY(startProgram(&hide, home.path(), {QStringLiteral("--hide")}));
-    QVERIFY(hide.waitForFinished(showTimeout));
-    const int row = panel.center().y();
-    constexpr QRgb desktop = 0x6a8caf;
+    QVERIFY(m_run->runSecondInstance({QStringLiteral("--hide")}));
+    const int row = panel.geometry.center().y();
     const auto tabAtTheEdge = [this, row] {
         const QImage screen = m_session->screenImage();
         const int right = screen.width() - 1;
         for (int x = right - 20; x <= right; ++x) {
             const QRgb pixel = screen.pixel(x, row) & 0xFFFFFF;
-            if (pixel == desktop || pixel == 0)
+            if (pixel == X11ProgramRun::desktopColour || pixel == 0)
                 return false;
         }
-        return (screen.pixel(right - 40, row) & 0xFFFFFF) == desktop;
+        return (screen.pixel(right - 40, row) & 0xFFFFFF) == X11ProgramRun::desktopColour;
     };
-    QVERIFY2(QTest::qWaitFor(tabAtTheEdge, showTimeout), program.readAll().constData());
-    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
+    QVERIFY2(QTest::qWaitFor(tabAtTheEdge, showTimeout), m_run->output().constData());
+    QVERIFY2(m_run->isRunning(), m_run->output().constData());
 }
 
 QTEST_GUILESS_MAIN(TestX11Program)
