@@ -420,9 +420,13 @@ void SvgUIButton::popUpMenu()
         return;
     const QRect available = screen()->availableGeometry();
     const QSize size = m_menu->sizeHint();
-    QPoint place = mapToGlobal(QPoint(0, height()));
+    // The menu hangs from the button's start edge: its right edge in a right-to-left menu.
+    QPoint place =
+        mapToGlobal(QPoint(m_menu->isRightToLeft() ? width() - size.width() : 0, height()));
     if (place.x() + size.width() > available.right() + 1)
         place.setX(available.right() + 1 - size.width());
+    if (place.x() < available.left())
+        place.setX(available.left());
     if (place.y() + size.height() > available.bottom() + 1)
         place.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
     m_menu->popup(place);

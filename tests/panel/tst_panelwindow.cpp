@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTextLayout>
 #include <QCloseEvent>
 #include <QDir>
@@ -862,15 +863,22 @@ QTEST_MAIN(TestPanelWindow)
 void TestPanelWindow::languageMenuOpensOnAPress_data()
 {
     QTest::addColumn<bool>("arrow");
-    QTest::newRow("language button") << false;
-    QTest::newRow("arrow beside it") << true;
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("language button") << false << false;
+    QTest::newRow("arrow beside it") << true << false;
+    QTest::newRow("language button, right to left") << false << true;
+    QTest::newRow("arrow beside it, right to left") << true << true;
 }
 
-// A left press on the language button, or on the arrow beside it, opens the language menu; a
-// language chosen there is written with and named on the button.
+// A left press on the language button, or on the arrow beside it, opens the language menu under
+// it, from its start edge (its right edge in a right-to-left interface); a language chosen there
+// is written with and named on the button.
 void TestPanelWindow::languageMenuOpensOnAPress()
 {
     QFETCH(bool, arrow);
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     makeFrame(CursiveMode);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -884,6 +892,15 @@ void TestPanelWindow::languageMenuOpensOnAPress()
     QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
     QMenu *menu = frame->languageMenu();
     QTRY_VERIFY(menu->isVisible());
+    const QRect under(pressed->mapToGlobal(QPoint(0, 0)), pressed->size());
+    const QRect screen = pressed->screen()->availableGeometry();
+    const QRect shown = menu->geometry();
+    QCOMPARE(shown.top(), under.bottom() + 1);
+    // Kept on the screen where the start edge would put it beyond.
+    if (rightToLeft)
+        QCOMPARE(shown.right(), std::max(under.right(), screen.left() + shown.width() - 1));
+    else
+        QCOMPARE(shown.left(), std::min(under.left(), screen.right() + 1 - shown.width()));
     QAction *japanese = nullptr;
     for (QAction *a : frame->getLanguageGroup()->actions()) {
         if (a->data().toString().endsWith("ja_JP"))
