@@ -6,6 +6,7 @@
 #include "engine/lookalikes.h"
 #include "engine/utf8.h"
 #include "engine/wordcache.h"
+#include "engine/wordcase.h"
 #include "engine/wordlattice.h"
 #include "engine/wordsearch.h"
 #include "engine/wordtrie.h"
@@ -143,47 +144,12 @@ ResultSegment spelledCharacter(std::vector<zkInkRecord> ink, const Guesses &gues
     return ch;
 }
 
-// Letters whose capitals differ from them only in size: the ink's height alone tells them.
-bool sizeOnly(const std::string &letter)
-{
-    return letter.size() == 1 && std::string("cosuvwxzCOSUVWXZ").find(letter[0]) != std::string::npos;
-}
-
-bool isCapital(const std::string &letter)
-{
-    return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z';
-}
-
-bool isSmall(const std::string &letter)
-{
-    return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z';
-}
-
-// A word whose letters of telling shape (not a plain stem, I or l) are two or more and all
-// capitals is written in capitals: its letters that only their size tells take the capital
-// form too (the ink's case, not the lexicon's; "Is" stays as it is).
-std::vector<std::string> inWordCase(std::vector<std::string> letters)
-{
-    int capitals = 0, small = 0;
-    for (const std::string &l : letters)
-        if (!sizeOnly(l) && l != "I" && l != "l") {
-            capitals += isCapital(l);
-            small += isSmall(l);
-        }
-    if (capitals < 2 || small > 0)
-        return letters;
-    for (std::string &l : letters)
-        if (sizeOnly(l) && isSmall(l))
-            l[0] = char(l[0] - 'a' + 'A');
-    return letters;
-}
-
 // A word candidate of the lattice's runs read as the letters.
 ResultCandidate latticeCandidate(const WordLattice &lattice,
                                  const std::vector<std::pair<size_t, size_t>> &runs,
                                  std::vector<std::string> letters, float score)
 {
-    letters = inWordCase(std::move(letters));
+    letters = WordCase::inWordCase(std::move(letters));
     ResultCandidate candidate{{}, score, {}};
     for (size_t i = 0; i < runs.size(); ++i) {
         const auto &[first, last] = runs[i];
@@ -332,7 +298,7 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {
         ResultCandidate candidate{{}, w.score, {}};
         const std::vector<std::string> letters =
-            m_context.isIdeographic() ? w.letters : inWordCase(w.letters);
+            m_context.isIdeographic() ? w.letters : WordCase::inWordCase(w.letters);
         for (size_t i = 0; i < characters.size(); ++i) {
             candidate.label += letters[i];
             candidate.children.push_back(
