@@ -18,6 +18,7 @@ const float delayedReach = 0.25f; // of the height: and stands this far back in 
 const float dotSize = 0.2f;       // of the height: a late stroke this small is a dot
 const float pairReach = 1.0f;     // of the height: two dots of one letter stand this close
 const float pairLevel = 0.3f;     // of the height: at about the same height
+const float pairSpread = 0.25f;   // of the height: a diaeresis read at most this wide
 
 float pathLength(const InkStroke &points, int first, int last)
 {
@@ -105,21 +106,30 @@ WordPieces::WordPieces(const InkStrokes &strokes, float height, const std::vecto
 {
     std::vector<Piece> delayed;
     float right = -1e30f;
+    bool afterDot = false; // the stroke before is a late dot, delayed's last piece
     for (size_t s = 0; s < m_strokes.size(); ++s) {
         if (m_strokes[s].empty())
             continue;
         const size_t before = m_pieces.size();
         cutStroke(s);
-        if (isDelayed(s, right)) {
-            for (auto it = m_pieces.begin() + long(before); it != m_pieces.end(); ++it)
-                it->late = true;
+        for (auto it = m_pieces.begin() + long(before); it != m_pieces.end(); ++it)
+            it->late = true;
+        // The second dot of a pair stands over the first's letter, also where it reaches past
+        // the ink written so far.
+        const bool secondDot = afterDot && m_pieces.size() == before + 1
+                               && pairs(delayed.back(), m_pieces.back());
+        if (isDelayed(s, right) || secondDot) {
             delayed.insert(delayed.end(), m_pieces.begin() + long(before), m_pieces.end());
             m_pieces.resize(before);
+            afterDot = isDot(delayed.back());
+        } else {
+            for (auto it = m_pieces.begin() + long(before); it != m_pieces.end(); ++it)
+                it->late = false;
+            afterDot = false;
         }
         right = std::max(right, boundingBox(m_strokes[s]).right);
     }
-    placeDelayed(std::move(delayed));
-    pairDots(groupOf);
+    placeDelayed(std::move(delayed), groupOf);
     for (const Piece &p : m_pieces)
         m_length += p.length;
 }
@@ -146,7 +156,11 @@ std::vector<int> WordPieces::cuts(const InkStroke &points) const
 void WordPieces::cutStroke(size_t index)
 {
     const InkStroke &points = m_strokes[index];
-    std::vector<int> ends = cuts(points);
+    // A dot is one piece.
+    const InkBox whole = boundingBox(points);
+    std::vector<int> ends = std::max(whole.width(), whole.height()) <= dotSize * m_height
+                                ? std::vector<int>()
+                                : cuts(points);
     ends.push_back(int(points.size()) - 1);
     int first = 0;
     for (int last : ends) {
@@ -160,62 +174,85 @@ void WordPieces::cutStroke(size_t index)
 
 bool WordPieces::isDelayed(size_t stroke, float rightSoFar) const
 {
+    // A dot is late wherever it stands over earlier ink (an i's dot written after the word
+    // over one of its last letters), other small strokes further back.
     const InkBox box = boundingBox(m_strokes[stroke]);
-    return std::max(box.width(), box.height()) <= delayedSize * m_height
-           && (box.left + box.right) / 2 < rightSoFar - delayedReach * m_height;
+    const float size = std::max(box.width(), box.height());
+    const float reach = size <= dotSize * m_height ? 0.0f : delayedReach * m_height;
+    return size <= delayedSize * m_height && (box.left + box.right) / 2 < rightSoFar - reach;
 }
 
 // Each piece of a late stroke goes after the last piece it stands over, or else after the
-// nearest one.
-void WordPieces::placeDelayed(std::vector<Piece> delayed)
+// nearest one. Two dots written one after the other over one character group (a diaeresis)
+// go together after the piece under their middle: they are one mark of that letter, however
+// spread.
+void WordPieces::placeDelayed(std::vector<Piece> delayed, const std::vector<size_t> &groupOf)
 {
-    for (const Piece &late : delayed) {
-        const float x = (late.box.left + late.box.right) / 2;
-        size_t at = m_pieces.size();
-        float nearest = 1e30f;
-        for (size_t i = 0; i < m_pieces.size(); ++i) {
-            const InkBox &b = m_pieces[i].box;
-            const float d = x < b.left ? b.left - x : x > b.right ? x - b.right : 0.0f;
-            if (d <= nearest) {
-                nearest = d;
-                at = i + 1;
-            }
+    auto group = [&](const Piece &p) {
+        return p.stroke < groupOf.size() ? groupOf[p.stroke] : p.stroke;
+    };
+    for (size_t k = 0; k < delayed.size(); ++k) {
+        const bool pair = k + 1 < delayed.size() && delayed[k + 1].stroke == delayed[k].stroke + 1
+                          && pairs(delayed[k], delayed[k + 1])
+                          && group(delayed[k]) == group(delayed[k + 1]);
+        const float x = pair ? drawTogether(delayed[k], delayed[k + 1])
+                             : (delayed[k].box.left + delayed[k].box.right) / 2;
+        const auto at = m_pieces.begin() + long(placeOf(x));
+        if (pair) {
+            m_pieces.insert(at, delayed.begin() + long(k), delayed.begin() + long(k) + 2);
+            ++k;
+        } else {
+            m_pieces.insert(at, delayed[k]);
         }
-        m_pieces.insert(m_pieces.begin() + long(at), late);
     }
 }
 
-bool WordPieces::isDot(size_t piece) const
+size_t WordPieces::placeOf(float x) const
 {
-    const Piece &p = m_pieces[piece];
+    size_t at = m_pieces.size();
+    float nearest = 1e30f;
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        const InkBox &b = m_pieces[i].box;
+        const float d = x < b.left ? b.left - x : x > b.right ? x - b.right : 0.0f;
+        if (d <= nearest) {
+            nearest = d;
+            at = i + 1;
+        }
+    }
+    return at;
+}
+
+// The two dots read at most as far apart as hands write a diaeresis: the letter is taught with
+// its dots so. Their middle stays.
+float WordPieces::drawTogether(Piece &a, Piece &b)
+{
+    const float xa = (a.box.left + a.box.right) / 2, xb = (b.box.left + b.box.right) / 2;
+    const float middle = (xa + xb) / 2;
+    const float half = std::min(std::fabs(xb - xa), pairSpread * m_height) / 2;
+    moveBy(a, (xa < xb ? middle - half : middle + half) - xa);
+    moveBy(b, (xb < xa ? middle - half : middle + half) - xb);
+    return middle;
+}
+
+void WordPieces::moveBy(Piece &piece, float dx)
+{
+    for (InkPoint &p : m_strokes[piece.stroke])
+        p.x += dx;
+    piece.box.left += dx;
+    piece.box.right += dx;
+}
+
+bool WordPieces::isDot(const Piece &p) const
+{
     return p.late && p.first == 0 && p.last == int(m_strokes[p.stroke].size()) - 1
            && std::max(p.box.width(), p.box.height()) <= dotSize * m_height;
 }
 
-// A dot that stands beside a later one at its height, both placed after pieces of the same
-// character group, goes with the later one: the two are one mark of that letter, not an i's
-// dot over part of it.
-void WordPieces::pairDots(const std::vector<size_t> &groupOf)
+bool WordPieces::pairs(const Piece &a, const Piece &b) const
 {
-    auto group = [&](size_t piece) {
-        const size_t stroke = m_pieces[piece].stroke;
-        return stroke < groupOf.size() ? groupOf[stroke] : stroke;
-    };
-    for (size_t i = 1; i < m_pieces.size(); ++i) {
-        if (!isDot(i) || m_pieces[i - 1].late)
-            continue;
-        const InkBox &a = m_pieces[i].box;
-        for (size_t j = i + 2; j < m_pieces.size(); ++j) {
-            const InkBox &b = m_pieces[j].box;
-            if (!isDot(j) || m_pieces[j - 1].late || group(j - 1) != group(i - 1)
-                || std::fabs(b.left + b.right - a.left - a.right) / 2 > pairReach * m_height
-                || std::fabs(b.top + b.bottom - a.top - a.bottom) / 2 > pairLevel * m_height)
-                continue;
-            std::rotate(m_pieces.begin() + long(i), m_pieces.begin() + long(i) + 1,
-                        m_pieces.begin() + long(j));
-            break;
-        }
-    }
+    return isDot(a) && isDot(b)
+           && std::fabs(b.box.left + b.box.right - a.box.left - a.box.right) / 2 <= pairReach * m_height
+           && std::fabs(b.box.top + b.box.bottom - a.box.top - a.box.bottom) / 2 <= pairLevel * m_height;
 }
 
 bool WordPieces::fits(size_t first, size_t last) const

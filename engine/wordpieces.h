@@ -12,8 +12,7 @@ namespace zk {
 // join leaves one letter and enters the next). The pieces stand in the order the pen wrote
 // them, so that a letter is a run of neighbouring pieces; a small stroke written later over
 // earlier ink (an i's dot, a t's bar) stands after the piece it belongs over, and two late
-// dots side by side over one letter (a diaeresis) both after the letter's last piece under
-// them.
+// dots side by side over one letter (a diaeresis) both after the piece under their middle.
 class WordPieces final
 {
 public:
@@ -52,9 +51,14 @@ private:
     std::vector<int> cuts(const InkStroke &points) const;
     void cutStroke(size_t index);
     bool isDelayed(size_t stroke, float rightSoFar) const;
-    void placeDelayed(std::vector<Piece> pieces);
-    bool isDot(size_t piece) const;
-    void pairDots(const std::vector<size_t> &groupOf);
+    void placeDelayed(std::vector<Piece> delayed, const std::vector<size_t> &groupOf);
+    // Where a late piece whose middle stands at x goes.
+    size_t placeOf(float x) const;
+    bool isDot(const Piece &piece) const;
+    // Whether two late dots stand side by side as the two of a diaeresis.
+    bool pairs(const Piece &a, const Piece &b) const;
+    float drawTogether(Piece &a, Piece &b);
+    void moveBy(Piece &piece, float dx);
 
     InkStrokes m_strokes;
     float m_height;

@@ -37,8 +37,9 @@ Ink fontWord(const zk::HersheyFont &font, const QString &word, bool joined)
     return ink;
 }
 
-// A mark of a letter as a pen draws it, in font units about the base glyph's box (y down).
-Ink markOf(char16_t mark, const zk::InkBox &b)
+// A mark of a letter as a pen draws it, in font units about the base glyph's box (y down);
+// a diaeresis's dots dots apart (0: by the letter's size).
+Ink markOf(char16_t mark, const zk::InkBox &b, double dots = 0)
 {
     const double s = std::max(b.width(), 0.6f * b.height()), cx = (b.left + b.right) / 2.0;
     const double w = 0.35 * s, y1 = b.top - 0.2 * s, y0 = y1 - 0.3 * s, ym = (y0 + y1) / 2;
@@ -48,8 +49,13 @@ Ink markOf(char16_t mark, const zk::InkBox &b)
     case 0x301: return {line({cx + w / 2, y0}, {cx - w / 2, y1}, 6)};
     case 0x300: return {line({cx - w / 2, y0}, {cx + w / 2, y1}, 6)};
     case 0x302: return {polyline({{cx - w / 2, y1}, {cx, y0}, {cx + w / 2, y1}}, 4)};
-    case 0x308: return {dot(cx - w / 2.5), dot(cx + w / 2.5)};
+    case 0x308: {
+        const double half = dots > 0 ? dots / 2 : w / 2.5;
+        return {dot(cx - half), dot(cx + half)};
+    }
     case 0x306: return {arc({cx, y0}, w / 2, y1 - y0, 180, 0, 8)};
+    case 0x30A: return {arc({cx, ym}, 0.15 * s, 0.15 * s, -90, 270, 10)};
+    case 0x307: return {dot(cx)};
     case 0x303: {
         Stroke t;
         for (int i = 0; i <= 12; ++i)
@@ -114,9 +120,9 @@ QString heldOutFont(const QString &language)
 // A word of a held-out font's letters as fontWord writes them, each letter with a mark
 // written with its mark (é, ü, ñ, ç, ó, ź, ό, й), through it (ø, ł) or as its own letter (ß,
 // ς); the marks right after their letters, or after the whole word as a writer dots the i's
-// (always so when joined up).
+// (always so when joined up); a diaeresis's dots dots apart (0: by the letter's size).
 Ink markedFontWord(const QMap<QChar, zk::InkStrokes> &font, const QString &word, bool joined,
-                   bool marksLast)
+                   bool marksLast, double dots = 0)
 {
     Ink ink, late;
     float x = 0;
@@ -143,7 +149,7 @@ Ink markedFontWord(const QMap<QChar, zk::InkStrokes> &font, const QString &word,
                 st << QPointF(p.x, p.y);
             letter << placed(st);
         }
-        for (const Stroke &m : markOf(mark, box))
+        for (const Stroke &m : markOf(mark, box, dots))
             marks << placed(m);
         x += box.width() + 3;
         if (joined && !ink.isEmpty())
@@ -287,6 +293,8 @@ private slots:
     void wordsWithMarks();
     void wordsWithUsersMarks_data();
     void wordsWithUsersMarks();
+    void diaeresisAnySpread_data();
+    void diaeresisAnySpread();
     void markedLettersInBoxes_data();
     void markedLettersInBoxes();
     void userWordsWin();
@@ -747,6 +755,15 @@ void TestRecognition::wordsWithMarks_data()
     QTest::newRow("Greek, marks last") << "el_GR" << "λόγος" << false << true;
     QTest::newRow("Russian") << "ru_RU" << "слово" << false << false;
     QTest::newRow("Russian ё") << "ru_RU" << "ещё" << false << false;
+    // Rings and dots above, small closed marks.
+    QTest::newRow("Norwegian å") << "no_NO" << "på" << false << false;
+    QTest::newRow("Norwegian å joined up") << "no_NO" << "på" << true << true;
+    QTest::newRow("Danish å, marks last") << "da_DK" << "gå" << false << true;
+    QTest::newRow("Swedish å") << "sv_SE" << "år" << false << false;
+    QTest::newRow("Swedish ä") << "sv_SE" << "även" << false << false;
+    QTest::newRow("Polish ż") << "pl_PL" << "może" << false << false;
+    QTest::newRow("Polish ż, marks last") << "pl_PL" << "też" << false << true;
+    QTest::newRow("Polish ż joined up") << "pl_PL" << "już" << true << true;
 }
 
 // Words of each language's lexicon written with their marks in its held-out font read first
@@ -774,7 +791,7 @@ void TestRecognition::wordsWithUsersMarks_data()
     QTest::addColumn<bool>("marksLast");
     for (const bool last : {false, true}) {
         const char *when = last ? ", marks last" : "";
-        for (const double half : {1.5, 3.0, 4.0})
+        for (const double half : {1.5, 3.0, 4.0, 6.0, 7.0})
             QTest::addRow("für, dots %g apart%s", 2 * half, when) << "de_DE" << "für" << half << last;
         QTest::addRow("über%s", when) << "de_DE" << "über" << 3.0 << last;
         QTest::addRow("Straße%s", when) << "de_DE" << "Straße" << 3.0 << last;
@@ -797,6 +814,43 @@ void TestRecognition::wordsWithUsersMarks()
     attachWriting(language);
     const QStringList words =
         EngineDriver::words(recognize(userMarkedWord(font, word, halfDots, marksLast), ZK_UNIT_FREE));
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().section('\t', 0, 0), word);
+}
+
+void TestRecognition::diaeresisAnySpread_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("dots"); // font units apart
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<bool>("marksLast");
+    for (const double dots : {3.0, 6.0, 9.0, 12.0, 14.0}) {
+        QTest::addRow("für, dots %g apart", dots) << "de_DE" << "für" << dots << false << false;
+        QTest::addRow("für, dots %g apart, marks last", dots) << "de_DE" << "für" << dots << false << true;
+        QTest::addRow("für, dots %g apart, joined up", dots) << "de_DE" << "für" << dots << true << true;
+    }
+    QTest::newRow("Mädchen, wide dots") << "de_DE" << "Mädchen" << 12.0 << false << false;
+    QTest::newRow("schön, wide dots, marks last") << "de_DE" << "schön" << 12.0 << false << true;
+    QTest::newRow("här, wide dots") << "sv_SE" << "här" << 12.0 << false << false;
+    // The dots of two i's side by side stay theirs.
+    QTest::newRow("hiiri") << "fi_FI" << "hiiri" << 0.0 << false << false;
+    QTest::newRow("zii") << "it_IT" << "zii" << 0.0 << false << false;
+}
+
+// Two dots over one letter are its diaeresis however far apart within about its width.
+void TestRecognition::diaeresisAnySpread()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    QFETCH(double, dots);
+    QFETCH(bool, joined);
+    QFETCH(bool, marksLast);
+    const QMap<QChar, zk::InkStrokes> font = fontLetters("rowmans");
+    QVERIFY(!font.isEmpty());
+    attachWriting(language);
+    const QStringList words = EngineDriver::words(
+        recognize(markedFontWord(font, word, joined, marksLast, dots), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().section('\t', 0, 0), word);
 }
