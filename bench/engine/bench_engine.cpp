@@ -7,6 +7,7 @@
 #include "handwriting.h"
 #include "japaneseglyphs.h"
 #include "kanjiwriter.h"
+#include "markedwriter.h"
 #include "score.h"
 
 #include "engine/tools/augmenter.h"
@@ -14,6 +15,8 @@
 #include "engine/tools/inkcorpus.h"
 #include "engine/strokeform.h"
 #include "engine/tools/inkfile.h"
+#include "engine/tools/markedletters.h"
+#include "engine/utf8.h"
 #include "engine/zkengine.h"
 
 #include <algorithm>
@@ -578,6 +581,47 @@ Samples penDigitNumbers()
     return out;
 }
 
+const char *const markedLanguages[] = {"da_DK", "de_DE", "es_ES", "fi_FI", "fr_FR",
+                                       "hu_HU", "it_IT", "nl_NL", "no_NO", "pl_PL",
+                                       "pt_BR", "pt_PT", "sv_SE", "tr_TR"};
+
+// The first words of a language's list of commonest words that have a letter of the given
+// ones (UTF-8) and that the writer can write.
+std::vector<std::string> markedWords(const std::string &language, const std::string &letters,
+                                     size_t count)
+{
+    const std::vector<std::string> wanted = Utf8::characters(letters);
+    std::vector<std::string> out;
+    for (const std::string &word :
+         wordList(std::string(SCRIVEL_SOURCE_DIR) + "/resources/languages/" + language + "/words.txt")) {
+        const std::vector<std::string> chars = Utf8::characters(word);
+        if (out.size() < count
+            && std::any_of(chars.begin(), chars.end(), [&](const std::string &c) {
+                   return std::find(wanted.begin(), wanted.end(), c) != wanted.end();
+               }))
+            out.push_back(word);
+    }
+    return out;
+}
+
+// Words of each Latin writing language with the given letters, in the held-out rowmans font
+// with drawn marks, read by the language's model and lexicon.
+Score markedFontWords(const std::string &letters, bool marksLast, float dots = 0)
+{
+    const MarkedWriter writer(font("rowmans"));
+    Score all;
+    for (const char *language : markedLanguages) {
+        Samples samples;
+        for (const std::string &word : markedWords(language, letters, 12))
+            if (InkStrokes ink = writer.write(word, marksLast, dots); !ink.empty())
+                samples.push_back({word, ink});
+        const std::string l(language);
+        all.merge(readAll(samples, {"shared/marked.res", l + "/" + l + "-lk-text.res"},
+                          ZK_UNIT_FREE));
+    }
+    return all;
+}
+
 struct BenchSet {
     std::string name;
     const char *unit;
@@ -594,6 +638,9 @@ std::vector<BenchSet> sets()
         return fixtures(std::string(SCRIVEL_SOURCE_DIR) + "/tests/engine/fixtures/japanese.ink", 10);
     };
     const std::vector<std::string> heldOut{"rowmans", "rowmand", "futuram"};
+    std::string marked;
+    for (const MarkedLetters::Letter &l : MarkedLetters::letters())
+        marked += l.label;
     // Seeds and styles the trainer never used.
     const std::vector<unsigned> writers{9001, 9002, 9003, 9004, 9005, 9006};
     const std::vector<unsigned> kanjiWriters{8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008};
@@ -723,6 +770,14 @@ std::vector<BenchSet> sets()
          [=] { return readAll(fontWords("rowmans"), cursive, ZK_UNIT_FREE); }},
         {"Unseen writers: 5-letter words, tight, lexicon", "word",
          [=] { return readAll(writerWords("rowmand", writers), cursive, ZK_UNIT_FREE); }},
+        {"Marked words (rowmans), 14 languages", "word",
+         [=] { return markedFontWords(marked, false); }},
+        {"Marked words (rowmans), 14 languages, marks last", "word",
+         [=] { return markedFontWords(marked, true); }},
+        {"Marked words (rowmans): diaeresis 12 units wide", "word",
+         [=] { return markedFontWords("äëïöüÄÖÜ", false, 12); }},
+        {"Marked words (rowmans): ring, dot above", "word",
+         [=] { return markedFontWords("åÅżŻ", false); }},
     };
 }
 
