@@ -233,7 +233,8 @@ void CalculatorUpdater::requestOracle(const RecognitionResult &model,
         if (symbol.ink().intersects(fresh))
             infos << InkRangeInfo(symbol);
     }
-    emit oracleRequest(written, infos, GestureSet(1));
+    // The calculator takes no key gesture: a stroke shaped like one is writing.
+    emit oracleRequest(written, infos, GestureSet(0));
     oracleWatchdogTimer().start(OracleWatchdogDelay);
 }
 

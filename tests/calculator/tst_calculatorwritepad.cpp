@@ -56,6 +56,7 @@ private slots:
     void writtenSumSettlesSolvesAndAnimates();
     void fractionsOverBars();
     void unknownIsSolved();
+    void keyShapedStrokeIsWriting();
     void tapOnAnAnswerOpensItsListOnce();
     void strokesBeyondTheCapAreNotRead();
     void lateReadingIsDropped();
@@ -255,6 +256,19 @@ void TestCalculatorWritepad::unknownIsSolved()
 {
     QVERIFY(write(placed(line("2+?=5", 0, 0, 100))));
     QCOMPARE(textOf(settle()), QStringLiteral("2+3=5"));
+}
+
+// A wide stroke shaped like the return key is a key on a text pad; here it is ink, read
+// at once like any other.
+void TestCalculatorWritepad::keyShapedStrokeIsWriting()
+{
+    const QPointF at = m_pad->calculatorUpdater()->visibleRect().center();
+    const QList<QPointF> hook{{100, -60}, {104, 20}, {106, 80}, {0, 84}, {-100, 88}};
+    QList<QPointF> points;
+    for (const QPointF &p : hook)
+        points << at + p;
+    QVERIFY(write({{polyline(points)}}));
+    QCOMPARE(m_pad->calculatorUpdater()->model().root().ink().strokes().size(), 1);
 }
 
 // The answer "?" of an expression that cannot be solved opens its list on a tap; a second
