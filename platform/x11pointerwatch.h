@@ -8,8 +8,8 @@ class QSocketNotifier;
 struct _XDisplay;
 
 // The low-level mouse hooks on an X11 display: XInput 2 raw button and motion events of every
-// client, read on a connection of their own and run through the hook chain at the pointer's
-// position. X11 delivers them to the clients whatever a hook answers. Motion that makes no raw
+// client, read on a connection of their own and run through the hook chain where the pointer
+// stood when they happened. X11 delivers them to the clients whatever a hook answers. Motion that makes no raw
 // event (XTest's, on some servers) is read from the pointer's position while a button is held.
 class X11PointerWatch final : public QObject
 {
@@ -27,9 +27,12 @@ public:
 
 private:
     void readEvents();
-    // Runs the hooks for a message at the pointer's position; a move only where the pointer
-    // moved since the last report.
-    void report(unsigned message);
+    void handle(unsigned message);
+    // The pointer's position now; answers the buttons' mask.
+    unsigned pointer(QPoint *position);
+    // Runs the hooks for a message at the point; a move only where the pointer moved since
+    // the last report.
+    void report(unsigned message, const QPoint &point);
     void followHeldButton();
 
     _XDisplay *m_display = nullptr;
@@ -37,6 +40,8 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QTimer m_heldButton;
     QPoint m_reported{-1, -1};
+    // Where the left button was last seen held.
+    QPoint m_held;
     bool m_pressSwallowed = false;
     bool m_releaseSwallowed = false;
 };

@@ -11,7 +11,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -28,10 +33,11 @@ QList<HookEvent> hookEvents;
 HHOOK testHook = nullptr;
 // The hook answers that it swallowed the clicks, as the program's hook does in some modes.
 bool swallowClicks = false;
+bool recordMoves = false;
 
 LRESULT recordHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && wParam != WM_MOUSEMOVE) {
+    if (code == HC_ACTION && (wParam != WM_MOUSEMOVE || recordMoves)) {
         hookEvents << HookEvent{wParam, reinterpret_cast<const MSLLHOOKSTRUCT *>(lParam)->pt};
         if (swallowClicks)
             return 1;
@@ -128,6 +134,8 @@ private slots:
     void hookSeesClientClicks();
     void swallowedClickIsNotGivenTwice_data();
     void swallowedClickIsNotGivenTwice();
+    void clickIsWhereTheButtonWent_data();
+    void clickIsWhereTheButtonWent();
     void textCursorOverTextField();
     void runKeyIsAutostartEntry();
 
@@ -359,6 +367,59 @@ void TestX11Desktop::swallowedClickIsNotGivenTwice()
     QVERIFY(sendLeftButton(MOUSEEVENTF_LEFTUP));
     QTest::qWait(300);
     QTRY_COMPARE(hookEvents.size(), 2 * clicksSeen);
+}
+
+void TestX11Desktop::clickIsWhereTheButtonWent_data()
+{
+    QTest::addColumn<bool>("pressSeen");
+    QTest::newRow("press, release and move read together") << false;
+    QTest::newRow("release and move read while the button is followed") << true;
+}
+
+// A click followed at once by a move away, read late by a busy program: the hook sees a
+// click in one place, and no move with the button held where the pointer went afterwards,
+// which a pen would draw as a line. A press read in time is where the button went down.
+void TestX11Desktop::clickIsWhereTheButtonWent()
+{
+    QFETCH(bool, pressSeen);
+    hookEvents.clear();
+    recordMoves = true;
+    testHook = SetWindowsHookExA(WH_MOUSE_LL, recordHook, reinterpret_cast<HINSTANCE>(1), 0);
+    QVERIFY(testHook);
+    const auto unhook = qScopeGuard([] {
+        UnhookWindowsHookEx(testHook);
+        recordMoves = false;
+    });
+    const QPoint click(400, 300);
+    const QPoint away(900, 700);
+    Display *display = m_session->display();
+    m_session->movePointer(click.x(), click.y());
+    QTest::qWait(100);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    if (pressSeen)
+        QTRY_VERIFY(!hookEvents.isEmpty() && hookEvents.constLast().message == WM_LBUTTONDOWN);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    m_session->movePointer(away.x(), away.y());
+    // The program is busy meanwhile: its pointer reading is late.
+    QThread::msleep(50);
+    QTRY_VERIFY(std::any_of(hookEvents.cbegin(), hookEvents.cend(),
+                            [](const HookEvent &event) { return event.message == WM_LBUTTONUP; }));
+    // From the press to the release.
+    QList<HookEvent> held;
+    for (const HookEvent &event : std::as_const(hookEvents)) {
+        if ((event.message == WM_LBUTTONDOWN || !held.isEmpty())
+            && (held.isEmpty() || held.constLast().message != WM_LBUTTONUP))
+            held << event;
+    }
+    QCOMPARE(held.size(), 2);
+    QCOMPARE(held.at(0).message, WPARAM(WM_LBUTTONDOWN));
+    QCOMPARE(held.at(1).message, WPARAM(WM_LBUTTONUP));
+    const QPoint down(held.at(0).point.x, held.at(0).point.y);
+    QCOMPARE(QPoint(held.at(1).point.x, held.at(1).point.y), down);
+    if (pressSeen)
+        QCOMPARE(down, click);
 }
 
 void TestX11Desktop::textCursorOverTextField()
