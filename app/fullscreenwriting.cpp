@@ -301,18 +301,27 @@ void FullScreenWriting::showFullScreenFloatingMenu()
     }
     if (m_floatingMiniKeyboard)
         m_floatingMiniKeyboard->setVisible(menu->selectButton()->isChecked());
-    // Strips switched while the menu was hidden are measured once it shows.
+    // Strips switched while the menu was hidden are measured before it maps, so that it maps
+    // in its place, and again once it shows.
+    menu->ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    menu->updateSize();
+    menu->move(floatingMenuPlace());
     menu->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     menu->updateSize();
-    QPoint position = m_preferences->floatingMenuPosition;
-    if (position.isNull()) {
-        const QRect area = PanelServices::instance()->availableGeometry();
-        position = QPoint(area.x() + area.width() - 10 - menu->width(),
-                          area.y() + area.height() - 10 - menu->height());
-    }
-    menu->move(position);
+    menu->move(floatingMenuPlace());
     menu->raise();
+}
+
+QPoint FullScreenWriting::floatingMenuPlace() const
+{
+    const QPoint stored = m_preferences->floatingMenuPosition;
+    if (!stored.isNull())
+        return stored;
+    const QRect area = PanelServices::instance()->availableGeometry();
+    return QPoint(area.x() + area.width() - 10 - m_floatingMenu->width(),
+                  area.y() + area.height() - 10 - m_floatingMenu->height());
 }
 
 void FullScreenWriting::hideFullScreenFloatingMenu()

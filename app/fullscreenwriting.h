@@ -127,6 +127,9 @@ private:
     bool penCursorTakesThePen() const;
     bool isInPenMode() const;
     void attachFloatingMiniKeyboard();
+    // The floating menu's stored place, by default 10 pixels inside the bottom-right corner of
+    // the primary screen's work area.
+    QPoint floatingMenuPlace() const;
     QRect maximizedRect() const;
     bool quickAccessAllowed() const;
     void windowedQuickAccessCheck(bool fullPen);

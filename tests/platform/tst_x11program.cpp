@@ -491,15 +491,17 @@ void TestX11Program::fullScreenWordReachesClient()
     X11TestClient &client = m_run->client();
     ProgramWindow menu{};
     QVERIFY2(m_run->waitForFloatingMenu(&menu), qPrintable(m_run->error()));
-    // The menu's rounded corners show the desktop, not the black of a window without alpha,
-    // once it stands in its place (it may map at the screen's origin first).
+    // The menu maps where it stands, not at the screen's origin first, which would flash there.
+    QCOMPARE(m_run->firstMappedGeometry(menu.topLevel).topLeft(),
+             m_run->topLevelGeometry(menu.topLevel).topLeft());
+    QVERIFY(menu.geometry.x() > 640 && menu.geometry.y() > 512);
+    // Its rounded corners show the desktop, not the black of a window without alpha.
     const auto desktopAtCorner = [this, &menu] {
         if (!m_run->findFloatingMenu(&menu))
             return false;
         const QPoint corner = menu.geometry.topLeft();
         const QImage screen = m_session->screenImage();
-        return corner.x() >= 3 && corner.y() >= 3
-               && screen.pixel(corner + QPoint(1, 1)) == screen.pixel(corner - QPoint(3, 3));
+        return screen.pixel(corner + QPoint(1, 1)) == screen.pixel(corner - QPoint(3, 3));
     };
     QTRY_VERIFY(desktopAtCorner());
 

@@ -100,8 +100,42 @@ bool X11ProgramRun::startDesktop(Managers managers)
     const Window root = DefaultRootWindow(display);
     XSetWindowBackground(display, root, desktopColour);
     XClearWindow(display, root);
-    XSync(display, False);
+    // The windows that show from now on, read by firstMappedGeometry().
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, True);
     return true;
+}
+
+QRect X11ProgramRun::firstMappedGeometry(unsigned long topLevel)
+{
+    Display *display = m_session.display();
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            const XCreateWindowEvent &created = event.xcreatewindow;
+            m_placed.insert(created.window,
+                            QRect(created.x, created.y, created.width, created.height));
+        } else if (event.type == ConfigureNotify) {
+            const XConfigureEvent &configured = event.xconfigure;
+            m_placed.insert(configured.window, QRect(configured.x, configured.y,
+                                                     configured.width, configured.height));
+        } else if (event.type == MapNotify && !m_firstMapped.contains(event.xmap.window)) {
+            m_firstMapped.insert(event.xmap.window, m_placed.value(event.xmap.window));
+        }
+    }
+    return m_firstMapped.value(topLevel);
+}
+
+QRect X11ProgramRun::topLevelGeometry(unsigned long topLevel) const
+{
+    Display *display = m_session.display();
+    const auto restore = ignoreGoneWindows(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, topLevel, &attributes))
+        return QRect();
+    return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
 }
 
 bool X11ProgramRun::startClient()

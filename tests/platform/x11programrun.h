@@ -3,6 +3,7 @@
 #include "x11testclient.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QRect>
@@ -73,6 +74,12 @@ public:
     // The top-level window at the point is the program's, or the shield that takes the pen for
     // it without a compositing manager: a press there is the program's.
     bool takesPressAt(const QPoint &point) const;
+    // Where the top-level window stood when it was first mapped, from the server's notices in
+    // the order they came; an invalid rectangle when it was not mapped since the desktop
+    // started.
+    QRect firstMappedGeometry(unsigned long topLevel);
+    // Where the top-level window stands now.
+    QRect topLevelGeometry(unsigned long topLevel) const;
     // The floating menu of full-screen writing: the program's window of a tool bar's size.
     bool findFloatingMenu(ProgramWindow *menu) const;
     // Waits until the program shows its panel or its floating menu, and the client has the
@@ -89,4 +96,7 @@ private:
     X11TestClient m_client;
     QProcess m_program;
     QString m_error;
+    // The root's children: their last known and their first mapped geometry.
+    QHash<unsigned long, QRect> m_placed;
+    QHash<unsigned long, QRect> m_firstMapped;
 };
