@@ -27,6 +27,17 @@ const float sharedBand = 0.6f;    // and share this much of the lower one's heig
 const float joinedWidth = 1.6f;   // such a letter (m, w) is at most this wide for its height
 const float joinMargin = 1.0f;    // and the model takes the whole for a letter by this margin
 const std::string narrowLetters = "lI1|ij!"; // never two neighbours joined
+const float widestCharacter = 2.0f; // a stroke group wider than this for its height is letters
+
+// Whether a stroke group of the word is too wide to be one character: letters written joined
+// up, tied into one group by a later stroke over one of them (the bowls of a в after its stem).
+bool holdsRunOnLetters(const WordGroup &groups, float lineHeight)
+{
+    return std::any_of(groups.begin(), groups.end(), [&](const CharacterGroup &g) {
+        const InkBox box = groupBox(g);
+        return box.width() > widestCharacter * std::max(box.height(), 0.5f * lineHeight);
+    });
+}
 
 // Whether a character reads first as a mark of punctuation that small ink makes.
 bool readsAsStop(const Guesses &guesses)
@@ -321,7 +332,9 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
         return m_context.read(ink, size, searchWidth, &character, kind);
     });
     const WordSearch search(m_context.words());
-    std::vector<ResultCandidate> all = wordSegment(readWord(groups, line)).candidates;
+    std::vector<ResultCandidate> all;
+    if (!holdsRunOnLetters(groups, line.height))
+        all = wordSegment(readWord(groups, line)).candidates;
     for (const auto &trie : m_context.words().tries())
         for (const WordLattice::Path &path : lattice.words(*trie, m_limits.words))
             all.push_back(latticeCandidate(
@@ -342,6 +355,8 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
         for (const WordGuess &w : search.search(characters, m_limits.words, weights))
             all.push_back(latticeCandidate(lattice, cut.runs, w.letters, w.score));
     }
+    if (all.empty())
+        all = wordSegment(readWord(groups, line)).candidates;
     std::stable_sort(
         all.begin(), all.end(),
         [](const ResultCandidate &a, const ResultCandidate &b) { return a.score > b.score; });

@@ -1,5 +1,6 @@
 #include "engine/tools/modelsamples.h"
 
+#include "engine/tools/drawnletters.h"
 #include "engine/tools/hersheyfont.h"
 #include "engine/tools/inkcorpus.h"
 #include "engine/tools/inkfile.h"
@@ -53,6 +54,15 @@ bool inAlphabet(const std::string &label, MarkedLetters::Alphabet alphabet)
                                             : codes[0] >= 0x400 && codes[0] <= 0x4FF;
 }
 
+InkStrokes mirrored(const InkStrokes &ink)
+{
+    InkStrokes out = ink;
+    for (InkStroke &stroke : out)
+        for (InkPoint &p : stroke)
+            p.x = -p.x;
+    return out;
+}
+
 } // namespace
 
 ModelSamples::ModelSamples(const std::string &set)
@@ -61,10 +71,14 @@ ModelSamples::ModelSamples(const std::string &set)
                                                              : latinCharacters)
     , m_marked(set == "marked" || alphabetOf(set) != MarkedLetters::Latin)
     , m_alphabet(alphabetOf(set))
+    , m_lookalikes(ScriptFonts::lookalikesOf(set))
     , m_marks(markSeed)
 {
     if (set == "calculator")
         addDrawnSymbols();
+    for (const auto &[label, ink] : DrawnLetters::of(set))
+        for (int i = 0; i < drawnVariants && takesLetter(label); ++i)
+            m_templates.insert({label, ink});
 }
 
 void ModelSamples::addOperatorVariants(int count)
@@ -167,8 +181,24 @@ bool ModelSamples::addFont(const std::string &path)
             m_templates.insert({std::string(1, place), glyph});
         else if (letter != letters.end() && takesLetter(letter->second))
             m_templates.insert({letter->second, glyph});
+        if (letters.empty())
+            for (const auto &[label, mirror] : lookalikeLetters(std::string(1, place)))
+                m_templates.insert({label, mirror ? mirrored(glyph) : glyph});
     }
     return true;
+}
+
+// The letters of the set's alphabet that a Latin character's shape also writes, each with
+// whether it is the shape mirrored.
+std::vector<std::pair<std::string, bool>> ModelSamples::lookalikeLetters(const std::string &label) const
+{
+    std::vector<std::pair<std::string, bool>> out;
+    for (const ScriptFonts::Lookalike &l : m_lookalikes)
+        if (label.size() == 1 && label[0] == l.latin)
+            for (const std::string &letter : l.letters)
+                if (takesLetter(letter))
+                    out.push_back({letter, l.mirrored});
+    return out;
 }
 
 // A letter of the set's alphabet that is not written as a marked letter from its base.
@@ -222,7 +252,7 @@ bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse 
     // Digits written by hand look like o, l, z and s; unless asked, the fonts teach them.
     const bool lettersOnly = m_characters == latinCharacters && !use.digits;
     auto wanted = [&](const InkCorpus::Sample &s) {
-        return knows(setLabel(s.label)) && !s.ink.empty()
+        return (knows(setLabel(s.label)) || !lookalikeLetters(s.label).empty()) && !s.ink.empty()
                && (!lettersOnly || (s.label.size() == 1 && std::isalpha(uint8_t(s.label[0]))));
     };
     std::map<std::string, size_t> count, seen;
@@ -234,8 +264,12 @@ bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse 
             continue;
         const size_t i = seen[s.label] - 1 - size_t(use.skip), n = count[s.label] - size_t(use.skip);
         const size_t taken = use.most > 0 ? std::min(n, size_t(use.most)) : n;
-        if ((i + 1) * taken / n > i * taken / n)
+        if ((i + 1) * taken / n <= i * taken / n)
+            continue;
+        if (knows(setLabel(s.label)))
             m_samples.push_back({setLabel(s.label), s.ink, use.repeats, m_sources});
+        for (const auto &[label, mirror] : lookalikeLetters(s.label))
+            m_samples.push_back({label, mirror ? mirrored(s.ink) : s.ink, use.repeats, m_sources});
     }
     ++m_sources;
     return true;

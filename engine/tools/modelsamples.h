@@ -2,6 +2,7 @@
 
 #include "engine/inkpoint.h"
 #include "engine/tools/markedletters.h"
+#include "engine/tools/scriptfonts.h"
 
 #include <map>
 #include <string>
@@ -59,10 +60,12 @@ private:
     void addInkFile(const std::string &path);
     bool knows(const std::string &label) const;
     bool takesLetter(const std::string &label) const;
+    std::vector<std::pair<std::string, bool>> lookalikeLetters(const std::string &label) const;
 
     std::string m_characters;
     bool m_marked = false;
     MarkedLetters::Alphabet m_alphabet = MarkedLetters::Latin;
+    const std::vector<ScriptFonts::Lookalike> &m_lookalikes;
     MarkedLetters m_marks;
     std::multimap<std::string, InkStrokes> m_templates;
     std::vector<RealSample> m_samples;

@@ -35,7 +35,34 @@ const std::map<std::string, const Order *> &fonts()
     return all;
 }
 
+// The Latin shapes of upright Greek and Cyrillic letters, and of handwritten Cyrillic ones
+// (и written as u, п as n, т as m, д as g); a small letter that is its capital written
+// smaller takes the capital's shape too.
+const std::vector<ScriptFonts::Lookalike> greekLookalikes{
+    {'A', false, {"Α"}}, {'B', false, {"Β"}}, {'E', false, {"Ε"}}, {'Z', false, {"Ζ"}},
+    {'H', false, {"Η"}}, {'I', false, {"Ι"}}, {'K', false, {"Κ", "κ"}}, {'M', false, {"Μ"}},
+    {'N', false, {"Ν"}}, {'O', false, {"Ο", "ο"}}, {'o', false, {"ο"}}, {'P', false, {"Ρ"}},
+    {'T', false, {"Τ"}}, {'Y', false, {"Υ"}}, {'X', false, {"Χ"}}, {'x', false, {"χ"}},
+    {'v', false, {"ν"}}, {'u', false, {"υ"}}, {'p', false, {"ρ"}}, {'w', false, {"ω"}},
+};
+const std::vector<ScriptFonts::Lookalike> cyrillicLookalikes{
+    {'a', false, {"а"}}, {'c', false, {"с"}}, {'e', false, {"е"}}, {'o', false, {"о"}},
+    {'p', false, {"р"}}, {'x', false, {"х"}}, {'y', false, {"у"}}, {'u', false, {"и"}},
+    {'n', false, {"п"}}, {'m', false, {"т"}}, {'g', false, {"д"}}, {'A', false, {"А"}},
+    {'B', false, {"В", "в"}}, {'C', false, {"С", "с"}}, {'E', false, {"Е"}},
+    {'H', false, {"Н", "н"}}, {'K', false, {"К", "к"}}, {'M', false, {"М", "м"}},
+    {'O', false, {"О", "о"}}, {'P', false, {"Р"}}, {'T', false, {"Т", "т"}},
+    {'X', false, {"Х", "х"}}, {'Y', false, {"У"}}, {'3', false, {"З", "з"}},
+    {'N', true, {"И", "и"}}, {'R', true, {"Я", "я"}},
+};
+
 } // namespace
+
+const std::vector<ScriptFonts::Lookalike> &ScriptFonts::lookalikesOf(const std::string &alphabet)
+{
+    static const std::vector<Lookalike> none;
+    return alphabet == "greek" ? greekLookalikes : alphabet == "cyrillic" ? cyrillicLookalikes : none;
+}
 
 std::map<char, std::string> ScriptFonts::lettersOf(const std::string &path)
 {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zk {
 
@@ -15,6 +16,16 @@ class ScriptFonts
 public:
     // The letters of the font file by its places; none for a font of Latin letters.
     static std::map<char, std::string> lettersOf(const std::string &path);
+
+    // A Latin character whose glyphs and real ink, mirrored left to right where marked, are
+    // also shapes of letters of another alphabet as people write them.
+    struct Lookalike {
+        char latin;
+        bool mirrored;
+        std::vector<std::string> letters;
+    };
+    // Of the alphabet "greek" or "cyrillic"; none for another.
+    static const std::vector<Lookalike> &lookalikesOf(const std::string &alphabet);
 };
 
 } // namespace zk
