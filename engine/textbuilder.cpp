@@ -8,6 +8,7 @@
 #include "engine/wordcache.h"
 #include "engine/wordcase.h"
 #include "engine/wordlattice.h"
+#include "engine/wordpieces.h"
 #include "engine/wordsearch.h"
 #include "engine/wordtrie.h"
 
@@ -209,6 +210,8 @@ TextBuilder::CharacterRead TextBuilder::readGroup(const CharacterGroup &group,
             return read;
         }
     }
+    if (!size.inLine && !m_context.isIdeographic())
+        ink = WordPieces::marksTogether(ink);
     // In a line or a parser's region, a group may be no character at all (a joined-up word,
     // half a letter, two symbols): its candidates weigh as much as it likely is one.
     float character = 1;

@@ -19,6 +19,7 @@ const float dotSize = 0.2f;       // of the height: a late stroke this small is 
 const float pairReach = 1.0f;     // of the height: two dots of one letter stand this close
 const float pairLevel = 0.3f;     // of the height: at about the same height
 const float pairSpread = 0.25f;   // of the height: a diaeresis read at most this wide
+const float learntDot = 0.07f;    // of a letter's height with its marks: a dot drawn so wide
 
 float pathLength(const InkStroke &points, int first, int last)
 {
@@ -98,6 +99,18 @@ std::vector<int> corners(const InkStroke &points, float reach)
     return out;
 }
 
+// A ring of the given width about the box's middle.
+InkStroke ring(const InkBox &box, float width)
+{
+    InkStroke out;
+    const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    for (int k = 0; k <= 8; ++k) {
+        const float t = float(k) * 0.785398f;
+        out.push_back({cx + width / 2 * std::cos(t), cy + width / 2 * std::sin(t)});
+    }
+    return out;
+}
+
 } // namespace
 
 WordPieces::WordPieces(const InkStrokes &strokes, float height, const std::vector<size_t> &groupOf)
@@ -132,6 +145,27 @@ WordPieces::WordPieces(const InkStrokes &strokes, float height, const std::vecto
     placeDelayed(std::move(delayed), groupOf);
     for (const Piece &p : m_pieces)
         m_length += p.length;
+}
+
+InkStrokes WordPieces::marksTogether(const InkStrokes &strokes)
+{
+    const float height = boundingBox(strokes).height();
+    const WordPieces pieces(strokes, height, std::vector<size_t>(strokes.size(), 0));
+    if (!pieces.usable())
+        return strokes;
+    // A diaeresis's dots as the model learnt them: small rings, also where the pen only
+    // tapped.
+    InkStrokes out = pieces.m_strokes;
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const Piece &a = pieces.piece(i), &b = pieces.piece(i + 1);
+        if (!pieces.pairs(a, b))
+            continue;
+        for (const Piece *dot : {&a, &b})
+            if (std::max(dot->box.width(), dot->box.height()) < learntDot * height)
+                out[dot->stroke] = ring(dot->box, learntDot * height);
+        ++i;
+    }
+    return out;
 }
 
 std::vector<int> WordPieces::cuts(const InkStroke &points) const

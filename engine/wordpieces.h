@@ -32,6 +32,11 @@ public:
     // character group of each stroke (none: every stroke its own).
     WordPieces(const InkStrokes &strokes, float height, const std::vector<size_t> &groupOf = {});
 
+    // A character's strokes with a diaeresis's dots drawn together as in a word and, where the
+    // pen only tapped, as small rings: dots set wide over a letter's arms, or mere taps, read
+    // as the model learnt them.
+    static InkStrokes marksTogether(const InkStrokes &strokes);
+
     // False when the word has too many pieces to read this way.
     bool usable() const { return !m_pieces.empty() && m_pieces.size() <= maxPieces; }
     size_t size() const { return m_pieces.size(); }

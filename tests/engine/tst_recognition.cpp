@@ -389,6 +389,8 @@ private slots:
     void diaeresisAnySpread();
     void markedLettersInBoxes_data();
     void markedLettersInBoxes();
+    void markedLettersFromThePad_data();
+    void markedLettersFromThePad();
     void userWordsWin();
     void gestures_data();
     void gestures();
@@ -974,20 +976,27 @@ void TestRecognition::markedLettersInBoxes_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("label");
-    QTest::newRow("é") << "fr_FR" << "é";
-    QTest::newRow("ü") << "de_DE" << "ü";
-    QTest::newRow("ñ") << "es_ES" << "ñ";
-    QTest::newRow("ç") << "fr_FR" << "ç";
-    QTest::newRow("ø") << "da_DK" << "ø";
-    QTest::newRow("ł") << "pl_PL" << "ł";
-    QTest::newRow("λ") << "el_GR" << "λ";
-    QTest::newRow("ω") << "el_GR" << "ω";
-    QTest::newRow("ά") << "el_GR" << "ά";
-    QTest::newRow("Σ") << "el_GR" << "Σ";
-    QTest::newRow("ж") << "ru_RU" << "ж";
-    QTest::newRow("д") << "ru_RU" << "д";
-    QTest::newRow("й") << "ru_RU" << "й";
-    QTest::newRow("Б") << "ru_RU" << "Б";
+    QTest::addColumn<double>("dots"); // a diaeresis's dots font units apart (0: by the letter)
+    QTest::newRow("é") << "fr_FR" << "é" << 0.0;
+    QTest::newRow("ü") << "de_DE" << "ü" << 0.0;
+    QTest::newRow("ñ") << "es_ES" << "ñ" << 0.0;
+    QTest::newRow("ç") << "fr_FR" << "ç" << 0.0;
+    QTest::newRow("ø") << "da_DK" << "ø" << 0.0;
+    QTest::newRow("ł") << "pl_PL" << "ł" << 0.0;
+    QTest::newRow("λ") << "el_GR" << "λ" << 0.0;
+    QTest::newRow("ω") << "el_GR" << "ω" << 0.0;
+    QTest::newRow("ά") << "el_GR" << "ά" << 0.0;
+    QTest::newRow("Σ") << "el_GR" << "Σ" << 0.0;
+    QTest::newRow("ж") << "ru_RU" << "ж" << 0.0;
+    QTest::newRow("д") << "ru_RU" << "д" << 0.0;
+    QTest::newRow("й") << "ru_RU" << "й" << 0.0;
+    QTest::newRow("Б") << "ru_RU" << "Б" << 0.0;
+    // Dots over the arms of a u or the sides of an a and an o, as a pen sets them.
+    for (const double dots : {6.0, 9.0, 12.0}) {
+        QTest::addRow("ü, dots %g apart", dots) << "de_DE" << "ü" << dots;
+        QTest::addRow("ö, dots %g apart", dots) << "de_DE" << "ö" << dots;
+        QTest::addRow("ä, dots %g apart", dots) << "sv_SE" << "ä" << dots;
+    }
 }
 
 // A letter with its mark written in a box of the boxed pad reads as that letter.
@@ -995,10 +1004,11 @@ void TestRecognition::markedLettersInBoxes()
 {
     QFETCH(QString, language);
     QFETCH(QString, label);
+    QFETCH(double, dots);
     const QMap<QChar, zk::InkStrokes> font = fontLetters(heldOutFont(language));
     QVERIFY(!font.isEmpty());
     attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-iso.res"});
-    const Ink ink = markedFontWord(font, label, false, false);
+    const Ink ink = markedFontWord(font, label, false, false, dots);
     QRectF box;
     for (const Stroke &s : ink)
         for (const QPointF &p : s)
@@ -1006,6 +1016,39 @@ void TestRecognition::markedLettersInBoxes()
     const QRectF guide = box.adjusted(-10, -10, 10, 10);
     const QList<Node> text = recognize(ink, ZK_UNIT_BOXED, QRectF(guide.topLeft(), QSizeF(
         std::max(guide.width(), guide.height()), std::max(guide.width(), guide.height()))));
+    QCOMPARE(EngineDriver::words(text).value(0).section('\t', 0, 0), label);
+}
+
+// A tap of the pad: the point twice and a pixel on, so that it has a width.
+static Stroke tap(QPointF at)
+{
+    return {at, at, at + QPointF(1, 0)};
+}
+
+void TestRecognition::markedLettersFromThePad_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Ink>("ink");
+    QTest::addColumn<QString>("label");
+    // A u as a mouse writes it in a box of the boxed pad (116 x 196 pixels at 167, 361), its
+    // diaeresis two taps.
+    const Stroke u = polyline({{197, 445}, {198, 495}, {203, 515}, {213, 522}, {228, 522},
+                               {240, 512}, {246, 495}, {246, 445}, {246, 522}}, 6);
+    QTest::newRow("ü, dots over the arms") << "de_DE" << Ink{u, tap({203, 420}), tap({240, 420})} << "ü";
+    QTest::newRow("ü, dots close") << "de_DE" << Ink{u, tap({213, 420}), tap({231, 420})} << "ü";
+    const Stroke o = arc({221, 484}, 24, 38, -90, 270, 30);
+    QTest::newRow("ö, dots over the sides") << "de_DE" << Ink{o, tap({205, 420}), tap({238, 420})} << "ö";
+    QTest::newRow("ú") << "es_ES" << Ink{u, line({230, 405}, {212, 428}, 8)} << "ú";
+}
+
+// A letter with its mark as the boxed pad sends it, in the pad's box, reads as that letter.
+void TestRecognition::markedLettersFromThePad()
+{
+    QFETCH(QString, language);
+    QFETCH(Ink, ink);
+    QFETCH(QString, label);
+    attachPackage("1" + language + ".rcc", {language + "/" + language + "-ak-iso.res"});
+    const QList<Node> text = recognize(ink, ZK_UNIT_BOXED, QRectF(167, 361, 116, 196));
     QCOMPARE(EngineDriver::words(text).value(0).section('\t', 0, 0), label);
 }
 

@@ -41,6 +41,7 @@ class TestWordPieces : public QObject
 private slots:
     void joinedStrokeCutWhereLettersMeet();
     void lateDotStandsWithItsStem();
+    void wideDiaeresisDrawnTogether();
     void tooManyPiecesUnusable();
 };
 
@@ -88,6 +89,25 @@ void TestWordPieces::lateDotStandsWithItsStem()
     QCOMPARE(i[1].front().y, -30.0f);
     // A dot still weighs something against the long strokes.
     QVERIFY(pieces.share(1, 2) > 0.01f);
+}
+
+// A letter read alone has its diaeresis's dots drawn as close as a word's: about a quarter of
+// its height apart, about their middle, as rings; the letter stays.
+void TestWordPieces::wideDiaeresisDrawnTogether()
+{
+    const zk::InkStroke u = cups(1, 0);
+    const zk::InkStroke left = line({4, -30}, {6, -31}), right = line({94, -30}, {96, -31});
+    const zk::InkStrokes read = zk::WordPieces::marksTogether({u, left, right});
+    QCOMPARE(int(read.size()), 3);
+    QCOMPARE(int(read[0].size()), int(u.size()));
+    QCOMPARE(read[0].back().x, u.back().x);
+    const zk::InkBox a = zk::boundingBox(read[1]), b = zk::boundingBox(read[2]);
+    const float apart = (b.left + b.right - a.left - a.right) / 2;
+    QVERIFY2(apart > 0 && apart <= 0.25f * zk::boundingBox({u, left, right}).height() + 0.01f,
+             qPrintable(QString::number(apart)));
+    QVERIFY(std::fabs((a.left + a.right + b.left + b.right) / 4 - 50.0f) < 0.01f);
+    // Taps of the pen read as drawn dots, a few hundredths of the letter's height wide.
+    QVERIFY(a.width() > 4 && a.width() < 20);
 }
 
 void TestWordPieces::tooManyPiecesUnusable()
