@@ -29,10 +29,12 @@ Guesses stopsFor(bool ideographic)
     return {{".", 0.9f}, {",", 0.3f}};
 }
 
-// Letters whose small and capital forms differ only in size, with their marks; of those, the
-// ones whose mark stands over them and makes them this share of a capital taller.
-const std::string sizeOnly = "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž" "κοό" "вгжзийклмнопстхчшъыьэюя";
-const std::string markedOver = "ćčöóòôõőśšùúûüűźżž" "όй";
+// Letters whose small and capital forms differ only in size, with their marks (a marked i is
+// a stem under its mark, as its capital is); of those, the ones whose mark over or under them
+// makes them this share of a capital taller.
+const std::string sizeOnly =
+    "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž" "ìíîï" "κοό" "вгжзийклмнопстхчшъыьэюя";
+const std::string markedTaller = "ćčöóòôõőśšùúûüűźżž" "ìíîï" "çş" "όй";
 const float markHeight = 0.35f;
 // Ink lower than this share of a character is small: lower case is at most 2/3 of a
 // capital's height, and writers vary a letter's height by about a fifth.
@@ -50,7 +52,7 @@ std::string formBySize(const std::string &label, float relativeHeight, bool firs
     const std::string lower = zero ? "o" : Utf8::lowered(label);
     if (sizeOnly.find(lower) == std::string::npos)
         return {};
-    const bool over = label.size() > 1 && markedOver.find(lower) != std::string::npos;
+    const bool over = label.size() > 1 && markedTaller.find(lower) != std::string::npos;
     const bool small = !known || relativeHeight < smallShare + (over ? markHeight : 0.0f);
     return small ? lower : Utf8::raised(lower);
 }

@@ -85,18 +85,35 @@ float typicalHeight(const std::vector<CharacterGroup> &groups)
     return float(sum / double(to - from));
 }
 
+// The top of the group's letter without the marks over it (an umlaut's dots, an accent): ink
+// that stands wholly above the group's tallest stroke.
+float letterTop(const CharacterGroup &group)
+{
+    const EntryRef &tallest = *std::max_element(
+        group.begin(), group.end(),
+        [](const EntryRef &a, const EntryRef &b) { return a.box.height() < b.box.height(); });
+    float top = tallest.box.top;
+    for (const EntryRef &e : group)
+        if (e.box.bottom >= tallest.box.top)
+            top = std::min(top, e.box.top);
+    return top;
+}
+
+// The ascent reaches the tallest letter's top: a capital's marks over it stand higher than
+// the capitals of the line, and a marked capital would else be no taller than they.
 void measureAscents(LineGroup &line, const std::vector<CharacterGroup> &groups)
 {
-    std::vector<float> tops, bottoms;
+    std::vector<float> tops, letterTops, bottoms;
     for (const CharacterGroup &g : groups) {
         InkBox box = groupBox(g);
         tops.push_back(box.top);
+        letterTops.push_back(letterTop(g));
         bottoms.push_back(box.bottom);
     }
     if (groups.empty())
         return;
     float baseline = median(bottoms);
-    line.ascent = std::max(baseline - *std::min_element(tops.begin(), tops.end()), 1e-3f);
+    line.ascent = std::max(baseline - *std::min_element(letterTops.begin(), letterTops.end()), 1e-3f);
     line.typicalAscent = std::max(baseline - median(tops), 1e-3f);
 }
 

@@ -858,6 +858,15 @@ void TestRecognition::wordsWithMarks_data()
     QTest::newRow("Polish ż") << "pl_PL" << "może" << false << false;
     QTest::newRow("Polish ż, marks last") << "pl_PL" << "też" << false << true;
     QTest::newRow("Polish ż joined up") << "pl_PL" << "już" << true << true;
+    // A marked letter's case: a capital's mark over it, a small letter's below it or over its
+    // stem make the letter no taller than its case.
+    QTest::newRow("German Ü, marks last") << "de_DE" << "Über" << false << true;
+    QTest::newRow("German Ü") << "de_DE" << "Über" << false << false;
+    QTest::newRow("Turkish ç") << "tr_TR" << "çok" << false << false;
+    QTest::newRow("Turkish ç ş") << "tr_TR" << "şey" << false << false;
+    QTest::newRow("Italian ì") << "it_IT" << "così" << false << false;
+    QTest::newRow("Italian ì, marks last") << "it_IT" << "così" << false << true;
+    QTest::newRow("Italian à") << "it_IT" << "già" << false << false;
 }
 
 // Words of each language's lexicon written with their marks in its held-out font read first
