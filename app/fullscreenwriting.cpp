@@ -6,6 +6,7 @@
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
 #include "panel/panelservices.h"
+#include "platform/programdisplay.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegrator.h"
 #include "skin/skinreader.h"
@@ -490,7 +491,10 @@ void FullScreenWriting::relayPenUp(const QPoint &point)
 }
 
 // The view's window shows where its ink is painted, and one pixel off screen when it holds
-// none, as an empty shape would show the whole window.
+// none, as an empty shape would show the whole window. The shape goes to the server at once:
+// made on a timer after the last paint, it would otherwise wait for the next event the
+// program reads, and the server would show an earlier frame's shape, or the sent word's, in
+// black until then.
 void FullScreenWriting::updateInkShape()
 {
     ScrivelView *view = m_fullScreenView;
@@ -506,6 +510,7 @@ void FullScreenWriting::updateInkShape()
     if (ink.isEmpty())
         ink = QRegion(0, 0, 1, 1);
     view->setMask(ink);
+    ProgramDisplay::flush();
 }
 
 void FullScreenWriting::coverDesktop()

@@ -1,27 +1,12 @@
 #include "platform/inputshield.h"
 
-#include "platform/x11desktop.h"
-
-#include <QGuiApplication>
+#include "platform/programdisplay.h"
 
 #include <X11/Xlib.h>
 
-namespace {
-
-// The program's own connection, so that its requests and the toolkit's stay in order.
-Display *programDisplay()
-{
-    if (!X11Desktop::active())
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
-} // namespace
-
 InputShield::~InputShield()
 {
-    if (Display *display = programDisplay(); display && m_window) {
+    if (Display *display = ProgramDisplay::display(); display && m_window) {
         XDestroyWindow(display, m_window);
         XFlush(display);
     }
@@ -31,7 +16,7 @@ void InputShield::show(const QRect &area)
 {
     m_shown = true;
     m_area = area;
-    Display *display = programDisplay();
+    Display *display = ProgramDisplay::display();
     if (!display || area.isEmpty())
         return;
     if (!m_window) {
@@ -55,7 +40,7 @@ void InputShield::show(const QRect &area)
 void InputShield::hide()
 {
     m_shown = false;
-    Display *display = programDisplay();
+    Display *display = ProgramDisplay::display();
     if (!display || !m_window)
         return;
     XUnmapWindow(display, m_window);

@@ -20,6 +20,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 
 namespace {
 
@@ -189,6 +190,8 @@ private:
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
     // The full-screen view covers the whole screen: the pen then writes on it.
     bool fullScreenViewShown() const;
+    // The pixels of the full-screen view's window shape on the server; -1 without the view.
+    int fullScreenShapeArea() const;
     // Waits until the full-screen view shows and takes the pen where the strokes start, and
     // the screen under them has settled; the pointer stays where it is.
     bool readyToWrite(const QList<Stroke> &strokes) const;
@@ -356,6 +359,24 @@ bool TestX11Program::fullScreenViewShown() const
     });
 }
 
+int TestX11Program::fullScreenShapeArea() const
+{
+    for (const ProgramWindow &window : m_run->windows()) {
+        if (!window.geometry.contains(QRect(0, 0, 1280, 1024)))
+            continue;
+        int count = 0;
+        int ordering = 0;
+        XRectangle *rectangles = XShapeGetRectangles(m_session->display(), window.id,
+                                                     ShapeBounding, &count, &ordering);
+        int area = 0;
+        for (int i = 0; i < count; ++i)
+            area += rectangles[i].width * rectangles[i].height;
+        XFree(rectangles);
+        return area;
+    }
+    return -1;
+}
+
 bool TestX11Program::readyToWrite(const QList<Stroke> &strokes) const
 {
     if (!QTest::qWaitFor([this] { return fullScreenViewShown(); }, showTimeout)) {
@@ -483,7 +504,10 @@ void TestX11Program::fullScreenWordReachesClient_data()
 
 // Full-screen writing as a user meets it: the floating menu's pen, a word written on the
 // desktop, the ink shown there with the desktop still around it, read and sent into the client
-// from the floating menu, or carried back to the panel and sent from there.
+// from the floating menu, or carried back to the panel and sent from there. Sent from the
+// menu, the word leaves the desktop at once: the view's shape, which showed its ink, shrinks
+// to the pixel of an empty view on the server, with no further event to make the program send
+// it there.
 void TestX11Program::fullScreenWordReachesClient()
 {
     QFETCH(bool, fromPanel);
@@ -539,6 +563,8 @@ void TestX11Program::fullScreenWordReachesClient()
         QVERIFY(findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send));
     }
     QVERIFY(sendHello(send));
+    if (!fromPanel)
+        QTRY_VERIFY_WITH_TIMEOUT(fullScreenShapeArea() == 1, 1000);
 }
 
 // The panel hidden, a click into the client's text shows the quick-access button beside it
