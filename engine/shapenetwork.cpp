@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zk {
 
@@ -13,6 +14,12 @@ namespace {
 
 const uint8_t formatVersion = 1;
 const uint32_t largestLayer = 1u << 22; // weights of one layer
+
+// Outputs summed together: eight lanes, eight times.
+const size_t lanes = 8;
+const size_t blockLanes = 8;
+const size_t blockOutputs = lanes * blockLanes;
+using Lanes = float __attribute__((vector_size(lanes * sizeof(float))));
 
 void writeLayer(ByteWriter &w, const ShapeNetwork::Layer &layer)
 {
@@ -64,22 +71,40 @@ std::vector<float> ShapeNetwork::transposed(const Layer &layer)
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-// Eight lanes and fused multiply-adds where the processor has them.
-__attribute__((target_clones("arch=haswell", "default")))
+// Eight lanes where the processor has them.
+__attribute__((target_clones("avx2", "default")))
 #endif
 void ShapeNetwork::apply(const Layer &layer, const std::vector<float> &byInput, const float *in,
                          float *out)
 {
     const size_t outputs = size_t(layer.outputs);
-    std::copy(layer.biases.begin(), layer.biases.end(), out);
-    for (size_t i = 0; i < size_t(layer.inputs); ++i) {
+    std::vector<uint32_t> active;
+    active.reserve(size_t(layer.inputs));
+    for (size_t i = 0; i < size_t(layer.inputs); ++i)
+        if (in[i] != 0)
+            active.push_back(uint32_t(i));
+    // A block of outputs at a time, its sums held in registers while every input adds its row.
+    size_t o0 = 0;
+    for (; o0 + blockOutputs <= outputs; o0 += blockOutputs) {
+        Lanes sum[blockLanes];
+        std::memcpy(sum, layer.biases.data() + o0, sizeof sum);
+        for (uint32_t i : active) {
+            const float v = in[i];
+            const float *w = byInput.data() + i * outputs + o0;
+            for (size_t k = 0; k < blockLanes; ++k) {
+                Lanes row;
+                std::memcpy(&row, w + k * lanes, sizeof row);
+                sum[k] += row * v;
+            }
+        }
+        std::memcpy(out + o0, sum, sizeof sum);
+    }
+    std::copy(layer.biases.begin() + long(o0), layer.biases.end(), out + o0);
+    for (uint32_t i : active) {
         const float v = in[i];
-        if (v == 0)
-            continue;
         const float *__restrict w = byInput.data() + i * outputs;
-        float *__restrict sum = out;
-        for (size_t o = 0; o < outputs; ++o)
-            sum[o] += w[o] * v;
+        for (size_t o = o0; o < outputs; ++o)
+            out[o] += w[o] * v;
     }
 }
 
