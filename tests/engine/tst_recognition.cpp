@@ -1,6 +1,7 @@
 // Recognition of held-out ink: characters in boxes, a free-written line, edit gestures.
 #include "enginedriver.h"
 #include "inkfile.h"
+#include "mouseletters.h"
 #include "storedframe.h"
 
 #include "engine/tools/hersheyfont.h"
@@ -235,63 +236,15 @@ Ink userMarkedWord(const zk::HersheyFont &font, const QString &word, double half
     return ink + late;
 }
 
-// An arc of an ellipse about (cx, cy) from angle a0 to a1 (degrees, y down), in 14 steps.
-Stroke arc(double cx, double cy, double rx, double ry, double a0, double a1)
-{
-    Stroke out;
-    for (int i = 0; i <= 14; ++i) {
-        const double a = qDegreesToRadians(a0 + (a1 - a0) * i / 14);
-        out << QPointF(cx + rx * qCos(a), cy + ry * qSin(a));
-    }
-    return out;
-}
-
-// A letter as a person writes it upright with a mouse: its strokes in x-heights (y down from
-// the x-height's top, the baseline at 1), a mark written over it and its advance.
-struct MouseLetter {
-    Ink strokes;
-    Stroke mark;
-    double advance = 0.75;
-};
-
-MouseLetter mouseLetter(QChar c)
-{
-    const Stroke ring = arc(0.4, 0.5, 0.4, 0.5, -90, -450);
-    const Stroke stemAndN{{0, 0}, {0.02, 1}, {0.62, 0.05}, {0.64, 1}};
-    const Stroke breve{{0.05, -0.55}, {0.12, -0.28}, {0.32, -0.17}, {0.52, -0.27}, {0.6, -0.55}};
-    switch (c.unicode()) {
-    case u'с': return {{arc(0.4, 0.5, 0.4, 0.5, -40, -320)}, {}, 0.8};
-    case u'о': case u'ο': return {{ring}, {}, 0.8};
-    case u'ό': return {{ring}, {{0.4, -0.1}, {0.6, -0.45}}, 0.8};
-    case u'л': return {{{{0, 1}, {0.1, 0.8}, {0.18, 0.35}, {0.28, 0.02}, {0.7, 0}, {0.74, 1}}}, {}, 0.75};
-    case u'в':
-        return {{{{0.02, 0}, {0, 1}},
-                 {{0, 0.02}, {0.38, 0}, {0.52, 0.1}, {0.52, 0.32}, {0.32, 0.47}, {0.02, 0.5},
-                  {0.42, 0.53}, {0.6, 0.68}, {0.58, 0.9}, {0.4, 1}, {0, 0.98}}}, {}, 0.65};
-    case u'м': return {{{{0, 1}, {0.1, 0.02}, {0.4, 0.65}, {0.72, 0.02}, {0.82, 1}}}, {}, 0.85};
-    case u'и': return {{stemAndN}, {}, 0.65};
-    case u'й': return {{stemAndN}, breve, 0.65};
-    case u'р': return {{{{0, 0}, {0.02, 1.55}}, {{0, 0.05}, {0.35, 0}, {0.58, 0.15}, {0.6, 0.35}, {0.4, 0.52}, {0.02, 0.5}}}, {}, 0.65};
-    case u'λ': return {{{{0.02, -0.5}, {0.22, -0.42}, {0.7, 1}}, {{0.36, 0.28}, {0.02, 1}}}, {}, 0.75};
-    case u'γ':
-        return {{{{0, 0}, {0.12, -0.03}, {0.32, 0.5}, {0.36, 1.2}, {0.3, 1.55}, {0.24, 1.2}, {0.36, 0.8}, {0.68, 0}}}, {}, 0.75};
-    case u'ς':
-        return {{{{0.6, 0.05}, {0.3, 0}, {0.05, 0.3}, {0.05, 0.7}, {0.3, 0.95}, {0.55, 1.1}, {0.55, 1.35}, {0.35, 1.5}}}, {}, 0.7};
-    case u'κ': return {{{{0, 0}, {0.02, 1}}, {{0.58, 0}, {0.05, 0.52}, {0.62, 1}}}, {}, 0.65};
-    case u'α': {
-        Stroke a = arc(0.36, 0.5, 0.36, 0.5, -15, -345);
-        a << QPointF(0.58, 0.18) << QPointF(0.8, 0.02);
-        return {{a}, {}, 0.85};
-    }
-    case u'ι': return {{{{0.1, 0}, {0.12, 0.82}, {0.28, 1}}}, {}, 0.4};
-    default: return {};
-    }
-}
+using mouseletters::MouseLetter;
+using mouseletters::mouseLetter;
 
 // A word as the program hands the mouse's ink to the engine: upright letters 45 pixels to the
-// x-height with pen lifts between them or joined up, each mark written after the whole word,
-// every 4 pixels a point on whole pixels, y down, where the pad puts them.
-Ink mouseWord(const QString &word, bool joined)
+// x-height with pen lifts between them or joined up, each mark written after the whole word
+// or right after its letter, every step pixels a point on whole pixels, y down, where the pad
+// puts them.
+Ink mouseWord(const QString &word, bool joined, bool marksLast = true, double step = 4,
+              double zoom = 1)
 {
     const QPointF origin(60, 90);
     const double size = 45;
@@ -300,10 +253,10 @@ Ink mouseWord(const QString &word, bool joined)
         for (int i = 0; i < stroke.size(); ++i) {
             const QPointF a = origin + size * (stroke[i] + QPointF(x, 0));
             const QPointF b = i + 1 < stroke.size() ? origin + size * (stroke[i + 1] + QPointF(x, 0)) : a;
-            const int steps = qMax(1, int(QLineF(a, b).length() / 4));
+            const int steps = qMax(1, int(QLineF(a, b).length() / step));
             for (int k = 0; k < (i + 1 < stroke.size() ? steps : 1); ++k) {
                 const QPointF p = a + (b - a) * k / steps;
-                out << QPointF(qRound(p.x()), qRound(p.y()));
+                out << zoom * QPointF(qRound(p.x()), qRound(p.y()));
             }
         }
         return out;
@@ -319,7 +272,7 @@ Ink mouseWord(const QString &word, bool joined)
                 ink << placed(letter.strokes[i], x);
         }
         if (!letter.mark.isEmpty())
-            marks << placed(letter.mark, x);
+            (marksLast ? marks : ink) << placed(letter.mark, x);
         x += letter.advance + (joined ? 0.12 : 0.35);
     }
     return ink + marks;
@@ -383,6 +336,8 @@ private slots:
     void wordsWithMarks();
     void wordsWrittenWithTheMouse_data();
     void wordsWrittenWithTheMouse();
+    void wordsReadStrokeByStroke_data();
+    void wordsReadStrokeByStroke();
     void wordsWithUsersMarks_data();
     void wordsWithUsersMarks();
     void diaeresisAnySpread_data();
@@ -907,6 +862,46 @@ void TestRecognition::wordsWrittenWithTheMouse()
     const QStringList words = EngineDriver::words(recognize(mouseWord(word, joined), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().section('\t', 0, 0), word);
+}
+
+void TestRecognition::wordsReadStrokeByStroke_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Ink>("ink");
+    QTest::addColumn<QString>("word");
+    const QMap<QChar, zk::InkStrokes> font = fontLetters("rowmans");
+    QTest::newRow("λόγος, tonos after its letter") << "el_GR" << mouseWord("λόγος", false, false) << "λόγος";
+    QTest::newRow("λόγος, tonos last") << "el_GR" << mouseWord("λόγος", false) << "λόγος";
+    QTest::newRow("λόγος, a point every pixel and a half")
+        << "el_GR" << mouseWord("λόγος", false, false, 1.5) << "λόγος";
+    QTest::newRow("λόγος, five units a pixel")
+        << "el_GR" << mouseWord("λόγος", false, false, 1.5, 5) << "λόγος";
+    QTest::newRow("слово, five units a pixel")
+        << "ru_RU" << mouseWord("слово", false, false, 1.5, 5) << "слово";
+    QTest::newRow("слово, a point every pixel and a half")
+        << "ru_RU" << mouseWord("слово", false, false, 1.5) << "слово";
+    QTest::newRow("слово") << "ru_RU" << mouseWord("слово", false) << "слово";
+    QTest::newRow("hello") << "en_US" << markedFontWord(font, "hello", false, false) << "";
+    QTest::newRow("xqzv, off the lexicon") << "en_US" << markedFontWord(font, "xqzv", false, false) << "";
+    QTest::newRow("schön") << "de_DE" << markedFontWord(font, "schön", false, false) << "schön";
+    QTest::newRow("Mädchen, joined up") << "de_DE" << markedFontWord(font, "Mädchen", true, true) << "";
+}
+
+// The pad sends the whole ink again after every stroke: the reading after the last stroke is
+// the reading of the whole word at once (and the word, where one is given).
+void TestRecognition::wordsReadStrokeByStroke()
+{
+    QFETCH(QString, language);
+    QFETCH(Ink, ink);
+    QFETCH(QString, word);
+    attachWriting(language);
+    const QStringList whole = EngineDriver::words(recognize(ink, ZK_UNIT_FREE));
+    QStringList last;
+    for (int n = 1; n <= ink.size(); ++n)
+        last = EngineDriver::words(recognize(ink.mid(0, n), ZK_UNIT_FREE));
+    QCOMPARE(last, whole);
+    if (!word.isEmpty())
+        QCOMPARE(last.value(0).section('\t', 0, 0), word);
 }
 
 void TestRecognition::wordsWithUsersMarks_data()

@@ -1,6 +1,7 @@
 #include "cursivefixtures.h"
 #include "frozenpadclock.h"
 #include "inkreader.h"
+#include "mouseletters.h"
 #include "writepadfixtures.h"
 #include "modes/cursivecandidatesitem.h"
 #include "modes/cursiveexpansion.h"
@@ -84,6 +85,33 @@ QList<Stroke> penWord(const QHash<QChar, QList<Stroke>> &letters, const QString 
         for (const Stroke &s : letters.value(c))
             strokes << makePathStroke(place.map(s.path()));
         at.rx() += box.width() * scale + h / 6;
+    }
+    return strokes;
+}
+
+// A word in the Greek or Cyrillic mouse letters, x-height h, as the pointer draws it: a point
+// every thirtieth of h, each mark right after its letter.
+QList<QList<QPointF>> mouseWord(const QString &word, QPointF at, double h)
+{
+    QList<QList<QPointF>> strokes;
+    auto placed = [&](const QList<QPointF> &stroke) {
+        QList<QPointF> out;
+        for (int i = 0; i + 1 < stroke.size(); ++i) {
+            const QPointF a = at + h * stroke[i], b = at + h * stroke[i + 1];
+            const int steps = qMax(1, int(QLineF(a, b).length() / (h / 30)));
+            for (int k = 0; k < steps; ++k)
+                out << a + (b - a) * k / steps;
+        }
+        out << at + h * stroke.last();
+        return out;
+    };
+    for (const QChar c : word) {
+        const mouseletters::MouseLetter letter = mouseletters::mouseLetter(c);
+        for (const QList<QPointF> &stroke : letter.strokes)
+            strokes << placed(stroke);
+        if (!letter.mark.isEmpty())
+            strokes << placed(letter.mark);
+        at.rx() += h * (letter.advance + 0.35);
     }
     return strokes;
 }
@@ -185,6 +213,8 @@ private slots:
     void englishLine_data();
     void englishLine();
     void japaneseLine();
+    void wordWrittenStrokeByStroke_data();
+    void wordWrittenStrokeByStroke();
     void gestures_data();
     void gestures();
     void configurationChangeDuringALongRecognition();
@@ -267,6 +297,42 @@ void TestCursiveWritepad::englishLine()
     const QRectF written(Origin + QPointF(15, 24) * InkScale, QSizeF(104, 63) * InkScale);
     QVERIFY2(qAbs(hello.left() - written.left()) < 4 && qAbs(hello.bottom() - written.bottom()) < 4,
              qPrintable(QString("%1 %2").arg(hello.left()).arg(hello.bottom())));
+}
+
+void TestCursiveWritepad::wordWrittenStrokeByStroke_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("mouseLetters");
+    QTest::newRow("λόγος") << "el_GR" << "λόγος" << true;
+    QTest::newRow("слово") << "ru_RU" << "слово" << true;
+    QTest::newRow("hello") << "en_US" << "hello" << false;
+}
+
+// A word written stroke by stroke with the mouse 45 pixels to the x-height, each stroke read
+// before the next, reads as the word.
+void TestCursiveWritepad::wordWrittenStrokeByStroke()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, word);
+    QFETCH(bool, mouseLetters);
+    Pad p;
+    QVERIFY(p.configure(locale));
+    QList<QList<QPointF>> strokes;
+    if (mouseLetters) {
+        strokes = mouseWord(word, QPointF(200, 250), 225);
+    } else {
+        const QHash<QChar, QList<Stroke>> letters = penLetters("UJIpenchars-w01.txt");
+        for (const Stroke &s : penWord(letters, word, QPointF(200, 250), 450))
+            strokes << pointsOf(s);
+    }
+    for (const QList<QPointF> &stroke : strokes) {
+        const qsizetype before = p.exports.size();
+        p.mouseStroke(stroke);
+        QVERIFY(QTest::qWaitFor([&] { return p.exports.size() > before; }, 20000));
+        QVERIFY(!textOf(p.settledExport()).isEmpty());
+    }
+    QCOMPARE(textOf(p.settledExport()).trimmed(), word);
 }
 
 void TestCursiveWritepad::japaneseLine()
