@@ -60,8 +60,8 @@ TypesetMarks markTypesetInk(const RecognitionResult &result, const QList<QRectF>
             ready[i] = i == 0 ? true : bool(ready[i - 1]);
         } else if (typeset.contains(s.ink())) {
             ready[i] = true;
-        } else if (!threshold.isLaterThan(firstStamp(s.ink()))) {
-            const int remaining = int(threshold.msecsTo(firstStamp(s.ink())));
+        } else if (!threshold.isLaterThan(s.ink().latestStamp())) {
+            const int remaining = int(threshold.msecsTo(s.ink().latestStamp()));
             if (!marks.retry || remaining < marks.retryIn) {
                 marks.retryIn = remaining;
                 marks.retry = true;

@@ -25,7 +25,8 @@ struct TypesetMarks
     int layoutIn = 0;
 };
 
-// Marks as typeset the ink of top-level segments that are old enough and
+// Marks as typeset the ink of top-level segments whose last stroke is old enough (a word
+// still being written stays ink) and
 // clear of the keep-out rectangles (widened by twice the reference height on
 // both sides), and as settled those followed by six more ready segments.
 // Marks only grow.

@@ -14,6 +14,7 @@ class TestCursiveTypesetting : public QObject
 private slots:
     void ageDecides_data();
     void ageDecides();
+    void wordStillWrittenStaysInk();
     void settledNeedsSixReadyFollowers_data();
     void settledNeedsSixReadyFollowers();
     void separatorsFollowTheirPredecessor();
@@ -81,6 +82,20 @@ void TestCursiveTypesetting::ageDecides()
     QCOMPARE(marks.layoutDue, layoutIn >= 0);
     if (layoutIn >= 0)
         QCOMPARE(marks.layoutIn, layoutIn);
+}
+
+// A word that is still being written, its first stroke long ago but its last one just now,
+// stays ink until its last stroke is old enough.
+void TestCursiveTypesetting::wordStillWrittenStaysInk()
+{
+    const QList<Stroke> strokes{penStroke(QRectF(0, 0, 40, 50), now.addMSecs(-3000)),
+                                penStroke(QRectF(50, 0, 40, 50), now.addMSecs(-400))};
+    const RecognitionResult r = result({wordOn("hl", strokes)});
+    const TypesetMarks marks = markTypesetInk(r, {}, stampNow());
+    QVERIFY(marks.result.cachedInk(TypesetInk).isEmpty());
+    QVERIFY(marks.retry);
+    QCOMPARE(marks.retryIn, 1100);
+    QVERIFY(!marks.layoutDue);
 }
 
 void TestCursiveTypesetting::settledNeedsSixReadyFollowers_data()

@@ -304,20 +304,26 @@ void TestCursiveWritepad::wordWrittenStrokeByStroke_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("mouseLetters");
-    QTest::newRow("λόγος") << "el_GR" << "λόγος" << true;
-    QTest::newRow("слово") << "ru_RU" << "слово" << true;
-    QTest::newRow("hello") << "en_US" << "hello" << false;
+    QTest::addColumn<int>("msPerStroke");
+    for (const int ms : {0, 900}) {
+        const char *pace = ms ? ", slowly" : "";
+        QTest::addRow("λόγος%s", pace) << "el_GR" << "λόγος" << true << ms;
+        QTest::addRow("слово%s", pace) << "ru_RU" << "слово" << true << ms;
+        QTest::addRow("hello%s", pace) << "en_US" << "hello" << false << ms;
+    }
 }
 
 // A word written stroke by stroke with the mouse 45 pixels to the x-height, each stroke read
-// before the next, reads as the word.
+// before the next, reads as the word, also when the mouse takes its time over each stroke.
 void TestCursiveWritepad::wordWrittenStrokeByStroke()
 {
     QFETCH(QString, locale);
     QFETCH(QString, word);
     QFETCH(bool, mouseLetters);
+    QFETCH(int, msPerStroke);
     Pad p;
     QVERIFY(p.configure(locale));
+    FrozenPadClock clock;
     QList<QList<QPointF>> strokes;
     if (mouseLetters) {
         strokes = mouseWord(word, QPointF(200, 250), 225);
@@ -331,6 +337,8 @@ void TestCursiveWritepad::wordWrittenStrokeByStroke()
         p.mouseStroke(stroke);
         QVERIFY(QTest::qWaitFor([&] { return p.exports.size() > before; }, 20000));
         QVERIFY(!textOf(p.settledExport()).isEmpty());
+        clock.advance(msPerStroke);
+        QCoreApplication::processEvents();
     }
     QCOMPARE(textOf(p.settledExport()).trimmed(), word);
 }
