@@ -92,6 +92,10 @@ private:
 
 } // namespace
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Eight lanes and rounding instructions where the processor has them.
+__attribute__((target_clones("avx2", "default")))
+#endif
 std::vector<float> DirectionFeatures::of(const InkStrokes &ink)
 {
     std::vector<float> values(size_t(size), 0.0f);

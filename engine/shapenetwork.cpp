@@ -78,11 +78,14 @@ void ShapeNetwork::apply(const Layer &layer, const std::vector<float> &byInput, 
                          float *out)
 {
     const size_t outputs = size_t(layer.outputs);
-    std::vector<uint32_t> active;
-    active.reserve(size_t(layer.inputs));
-    for (size_t i = 0; i < size_t(layer.inputs); ++i)
-        if (in[i] != 0)
-            active.push_back(uint32_t(i));
+    // The nonzero inputs, listed without a branch: which are zero follows no pattern.
+    std::vector<uint32_t> active(size_t(layer.inputs));
+    size_t count = 0;
+    for (size_t i = 0; i < size_t(layer.inputs); ++i) {
+        active[count] = uint32_t(i);
+        count += in[i] != 0 ? 1 : 0;
+    }
+    active.resize(count);
     // A block of outputs at a time, its sums held in registers while every input adds its row.
     size_t o0 = 0;
     for (; o0 + blockOutputs <= outputs; o0 += blockOutputs) {

@@ -183,6 +183,10 @@ TemplateClassifier::Envelope TemplateClassifier::envelopeOf(const Path &path)
     return out;
 }
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Eight lanes and rounding instructions where the processor has them.
+__attribute__((target_clones("avx2", "default")))
+#endif
 float TemplateClassifier::lowerBound(const Columns &path, const Envelope &envelope)
 {
     if (path.empty || envelope.empty)
@@ -228,6 +232,10 @@ float TemplateClassifier::distance(const Columns &path, const Columns &ordered, 
     return std::min(d, distance(ordered, t.orderedColumns, std::min(d, bound)));
 }
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Eight lanes and rounding instructions where the processor has them.
+__attribute__((target_clones("avx2", "default")))
+#endif
 float TemplateClassifier::distance(const Columns &a, const Columns &b, float bound)
 {
     const int n = pathPoints;
