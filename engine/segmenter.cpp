@@ -113,7 +113,8 @@ void measureAscents(LineGroup &line, const std::vector<CharacterGroup> &groups)
     if (groups.empty())
         return;
     float baseline = median(bottoms);
-    line.ascent = std::max(baseline - *std::min_element(letterTops.begin(), letterTops.end()), 1e-3f);
+    const float top = *std::min_element(letterTops.begin(), letterTops.end());
+    line.ascent = std::max(baseline - top, 1e-3f);
     line.typicalAscent = std::max(baseline - median(tops), 1e-3f);
 }
 

@@ -84,20 +84,6 @@ InkStrokes markOf(MarkedLetters::Mark mark, const InkBox &b, float dots)
     }
 }
 
-// The glyph without the small strokes high over its stem (an i's dot).
-InkStrokes withoutDot(InkStrokes glyph)
-{
-    const InkBox whole = boundingBox(glyph);
-    glyph.erase(std::remove_if(glyph.begin(), glyph.end(),
-                               [&](const InkStroke &s) {
-                                   const InkBox b = boundingBox(s);
-                                   return std::max(b.width(), b.height()) < 0.35f * whole.height()
-                                          && b.bottom < whole.top + 0.5f * whole.height();
-                               }),
-                glyph.end());
-    return glyph;
-}
-
 } // namespace
 
 MarkedWriter::MarkedWriter(const HersheyFont &font)
@@ -147,7 +133,7 @@ bool MarkedWriter::letter(const std::string &label, InkStrokes &glyph, InkStroke
         return true;
     }
     if (std::string(it->base) == "i" || std::string(it->base) == "j")
-        glyph = withoutDot(glyph);
+        glyph = MarkedLetters::withoutDot(glyph);
     marks = markOf(it->mark, boundingBox(glyph), dots);
     return it->mark == MarkedLetters::NoDot || !marks.empty();
 }

@@ -272,22 +272,27 @@ InkStrokes MarkedLetters::markStrokes(Mark mark, const InkBox &letter)
     }
 }
 
+InkStrokes MarkedLetters::withoutDot(InkStrokes glyph)
+{
+    const InkBox whole = boundingBox(glyph);
+    glyph.erase(std::remove_if(glyph.begin(), glyph.end(),
+                               [&](const InkStroke &s) {
+                                   const InkBox b = boundingBox(s);
+                                   return std::max(b.width(), b.height()) < 0.35f * whole.height()
+                                          && b.bottom < whole.top + 0.5f * whole.height();
+                               }),
+                glyph.end());
+    return glyph;
+}
+
 InkStrokes MarkedLetters::write(const Letter &letter, const InkStrokes &base, const InkStrokes &second)
 {
     InkStrokes out = base;
     if (letter.mark == Acute || letter.mark == Grave || letter.mark == Circumflex
         || letter.mark == Diaeresis || letter.mark == NoDot) {
         // An i's own dot gives way to the mark: the small strokes high over its stem go.
-        if (letter.base && std::string(letter.base) == "i" && out.size() > 1) {
-            const InkBox whole = boundingBox(out);
-            out.erase(std::remove_if(out.begin(), out.end(),
-                                     [&](const InkStroke &s) {
-                                         const InkBox b = boundingBox(s);
-                                         return std::max(b.width(), b.height()) < 0.35f * whole.height()
-                                                && b.bottom < whole.top + 0.5f * whole.height();
-                                     }),
-                      out.end());
-        }
+        if (letter.base && std::string(letter.base) == "i" && out.size() > 1)
+            out = withoutDot(out);
     }
     if (out.empty() || letter.mark == NoDot)
         return out;

@@ -59,6 +59,8 @@ public:
     InkStrokes write(const Letter &letter, const InkStrokes &base, const InkStrokes &second = {});
     // Drawn templates of a letter that has no base letter.
     static std::vector<InkStrokes> drawn(const Letter &letter);
+    // The glyph without the small strokes high over its stem (an i's dot).
+    static InkStrokes withoutDot(InkStrokes glyph);
 
 private:
     InkStroke shape(Mark mark);
