@@ -59,6 +59,7 @@ bool CharacterClassifier::open(const Sources &sources)
     m_model.reset();
     m_network.reset();
     m_templates.reset();
+    m_templateLabels.clear();
     if (!sources.modelBytes.empty() || !sources.modelPath.empty()) {
         m_model = sources.modelBytes.empty() ? ZinniaModel::fromFile(sources.modelPath)
                                              : ZinniaModel::fromBytes(sources.modelBytes);
@@ -77,6 +78,9 @@ bool CharacterClassifier::open(const Sources &sources)
             return false;
         m_templates = std::move(templates);
     }
+    if (m_network && m_templates)
+        for (const std::string &label : m_network->labels())
+            m_templateLabels.push_back(m_templates->labelIndex(label));
     return isOpen();
 }
 
@@ -118,6 +122,7 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
     std::vector<float> scores = m_network->logProbabilities(DirectionFeatures::of(ink));
     character = 1;
     std::vector<size_t> order;
+    order.reserve(labels.size());
     for (size_t i = 0; i < labels.size(); ++i) {
         if (labels[i].empty())
             character = 1 - std::exp(scores[i]);
@@ -127,16 +132,17 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
     auto byScore = [&](size_t a, size_t b) { return scores[a] > scores[b]; };
     const size_t n = std::min(order.size(), std::max(leadingLabels, size_t(count)));
     // Only the leading labels are ranked: the others make up the total alone.
-    std::partial_sort(order.begin(), order.begin() + long(n), order.end(), byScore);
+    std::nth_element(order.begin(), order.begin() + long(n), order.end(), byScore);
+    std::sort(order.begin(), order.begin() + long(n), byScore);
     size_t unsure = 0;
     while (unsure < std::min(n, unsureLabels)
            && scores[order[unsure]] >= scores[order[0]] - templateReach)
         ++unsure;
     if (m_templates && unsure > 1 && (kind == Whole || character >= templateCharacter)) {
         // The leading labels move by their templates' likeness, against its mean among them.
-        std::vector<std::string> leading;
+        std::vector<int> leading;
         for (size_t k = 0; k < unsure; ++k)
-            leading.push_back(labels[order[k]]);
+            leading.push_back(m_templateLabels[order[k]]);
         const std::vector<float> d = m_templates->distances(ink, leading);
         float sum = 0, nearest = unlikeDistance;
         int known = 0;
@@ -166,9 +172,11 @@ Guesses CharacterClassifier::fromNetwork(const InkStrokes &ink, const InkBox &bo
         std::sort(order.begin(), order.begin() + long(n), byScore);
     }
     float total = 0;
-    for (size_t i : order)
-        total += std::exp(scores[i]);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (!labels[i].empty())
+            total += std::exp(scores[i]);
     Guesses guesses;
+    guesses.reserve(std::min(order.size(), size_t(count)));
     for (size_t k = 0; k < order.size() && int(k) < count; ++k) {
         const float p = std::exp(scores[order[k]]) / total;
         guesses.push_back({labels[order[k]], std::max(p, leastProbability), logOdds(p)});

@@ -62,6 +62,7 @@ private:
     std::shared_ptr<const ZinniaModel> m_model;
     std::unique_ptr<ShapeNetwork> m_network;
     std::unique_ptr<TemplateClassifier> m_templates;
+    std::vector<int> m_templateLabels; // per network label, its index among the templates'
     Shaping m_shaping = Canonical;
 };
 

@@ -51,7 +51,11 @@ TemplateClassifier::Path TemplateClassifier::pathOf(const InkStrokes &ink)
         InkPoint from, to;
         bool air;
     };
+    size_t points = 0;
+    for (const InkStroke &s : ink)
+        points += s.size() + 1;
     std::vector<Step> steps;
+    steps.reserve(points);
     const InkStroke *previous = nullptr;
     InkBox box;
     for (const InkStroke &s : ink) {
@@ -74,8 +78,8 @@ TemplateClassifier::Path TemplateClassifier::pathOf(const InkStrokes &ink)
         total += length(s.from, s.to);
     if (!std::isfinite(total) || !std::isfinite(box.width()) || !std::isfinite(box.height()))
         return path; // ink beyond any pad: no path to compare
-    std::vector<InkPoint> at;
-    std::vector<float> air;
+    InkPoint at[pathPoints];
+    float air[pathPoints];
     size_t k = 0;
     float walked = 0; // the length before step k
     for (int i = 0; i < pathPoints; ++i) {
@@ -87,52 +91,60 @@ TemplateClassifier::Path TemplateClassifier::pathOf(const InkStrokes &ink)
         const Step &s = steps[k];
         const float l = length(s.from, s.to);
         const float t = l > 0 ? std::clamp((wanted - walked) / l, 0.0f, 1.0f) : 0.0f;
-        at.push_back({s.from.x + (s.to.x - s.from.x) * t, s.from.y + (s.to.y - s.from.y) * t});
-        air.push_back(s.air ? 1.0f : 0.0f);
+        at[i] = {s.from.x + (s.to.x - s.from.x) * t, s.from.y + (s.to.y - s.from.y) * t};
+        air[i] = s.air ? 1.0f : 0.0f;
     }
     const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
     const float scale = std::max({box.width(), box.height(), 1e-3f});
+    path.reserve(pathPoints);
     for (int i = 0; i < pathPoints; ++i) {
-        const InkPoint &a = at[size_t(std::max(0, i - 1))];
-        const InkPoint &b = at[size_t(std::min(pathPoints - 1, i + 1))];
+        const InkPoint &a = at[std::max(0, i - 1)];
+        const InkPoint &b = at[std::min(pathPoints - 1, i + 1)];
         float dx = b.x - a.x, dy = b.y - a.y;
         const float n = norm(dx, dy);
         if (n > 0) {
             dx /= n;
             dy /= n;
         }
-        path.push_back({(at[size_t(i)].x - cx) / scale, (at[size_t(i)].y - cy) / scale, dx, dy,
-                        air[size_t(i)]});
+        path.push_back({(at[i].x - cx) / scale, (at[i].y - cy) / scale, dx, dy, air[i]});
     }
     return path;
 }
 
-TemplateClassifier::Path TemplateClassifier::orderedPathOf(const InkStrokes &ink)
+TemplateClassifier::Shape TemplateClassifier::shapeOf(const InkStrokes &ink)
 {
-    InkStrokes strokes;
+    Shape shape;
+    shape.columns = columnsOf(pathOf(ink));
+    std::vector<std::pair<float, const InkStroke *>> strokes;
+    strokes.reserve(ink.size());
     for (const InkStroke &s : ink)
-        if (!s.empty())
-            strokes.push_back(s);
+        if (!s.empty()) {
+            const InkBox b = boundingBox(s);
+            strokes.push_back({(b.left + b.right) / 2 + 0.25f * (b.top + b.bottom) / 2, &s});
+        }
     if (strokes.size() < 2)
-        return {};
-    auto key = [](const InkStroke &s) {
-        const InkBox b = boundingBox(s);
-        return (b.left + b.right) / 2 + 0.25f * (b.top + b.bottom) / 2;
-    };
+        return shape;
     std::stable_sort(strokes.begin(), strokes.end(),
-                     [&](const InkStroke &a, const InkStroke &b) { return key(a) < key(b); });
-    return pathOf(strokes);
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    shape.reordered = !std::is_sorted(strokes.begin(), strokes.end(),
+                                      [](const auto &a, const auto &b) { return a.second < b.second; });
+    if (!shape.reordered) {
+        shape.ordered = shape.columns;
+        return shape;
+    }
+    InkStrokes ordered;
+    for (const auto &s : strokes)
+        ordered.push_back(*s.second);
+    shape.ordered = columnsOf(pathOf(ordered));
+    return shape;
 }
 
 TemplateClassifier::Template TemplateClassifier::templateOf(std::string label, InkStrokes ink)
 {
-    Template t{std::move(label), std::move(ink), {}, {}, {}, {}, {}};
-    t.path = pathOf(t.ink);
-    const Path ordered = orderedPathOf(t.ink);
-    t.columns = columnsOf(t.path);
-    t.orderedColumns = columnsOf(ordered);
-    t.envelope = envelopeOf(t.path);
-    t.orderedEnvelope = envelopeOf(ordered);
+    Template t{std::move(label), std::move(ink), {}, {}, {}};
+    t.shape = shapeOf(t.ink);
+    t.envelope = envelopeOf(t.shape.columns);
+    t.orderedEnvelope = envelopeOf(t.shape.ordered);
     return t;
 }
 
@@ -153,26 +165,25 @@ TemplateClassifier::Columns TemplateClassifier::columnsOf(const Path &path)
     return out;
 }
 
-TemplateClassifier::Envelope TemplateClassifier::envelopeOf(const Path &path)
+TemplateClassifier::Envelope TemplateClassifier::envelopeOf(const Columns &path)
 {
-    const int n = int(path.size());
     Envelope out;
-    if (n != pathPoints)
+    if (path.empty)
         return out;
+    const int n = pathPoints;
     for (int k = 0; k < boundPoints; ++k) {
         const int i = k * boundStep;
         float at[4] = {infinity, infinity, -infinity, -infinity};
         float toward[4] = {infinity, infinity, -infinity, -infinity};
         for (int j = std::max(0, i - band); j <= std::min(n - 1, i + band); ++j) {
-            const Point &p = path[size_t(j)];
-            at[0] = std::min(at[0], p.x);
-            at[1] = std::min(at[1], p.y);
-            at[2] = std::max(at[2], p.x);
-            at[3] = std::max(at[3], p.y);
-            toward[0] = std::min(toward[0], p.dx);
-            toward[1] = std::min(toward[1], p.dy);
-            toward[2] = std::max(toward[2], p.dx);
-            toward[3] = std::max(toward[3], p.dy);
+            at[0] = std::min(at[0], path.x[j]);
+            at[1] = std::min(at[1], path.y[j]);
+            at[2] = std::max(at[2], path.x[j]);
+            at[3] = std::max(at[3], path.y[j]);
+            toward[0] = std::min(toward[0], path.dx[j]);
+            toward[1] = std::min(toward[1], path.dy[j]);
+            toward[2] = std::max(toward[2], path.dx[j]);
+            toward[3] = std::max(toward[3], path.dy[j]);
         }
         for (int side = 0; side < 4; ++side) {
             out.at[side][k] = at[side];
@@ -214,22 +225,21 @@ float TemplateClassifier::lowerBound(const Columns &path, const Envelope &envelo
     return sum / float(2 * pathPoints);
 }
 
-float TemplateClassifier::lowerBound(const Columns &path, const Columns &ordered,
-                                     const Template &t)
+float TemplateClassifier::lowerBound(const Shape &ink, const Template &t)
 {
-    const float d = lowerBound(path, t.envelope);
-    if (ordered.empty || t.orderedEnvelope.empty)
+    const float d = lowerBound(ink.columns, t.envelope);
+    // Both in writing order: the second bound would be the first.
+    if (ink.ordered.empty || t.orderedEnvelope.empty || !(ink.reordered || t.shape.reordered))
         return d;
-    return std::min(d, lowerBound(ordered, t.orderedEnvelope));
+    return std::min(d, lowerBound(ink.ordered, t.orderedEnvelope));
 }
 
-float TemplateClassifier::distance(const Columns &path, const Columns &ordered, const Template &t,
-                                   float bound)
+float TemplateClassifier::distance(const Shape &ink, const Template &t, float bound)
 {
-    const float d = distance(path, t.columns, bound);
-    if (ordered.empty || t.orderedColumns.empty)
+    const float d = distance(ink.columns, t.shape.columns, bound);
+    if (ink.ordered.empty || t.shape.ordered.empty || !(ink.reordered || t.shape.reordered))
         return d;
-    return std::min(d, distance(ordered, t.orderedColumns, std::min(d, bound)));
+    return std::min(d, distance(ink.ordered, t.shape.ordered, std::min(d, bound)));
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
@@ -241,34 +251,38 @@ float TemplateClassifier::distance(const Columns &a, const Columns &b, float bou
     const int n = pathPoints;
     if (a.empty || b.empty)
         return infinity;
-    float previous[pathPoints], row[pathPoints], cost[2 * band + 1];
-    std::fill(std::begin(previous), std::end(previous), infinity);
+    // Two rows that take turns, each a cell wider at both ends, so that the cells beside the
+    // band read as unreachable. A row's band reaches one cell further right than the one
+    // before, where no row has written yet.
+    float rows[2][pathPoints + 2], cost[2 * band + 1], above[2 * band + 1];
+    std::fill(&rows[0][0], &rows[0][0] + 2 * (pathPoints + 2), infinity);
+    float *previous = rows[0] + 1, *row = rows[1] + 1;
     const float limit = bound * float(2 * n);
     for (int i = 0; i < n; ++i) {
         const int lo = std::max(0, i - band), hi = std::min(n - 1, i + band);
-        // The costs of the row first, in a loop the compiler runs several lanes wide.
+        // What does not depend on the cell to the left first, in loops the compiler runs
+        // several lanes wide: the costs, and the way in from the row before. Adding after the
+        // least equals the least of the sums, so the cells come out as by the usual rule.
         for (int j = lo; j <= hi; ++j) {
             const float x = a.x[i] - b.x[j], y = a.y[i] - b.y[j];
             const float dx = a.dx[i] - b.dx[j], dy = a.dy[i] - b.dy[j];
             cost[j - lo] = std::sqrt(x * x + y * y) + directionWeight * std::sqrt(dx * dx + dy * dy)
                            + airWeight * std::abs(a.air[i] - b.air[j]);
         }
-        std::fill(std::begin(row), std::end(row), infinity);
-        float least = infinity;
+        for (int j = lo; j <= hi; ++j)
+            above[j - lo] = std::min(previous[j], previous[j - 1]) + cost[j - lo];
+        if (i == 0)
+            above[0] = cost[0];
+        row[lo - 1] = infinity;
+        float least = infinity, left = infinity;
         for (int j = lo; j <= hi; ++j) {
-            float before = i == 0 && j == 0 ? 0.0f : infinity;
-            if (i > 0)
-                before = std::min(before, previous[j]);
-            if (j > 0)
-                before = std::min(before, row[j - 1]);
-            if (i > 0 && j > 0)
-                before = std::min(before, previous[j - 1]);
-            row[j] = before + cost[j - lo];
-            least = std::min(least, row[j]);
+            left = std::min(above[j - lo], left + cost[j - lo]);
+            row[j] = left;
+            least = std::min(least, left);
         }
         if (least > limit)
             return infinity;
-        std::copy(std::begin(row), std::end(row), std::begin(previous));
+        std::swap(previous, row);
     }
     return previous[n - 1] / float(2 * n);
 }
@@ -281,8 +295,8 @@ float TemplateClassifier::unitDistance() const
         float best = infinity;
         for (size_t j = 0; j < m_templates.size(); ++j)
             if (m_labelOf[j] != m_labelOf[i])
-                best = std::min(best,
-                                distance(m_templates[i].columns, m_templates[j].columns, best));
+                best = std::min(best, distance(m_templates[i].shape.columns,
+                                               m_templates[j].shape.columns, best));
         if (best < infinity)
             nearest.push_back(best);
     }
@@ -300,7 +314,7 @@ bool TemplateClassifier::setTemplates(std::vector<Template> templates, int perLa
     m_labelOf.clear();
     m_ofLabel.clear();
     for (auto t = templates.rbegin(); t != templates.rend(); ++t) { // the latest first
-        if (t->path.empty() || ++kept[t->label] > perLabel)
+        if (t->shape.columns.empty || ++kept[t->label] > perLabel)
             continue;
         auto known = std::find(m_labels.begin(), m_labels.end(), t->label);
         const size_t label = size_t(known - m_labels.begin());
@@ -327,27 +341,26 @@ bool TemplateClassifier::train(const std::vector<Sample> &samples, int perLabel)
     return true;
 }
 
-std::vector<std::pair<float, size_t>> TemplateClassifier::byBound(const Columns &path,
-                                                                  const Columns &ordered) const
+std::vector<std::pair<float, size_t>> TemplateClassifier::byBound(const Shape &ink) const
 {
     std::vector<std::pair<float, size_t>> out;
     for (size_t i = 0; i < m_templates.size(); ++i)
-        out.push_back({lowerBound(path, ordered, m_templates[i]), i});
+        out.push_back({lowerBound(ink, m_templates[i]), i});
     std::sort(out.begin(), out.end());
     return out;
 }
 
 std::vector<std::pair<float, size_t>>
-TemplateClassifier::nearest(const Columns &path, const Columns &ordered, int count) const
+TemplateClassifier::nearest(const Shape &ink, int count) const
 {
     // Likely templates first, so that the bound of the count-th label soon cuts the others.
     std::vector<float> byLabel(m_labels.size(), infinity);
     float cut = infinity;
-    for (const auto &[bound, i] : byBound(path, ordered)) {
+    for (const auto &[bound, i] : byBound(ink)) {
         float &known = byLabel[m_labelOf[i]];
         if (bound >= std::min(known, cut))
             continue;
-        const float d = distance(path, ordered, m_templates[i], std::min(known, cut));
+        const float d = distance(ink, m_templates[i], std::min(known, cut));
         if (d >= known)
             continue;
         known = d;
@@ -367,26 +380,31 @@ TemplateClassifier::nearest(const Columns &path, const Columns &ordered, int cou
     return out;
 }
 
+int TemplateClassifier::labelIndex(const std::string &label) const
+{
+    auto it = std::find(m_labels.begin(), m_labels.end(), label);
+    return it == m_labels.end() ? -1 : int(it - m_labels.begin());
+}
+
 std::vector<float> TemplateClassifier::distances(const InkStrokes &ink,
-                                                 const std::vector<std::string> &labels) const
+                                                 const std::vector<int> &labels) const
 {
     std::vector<float> out(labels.size(), infinity);
-    const Columns path = columnsOf(pathOf(ink)), ordered = columnsOf(orderedPathOf(ink));
-    if (path.empty)
+    const Shape shape = shapeOf(ink);
+    if (shape.columns.empty)
         return out;
     std::vector<std::pair<float, size_t>> bounds;
     for (size_t i = 0; i < labels.size(); ++i) {
-        auto it = std::find(m_labels.begin(), m_labels.end(), labels[i]);
-        if (it == m_labels.end())
+        if (labels[i] < 0 || size_t(labels[i]) >= m_ofLabel.size())
             continue;
         bounds.clear();
-        for (size_t t : m_ofLabel[size_t(it - m_labels.begin())])
-            bounds.push_back({lowerBound(path, ordered, m_templates[t]), t});
+        for (size_t t : m_ofLabel[size_t(labels[i])])
+            bounds.push_back({lowerBound(shape, m_templates[t]), t});
         const size_t measured = std::min(bounds.size(), measuredPerLabel);
         std::partial_sort(bounds.begin(), bounds.begin() + long(measured), bounds.end());
         float best = infinity;
         for (size_t k = 0; k < measured && bounds[k].first < best; ++k)
-            best = std::min(best, distance(path, ordered, m_templates[bounds[k].second], best));
+            best = std::min(best, distance(shape, m_templates[bounds[k].second], best));
         out[i] = best / m_unit;
     }
     return out;
@@ -395,10 +413,10 @@ std::vector<float> TemplateClassifier::distances(const InkStrokes &ink,
 Guesses TemplateClassifier::classify(const InkStrokes &ink, int count) const
 {
     Guesses guesses;
-    const Columns path = columnsOf(pathOf(ink));
-    if (path.empty || count <= 0 || m_templates.empty())
+    const Shape shape = shapeOf(ink);
+    if (shape.columns.empty || count <= 0 || m_templates.empty())
         return guesses;
-    const auto order = nearest(path, columnsOf(orderedPathOf(ink)), count);
+    const auto order = nearest(shape, count);
     const float best = order[0].first;
     const float second = order.size() > 1 ? order[1].first : infinity;
     const float confidence = 1.0f / (1.0f + std::exp((best - halfConfidence) * confidenceSlope));
@@ -461,7 +479,7 @@ bool TemplateClassifier::load(const std::string &payload)
         if (!r.ok() || t.label.empty() || !Utf8::isValid(t.label))
             return false;
         t = templateOf(std::move(t.label), std::move(t.ink));
-        if (t.path.empty())
+        if (t.shape.columns.empty)
             return false;
         templates.push_back(std::move(t));
     }

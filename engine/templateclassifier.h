@@ -31,11 +31,13 @@ public:
     // than the user's letters lie to each other, and nearer than to any other label.
     Guesses classify(const InkStrokes &ink, int count) const;
 
-    // The distance of the ink to the nearest sample of each of the labels, in the unit of the
-    // samples' own distances between labels; infinity for a label without samples.
-    // Each label is measured against its few templates that bound nearest.
-    std::vector<float> distances(const InkStrokes &ink,
-                                 const std::vector<std::string> &labels) const;
+    // The index of a label among the templates' labels; -1 for a label without samples.
+    int labelIndex(const std::string &label) const;
+
+    // The distance of the ink to the nearest sample of each of the labels (by labelIndex), in
+    // the unit of the samples' own distances between labels; infinity for a label without
+    // samples. Each label is measured against its few templates that bound nearest.
+    std::vector<float> distances(const InkStrokes &ink, const std::vector<int> &labels) const;
 
     std::string payload() const;
     // False for bad data or no template.
@@ -66,40 +68,40 @@ private:
         float at[4][boundPoints]{}, toward[4][boundPoints]{};
         bool empty = true;
     };
+    // Ink as the warping reads it: its path in writing order and the path of its strokes
+    // taken from left to right (empty for fewer than two strokes).
+    struct Shape {
+        Columns columns, ordered;
+        bool reordered = false; // left to right is not the writing order
+    };
     struct Template {
         std::string label;
         InkStrokes ink;
-        Path path;
-        Columns columns;
-        Columns orderedColumns; // of its strokes from left to right, when it has several
+        Shape shape;
         Envelope envelope, orderedEnvelope;
     };
 
     static Template templateOf(std::string label, InkStrokes ink);
+    static Shape shapeOf(const InkStrokes &ink);
     static Path pathOf(const InkStrokes &ink);
     static Columns columnsOf(const Path &path);
-    static Envelope envelopeOf(const Path &path);
-    // A bound below the distance of a path to a template, in the distance's measure.
-    static float lowerBound(const Columns &path, const Columns &ordered, const Template &t);
+    static Envelope envelopeOf(const Columns &path);
+    // A bound below the distance of ink to a template, in the distance's measure.
+    static float lowerBound(const Shape &ink, const Template &t);
     static float lowerBound(const Columns &path, const Envelope &envelope);
-    // The path of the strokes taken from left to right; empty for fewer than two strokes.
-    static Path orderedPathOf(const InkStrokes &ink);
-    // The distance of a path to a template: the nearer of the paths in writing order and in
+    // The distance of ink to a template: the nearer of the paths in writing order and in
     // order from left to right, so that writers who build a letter in another order meet.
-    static float distance(const Columns &path, const Columns &ordered, const Template &t,
-                          float bound);
+    static float distance(const Shape &ink, const Template &t, float bound);
     // The warped distance, or infinity once it must exceed bound.
     static float distance(const Columns &a, const Columns &b, float bound);
     bool setTemplates(std::vector<Template> templates, int perLabel);
     // The unit of distance: the median distance of a sample to the nearest sample of
     // another label (repeated samples of one label do not shrink it).
     float unitDistance() const;
-    // Each label's distance to the path, in units, for the nearest `count` labels.
-    std::vector<std::pair<float, size_t>> nearest(const Columns &path, const Columns &ordered,
-                                                  int count) const;
+    // Each label's distance to the ink, in units, for the nearest `count` labels.
+    std::vector<std::pair<float, size_t>> nearest(const Shape &ink, int count) const;
     // The templates by their bounds, least first.
-    std::vector<std::pair<float, size_t>> byBound(const Columns &path,
-                                                  const Columns &ordered) const;
+    std::vector<std::pair<float, size_t>> byBound(const Shape &ink) const;
 
     std::vector<Template> m_templates;
     std::vector<std::string> m_labels;
