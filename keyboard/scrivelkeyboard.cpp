@@ -308,6 +308,8 @@ void ScrivelKeyboard::createPadButtons(QLayout *bar, QWidget *)
         button->setToolTip(toolTip);
         button->setCheckable(true);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Artwork, not text: a right-to-left interface would mirror it.
+        button->setLayoutDirection(Qt::LeftToRight);
         group->addButton(button);
         bar->addWidget(button);
         return button;

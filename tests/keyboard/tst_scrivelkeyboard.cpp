@@ -133,6 +133,7 @@ private slots:
     void deadKeyScreensKeepTheKeySize();
     void toggleButtonsFollowTheirKeys();
     void mathLayout();
+    void layoutButtonsUnmirroredRightToLeft();
     void keysFillTheirRows_data();
     void keyColoursByLabel_data();
     void keyColoursByLabel();
@@ -332,6 +333,22 @@ void TestScrivelKeyboard::mathLayout()
 
     Panel empty{QString()};
     QVERIFY(!empty.keyboard->mathLayoutButton());
+}
+
+// The layout buttons show their artwork as drawn in a right-to-left interface too: a
+// mirrored pi is no pi.
+void TestScrivelKeyboard::layoutButtonsUnmirroredRightToLeft()
+{
+    Panel panel("en_US");
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
+    for (QAbstractButton *button :
+         {panel.keyboard->standardLayoutButton(), panel.keyboard->mathLayoutButton()}) {
+        QVERIFY(button);
+        panel.window.setLayoutDirection(Qt::LeftToRight);
+        const QImage leftToRight = button->grab().toImage();
+        panel.window.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(button->grab().toImage(), leftToRight);
+    }
 }
 
 void TestScrivelKeyboard::keysFillTheirRows_data()
