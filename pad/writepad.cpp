@@ -104,8 +104,10 @@ void Writepad::setLanguage(const LanguageEntry &language)
     if (m_arrowLayout)
         m_arrowLayout->setDirection(m_rightToLeft ? QBoxLayout::RightToLeft
                                                   : QBoxLayout::LeftToRight);
-    // The keypad stands at the interface's end side, the other side in a right-to-left pad.
-    const bool keypadLeft = m_rightToLeft != QGuiApplication::isRightToLeft();
+    // The keypad stands at the interface's end side, the other side in a right-to-left pad; over
+    // a row of boxes it stands where the row ends, clear of the boxes written first.
+    const bool keypadLeft =
+        m_showArrows ? m_rightToLeft : m_rightToLeft != QGuiApplication::isRightToLeft();
     if (m_miniKeyboardLayout)
         m_miniKeyboardLayout->setDirection(keypadLeft ? QBoxLayout::LeftToRight
                                                       : QBoxLayout::RightToLeft);

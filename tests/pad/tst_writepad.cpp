@@ -8,6 +8,8 @@
 #include "recognition/configreader.h"
 #include "skin/svguibutton.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,6 +86,8 @@ private slots:
     void arrowsHideWhenAllInkFits();
     void tapOnAnArrowScrollsToTheNextBox();
     void miniKeyboardShowsOverAnEmptyPad();
+    void keypadSide_data();
+    void keypadSide();
     void floatingKeypadWaitsWhileInkIsWritten();
 };
 
@@ -217,6 +221,43 @@ void TestWritepad::miniKeyboardShowsOverAnEmptyPad()
     keypad.setChecked(true);
     emit pad.updater()->hideMiniKeyboard();
     QVERIFY(pad.miniKeyboard()->isHidden());
+}
+
+void TestWritepad::keypadSide_data()
+{
+    QTest::addColumn<bool>("boxes");
+    QTest::addColumn<bool>("rightToLeftInterface");
+    QTest::addColumn<bool>("keypadLeft");
+    QTest::newRow("free writing") << false << false << false;
+    QTest::newRow("free writing, right-to-left interface") << false << true << true;
+    QTest::newRow("boxes") << true << false << false;
+    // The first boxes are on the left: a keypad there hid them, and a letter written in the
+    // first box in sight was typed after blanks for the hidden ones.
+    QTest::newRow("boxes, right-to-left interface") << true << true << false;
+}
+
+// The keypad of a left-to-right pad stands at the interface's end side, and at the end of a
+// row of boxes, clear of the boxes written first.
+void TestWritepad::keypadSide()
+{
+    QFETCH(bool, boxes);
+    QFETCH(bool, rightToLeftInterface);
+    QFETCH(bool, keypadLeft);
+    QGuiApplication::setLayoutDirection(rightToLeftInterface ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QAction keypad("keypad");
+    keypad.setCheckable(true);
+    BoxPad pad(boxes, &keypad);
+    pad.initialize();
+    LanguageEntry english;
+    english.setLocale(QLocale("en_US"));
+    pad.setLanguage(english);
+    pad.resize(600, 150);
+    pad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    keypad.setChecked(true);
+    QTRY_VERIFY(pad.miniKeyboard()->isVisible());
+    QCOMPARE(pad.miniKeyboard()->geometry().center().x() < pad.width() / 2, keypadLeft);
 }
 
 void TestWritepad::floatingKeypadWaitsWhileInkIsWritten()
