@@ -1,6 +1,7 @@
 #include "engine/lookalikes.h"
 
 #include "engine/utf8.h"
+#include "engine/wordcase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -133,6 +134,34 @@ void lettersInWord(std::vector<Guesses> &characters)
     }
 }
 
+// After the first letter of a word of small letters, a capital reads as its small letter
+// unless the model plainly prefers the capital; one that only its size tells from the small
+// (S, C, O) always does, as joined-up letters often stand tall.
+void smallInWord(std::vector<Guesses> &characters)
+{
+    const auto small = [](const Guesses &g) {
+        return !g.empty() && isLetter(g.front()) && !Utf8::isCapital(g.front().label);
+    };
+    const size_t smalls = size_t(std::count_if(characters.begin(), characters.end(), small));
+    if (characters.size() < 2 || 2 * smalls <= characters.size())
+        return;
+    for (size_t i = 1; i < characters.size(); ++i) {
+        Guesses &guesses = characters[i];
+        if (guesses.empty() || !isLetter(guesses[0]) || !Utf8::isCapital(guesses[0].label)
+            || guesses[0].own)
+            continue;
+        const std::string lower = Utf8::lowered(guesses[0].label);
+        auto it = std::find_if(guesses.begin() + 1, guesses.end(),
+                               [&](const Guess &g) { return g.label == lower; });
+        if (it == guesses.end()
+            || (!WordCase::sizeOnly(lower) && it->margin + LookAlikes::plainly < guesses[0].margin))
+            continue;
+        it->score = std::max(it->score, guesses[0].score);
+        it->margin = std::max(it->margin, guesses[0].margin);
+        std::rotate(guesses.begin(), it, it + 1);
+    }
+}
+
 // A stop ends a word: inside one, small ink is a piece of a letter (an i's dot), not a mark.
 void noStopsInside(std::vector<Guesses> &characters)
 {
@@ -173,6 +202,7 @@ void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Gues
     }
     noStopsInside(characters);
     lettersInWord(characters);
+    smallInWord(characters);
 }
 
 } // namespace zk

@@ -14,6 +14,8 @@ namespace zk {
 // the letters around it, l when none tell. Inside a word of letters any other digit or mark
 // is read only where the ink is plainly that (its margin ahead of the best letter's by
 // `plainly`); marks that open or close a word stay, and a full stop or comma only ends one.
+// After the first letter of a word of small letters, a capital is read only where the ink is
+// plainly that, and never one that only its size tells from its small letter (S, C, O).
 // What the user's own samples read stays as read.
 class LookAlikes
 {

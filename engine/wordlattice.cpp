@@ -29,6 +29,9 @@ const float leastScore = 1e-6f;
 // The least weight of a run's candidates: a lone stem is one letter (l, I, 1) as often as it
 // is part of one, which the network, taught more of the latter, does not believe.
 const float leastCharacter = 0.05f;
+// The least share of the word by which a run counts how likely it is one character: a sliver
+// of ink that is no letter costs a path as much as a small letter that is none.
+const float leastShare = 0.15f;
 // How much less likely a run inside a word is a character where it reads as a mark.
 const float markInside = 0.1f;
 
@@ -254,8 +257,10 @@ void WordLattice::read(const Reader &reader)
 
 float WordLattice::logWeight(const Run &run, const Guess &guess) const
 {
-    const float likely = std::log(std::max(guess.score * weight(run.first, run.second), leastScore));
-    return m_pieces.share(run.first, run.second) * likely;
+    const float share = m_pieces.share(run.first, run.second);
+    const float letter = std::log(std::max(guess.score, leastScore));
+    const float one = std::log(std::max(weight(run.first, run.second), leastScore));
+    return share * letter + std::max(share, leastShare) * one;
 }
 
 std::vector<WordLattice::Path> WordLattice::cuts(int count) const
@@ -365,11 +370,16 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
             path.known = true;
             path.word = word;
             path.score = std::exp(p.logSum);
+            bool capitals = true; // the letters so far are capitals
             for (size_t i = 0; i < read.size(); ++i) {
                 path.runs.push_back({read[i].run0, read[i].run1});
-                // The letter as written where it is the word's own (a capital stays one).
-                const bool same = Utf8::lowered(*read[i].letter) == Utf8::lowered(letters[i]);
-                path.letters.push_back(same ? *read[i].letter : letters[i]);
+                // The letter as written where it is the word's own (a capital stays one), but
+                // no capital after a small letter where the word has none.
+                const std::string &ink = *read[i].letter;
+                const bool same = Utf8::lowered(ink) == Utf8::lowered(letters[i])
+                                  && (capitals || !Utf8::isCapital(ink));
+                path.letters.push_back(same ? ink : letters[i]);
+                capitals = capitals && Utf8::isCapital(path.letters.back());
             }
             out.push_back(std::move(path));
         }

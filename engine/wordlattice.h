@@ -81,7 +81,8 @@ private:
     bool together(size_t first, size_t last) const;
     // Whether the run's pieces are those of one character group, all of them.
     bool isGroup(size_t first, size_t last) const;
-    // The log-likelihood that the run reads as the guess, weighted by the run's share.
+    // The log-likelihood that the run reads as the guess, weighted by the run's share; that it
+    // is one character at all by at least a small letter's.
     float logWeight(const Run &run, const Guess &guess) const;
     // A letter that a lexicon word may spell a run with, its shape as the lexicon's tree
     // numbers it, and its log-likelihood.

@@ -119,6 +119,22 @@ void TestLookAlikes::decide_data()
     QTest::newRow("a word of digits keeps them")
         << std::vector<Guesses>{three, {g("0", 0.5f), g("a", 0.4f)}, four} << "304"
         << std::vector<Guesses>{};
+    // Inside a word of small letters a capital is read only where the ink plainly says it;
+    // one that only its size tells from its small letter never is.
+    const Guesses tallS{g("S", 4.0f), g("s", 0.5f)};
+    QTest::newRow("a tall s inside a word") << std::vector<Guesses>{h, tallS, e} << "hse"
+                                            << std::vector<Guesses>{};
+    QTest::newRow("a capital near a tie inside a word")
+        << std::vector<Guesses>{h, e, {g("R", 1.5f), g("r", 0.5f)}} << "her"
+        << std::vector<Guesses>{};
+    QTest::newRow("a capital plainly the ink inside a word")
+        << std::vector<Guesses>{h, e, {g("R", 4.0f), g("r", 0.5f)}} << "heR"
+        << std::vector<Guesses>{};
+    QTest::newRow("a capital opening a word") << std::vector<Guesses>{tallS, h, e} << "She"
+                                              << std::vector<Guesses>{};
+    QTest::newRow("a word of capitals")
+        << std::vector<Guesses>{{g("H", 1.0f)}, {g("E", 1.0f)}, tallS} << "HES"
+        << std::vector<Guesses>{};
 }
 
 void TestLookAlikes::decide()
