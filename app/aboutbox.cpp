@@ -58,8 +58,9 @@ AboutBox::AboutBox(QWidget *parent)
     titleFont.setPixelSize(11);
     title->setFont(titleFont);
 
-    QLabel *version = centredLabel(
-        white(tr("Version %1").arg(QCoreApplication::applicationVersion())), this);
+    // The version is a left-to-right run of its own: after an Arabic word its suffix led it.
+    const QString number = QChar(0x2066) + QCoreApplication::applicationVersion() + QChar(0x2069);
+    QLabel *version = centredLabel(white(tr("Version %1").arg(number)), this);
     QFont versionFont = version->font();
     versionFont.setWeight(QFont::Bold);
     version->setFont(versionFont);

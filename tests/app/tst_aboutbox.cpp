@@ -7,7 +7,31 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
+
+namespace {
+
+// The about box's version line as an Arabic interface shows it.
+class ArabicVersion : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("AboutBox")
+                       && QLatin1String(source) == QLatin1String("Version %1")
+                   ? QString::fromUtf8("\u0627\u0644\u0625\u0635\u062f\u0627\u0631 %1")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestAboutBox : public QObject
 {
@@ -20,6 +44,7 @@ private slots:
     void linkFromTheFileIsEscaped();
     void defaultLinkShowsTheShop_data();
     void defaultLinkShowsTheShop();
+    void versionReadsLeftToRightInARightToLeftInterface();
 
 private:
     void writeLinksFile(const QByteArray &content);
@@ -97,6 +122,42 @@ void TestAboutBox::defaultLinkShowsTheShop()
     QVERIFY(text.contains(QStringLiteral("<a href=\"%1\">").arg(defaultLink())));
     QVERIFY(!text.contains(QStringLiteral(">%1</a>").arg(defaultLink())));
     QVERIFY(text.contains(QLatin1String("#55AAFF")));
+}
+
+// The version number and its suffix keep their order beside an Arabic word: "3.2.60.140 zk",
+// not "zk 3.2.60.140".
+void TestAboutBox::versionReadsLeftToRightInARightToLeftInterface()
+{
+    const QString version = QStringLiteral("3.2.60.140 zk");
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(version);
+    ArabicVersion arabic;
+    QCoreApplication::installTranslator(&arabic);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([&] {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::removeTranslator(&arabic);
+        QCoreApplication::setApplicationVersion(before);
+    });
+    AboutBox box;
+    QString shown;
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        if (document.toPlainText().contains(QLatin1String("3.2.60.140")))
+            shown = document.toPlainText();
+    }
+    QVERIFY(shown.startsWith(QString::fromUtf8("\u0627\u0644")));
+    QTextLayout layout(shown, box.font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // Inside the runs, away from the ambiguous cursor places at their ends.
+    QVERIFY(line.cursorToX(shown.indexOf(QLatin1String("zk")) + 1)
+            > line.cursorToX(shown.indexOf(QLatin1Char('3')) + 1));
 }
 
 SCRIVEL_APP_TEST_MAIN(TestAboutBox)
