@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/appmessagefilter.h"
 #include "app/apppanelservices.h"
+#include "app/buttonlabelstyle.h"
 #include "app/scrivelmsgbox.h"
 #include "pad/updater.h"
 #include "pad/writepad.h"
@@ -43,6 +44,7 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     , m_integrator(new IMFIntegrator(this))
     , m_messageFilter(std::make_unique<AppMessageFilter>(this))
 {
+    setStyle(new ButtonLabelStyle);
     RTScrivelEvent::registerEventTypes();
     setQuitOnLastWindowClosed(false);
     installNativeEventFilter(m_messageFilter.get());

@@ -2,6 +2,7 @@
 // PNG files in a folder: scrivel_prefsrender <folder> [interface locale]. With a locale (de_DE,
 // ja_JP, ar_EG...) the pages are drawn once, in its language and direction ("-de_DE" files).
 // QT_SCALE_FACTOR=2 doubles them.
+#include "app/buttonlabelstyle.h"
 #include "panel/dicotab.h"
 #include "panel/prefdialog.h"
 #include "tools/interfacelocale.h"
@@ -75,6 +76,8 @@ bool renderAll(const QDir &folder, const QString &suffix)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The program's style, which its application object sets.
+    QApplication::setStyle(new ButtonLabelStyle);
     if (argc < 2) {
         std::fprintf(stderr, "usage: scrivel_prefsrender <folder> [interface locale]\n");
         return 2;
