@@ -1,5 +1,6 @@
 #include "engine/wordlattice.h"
 
+#include "engine/readpool.h"
 #include "engine/utf8.h"
 #include "engine/wordsearch.h"
 #include "engine/wordtrie.h"
@@ -232,27 +233,36 @@ void WordLattice::read(const Reader &reader)
     m_spellings.clear();
     if (!m_usable)
         return;
+    std::vector<Run> runs;
     for (size_t first = 0; first < m_pieces.size(); ++first)
         for (size_t last = first + 1; last <= std::min(m_pieces.size(), first + maxRun);
              ++last)
-            if (m_pieces.fits(first, last) && together(first, last)) {
-                RunRead r;
-                const bool group = isGroup(first, last);
-                r.guesses = reader(m_pieces.ink(first, last),
-                                   group ? CharacterClassifier::Whole : CharacterClassifier::Piece,
-                                   r.character);
-                if (group)
-                    r.character = std::max(r.character, groupCharacter);
-                // A stop ends a word: inside one, small ink is a piece of a letter (the dot
-                // of an i, a pen's slip), read with its neighbours.
-                if (last < m_pieces.size() && readsAsStop(r.guesses))
-                    continue;
-                // Marks are rare inside words: a piece of a letter far more often.
-                if (first > 0 && last < m_pieces.size() && readsAsMark(r.guesses))
-                    r.prior = markInside;
-                const Guesses &guesses = (m_runs[{first, last}] = std::move(r)).guesses;
-                m_spellings[{first, last}] = spellingsOf({first, last}, guesses);
-            }
+            if (m_pieces.fits(first, last) && together(first, last))
+                runs.push_back({first, last});
+    // Each run reads alone: together on the pool's threads, kept in order.
+    std::vector<RunRead> reads(runs.size());
+    ReadPool::shared().run(runs.size(), [&](size_t k) {
+        const auto [first, last] = runs[k];
+        reads[k].guesses = reader(m_pieces.ink(first, last),
+                                  isGroup(first, last) ? CharacterClassifier::Whole
+                                                       : CharacterClassifier::Piece,
+                                  reads[k].character);
+    });
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const auto [first, last] = runs[k];
+        RunRead &r = reads[k];
+        if (isGroup(first, last))
+            r.character = std::max(r.character, groupCharacter);
+        // A stop ends a word: inside one, small ink is a piece of a letter (the dot of an i,
+        // a pen's slip), read with its neighbours.
+        if (last < m_pieces.size() && readsAsStop(r.guesses))
+            continue;
+        // Marks are rare inside words: a piece of a letter far more often.
+        if (first > 0 && last < m_pieces.size() && readsAsMark(r.guesses))
+            r.prior = markInside;
+        const Guesses &guesses = (m_runs[runs[k]] = std::move(r)).guesses;
+        m_spellings[runs[k]] = spellingsOf(runs[k], guesses);
+    }
 }
 
 float WordLattice::logWeight(const Run &run, const Guess &guess) const

@@ -25,6 +25,7 @@ class WordLattice
 public:
     // A run's candidates, best first, and the likelihood that its ink is one character; kind
     // tells whether the run is one of the segmenter's character groups, whole, or pieces.
+    // Called from several threads at once.
     using Reader =
         std::function<Guesses(const InkStrokes &, CharacterClassifier::Ink kind, float &character)>;
 
