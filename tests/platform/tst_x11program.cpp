@@ -671,7 +671,7 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
     QVERIFY(readyToWrite(word));
     draw(word);
     QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
-    QTRY_COMPARE(m_run->pointer(), caret);
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->pointer(), caret, showTimeout);
     QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
 }
 
