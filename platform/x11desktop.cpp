@@ -191,20 +191,52 @@ bool X11Desktop::hasWindowManager()
            && alive;
 }
 
+// The window manager's active window; when it names no window or one that is gone (left
+// behind by a client that ended), the client that holds the keyboard focus.
 unsigned long X11Desktop::activeWindow()
 {
-    if (hasWindowManager())
-        return windowProperty(DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    if (!hasWindowManager())
+        return focusWindow(false);
+    const unsigned long active =
+        windowProperty(DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    const unsigned long window = active && exists(active) ? active : focusWindow(true);
+    if (window)
+        m_reportedActive.reset();
+    else
+        reportNoTarget(active);
+    return window;
+}
+
+// Says that typing has nowhere to go, once until a window holds the focus again or another
+// window is left behind as active: the foreground is watched every few moments.
+void X11Desktop::reportNoTarget(unsigned long active)
+{
+    if (m_reportedActive == active)
+        return;
+    m_reportedActive = active;
+    if (active)
+        qWarning("scrivel: the active window 0x%lx is gone and no window holds the keyboard "
+                 "focus, typing goes nowhere",
+                 active);
+    else
+        qWarning("scrivel: no window is active or holds the keyboard focus, typing goes nowhere");
+}
+
+// The top-level window holding the keyboard focus, 0 when none does. Under a window manager
+// only its clients count: it parks the focus on a window of its own when no client has it.
+unsigned long X11Desktop::focusWindow(bool managed)
+{
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(m_display, &focus, &revert);
     if (focus == None || focus == PointerRoot)
         return 0;
-    return clientWindow(focus);
+    return clientWindow(focus, managed);
 }
 
-// The top-level window holding a window: the first with WM_STATE, else the root's child.
-unsigned long X11Desktop::clientWindow(unsigned long window)
+// The top-level window holding a window: the first with WM_STATE, else the root's child
+// unless only a managed client is asked for.
+unsigned long X11Desktop::clientWindow(unsigned long window, bool managed)
 {
     ErrorTrap trap(m_display);
     const Window root = DefaultRootWindow(m_display);
@@ -230,7 +262,7 @@ unsigned long X11Desktop::clientWindow(unsigned long window)
         if (children)
             XFree(children);
         if (parent == root)
-            return window;
+            return managed ? 0 : window;
         window = parent;
     }
     return 0;
@@ -284,9 +316,14 @@ bool X11Desktop::activate(HWND window)
 
 bool X11Desktop::isWindow(HWND window)
 {
+    return exists(xid(window));
+}
+
+bool X11Desktop::exists(unsigned long window)
+{
     ErrorTrap trap(m_display);
     XWindowAttributes attributes;
-    return XGetWindowAttributes(m_display, xid(window), &attributes) && !trap.failed();
+    return XGetWindowAttributes(m_display, window, &attributes) && !trap.failed();
 }
 
 bool X11Desktop::isVisible(HWND window)

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 
 class X11Keyboard;
 class X11PointerWatch;
@@ -61,8 +62,11 @@ private:
     unsigned long windowProperty(unsigned long window, const char *property, unsigned long type,
                                  bool *found = nullptr);
     bool hasWindowManager();
+    bool exists(unsigned long window);
     unsigned long activeWindow();
-    unsigned long clientWindow(unsigned long window);
+    void reportNoTarget(unsigned long active);
+    unsigned long focusWindow(bool managed);
+    unsigned long clientWindow(unsigned long window, bool managed);
     bool sendMouse(const MOUSEINPUT &mouse);
     HWND handle(unsigned long window);
 
@@ -70,4 +74,6 @@ private:
     QByteArray m_displayName;
     std::unique_ptr<X11Keyboard> m_keyboard;
     std::unique_ptr<X11PointerWatch> m_pointer;
+    // The active window named when typing was last reported to go nowhere (0: none named).
+    std::optional<unsigned long> m_reportedActive;
 };

@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -131,6 +133,8 @@ private slots:
     void panelNeverTakesFocus();
     void activatesOtherClients_data();
     void activatesOtherClients();
+    void foregroundPastGoneActiveWindow_data();
+    void foregroundPastGoneActiveWindow();
     void hookSeesClientClicks();
     void swallowedClickIsNotGivenTwice_data();
     void swallowedClickIsNotGivenTwice();
@@ -310,6 +314,55 @@ void TestX11Desktop::activatesOtherClients()
     QVERIFY(!IsWindowVisible(firstWindow));
     QVERIFY(!SetForegroundWindow(firstWindow));
     QCOMPARE(GetWindowThreadProcessId(firstWindow, &process), DWORD(0));
+}
+
+void TestX11Desktop::foregroundPastGoneActiveWindow_data()
+{
+    QTest::addColumn<bool>("namesGoneWindow");
+    QTest::addColumn<bool>("clientStays");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("names a window that is gone, the client has the focus")
+        << true << true << QString();
+    QTest::newRow("names no window, the client has the focus") << false << true << QString();
+    QTest::newRow("names a window that is gone, no client has the focus")
+        << true << false << QStringLiteral("active window 0x[0-9a-f]+ is gone");
+    QTest::newRow("names no window, no client has the focus")
+        << false << false << QStringLiteral("no window is active");
+}
+
+// The window manager's active window left naming a window of a client that ended, or no
+// window: the foreground is the client that holds the keyboard focus. With none, typing goes
+// nowhere, and the program says so.
+void TestX11Desktop::foregroundPastGoneActiveWindow()
+{
+    QFETCH(bool, namesGoneWindow);
+    QFETCH(bool, clientStays);
+    QFETCH(QString, warning);
+    QVERIFY(m_session->startWindowManager());
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session), qPrintable(client.error()));
+    QTRY_VERIFY(GetForegroundWindow() != nullptr);
+    HWND target = GetForegroundWindow();
+    if (!clientStays) {
+        client.quit();
+        QTRY_VERIFY(!IsWindow(target));
+    }
+    Display *display = m_session->display();
+    const Window root = DefaultRootWindow(display);
+    const Window gone = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    const unsigned long named = namesGoneWindow ? gone : None;
+    XChangeProperty(display, root, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), XA_WINDOW,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char *>(&named), 1);
+    XSync(display, False);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+
+    QCOMPARE(GetForegroundWindow(), clientStays ? target : nullptr);
+    if (!clientStays)
+        return;
+    QVERIFY(sendKeys(QStringLiteral("sent")));
+    QTRY_COMPARE_WITH_TIMEOUT(client.text(), QStringLiteral("sent"), arriveTimeout);
 }
 
 void TestX11Desktop::hookSeesClientClicks()

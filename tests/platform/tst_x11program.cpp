@@ -176,6 +176,9 @@ private:
 
     // Starts the client and the program with the arguments; false with the run's error.
     bool startWithClient(const QStringList &arguments);
+    // The window manager's active window names a window that no longer exists, as a client
+    // that ended while it was active can leave it.
+    void leaveActiveWindowGone() const;
     // The floating menu stands near the strokes' ink, not in its corner of the screen.
     bool floatingMenuBeside(const QList<Stroke> &strokes, ProgramWindow *menu) const;
     // Waits until the floating menu stands beside the strokes' ink with its send disc, and
@@ -243,6 +246,17 @@ void TestX11Program::cleanup()
 bool TestX11Program::startWithClient(const QStringList &arguments)
 {
     return m_run->startClient() && m_run->startProgram(arguments);
+}
+
+void TestX11Program::leaveActiveWindowGone() const
+{
+    Display *display = m_session->display();
+    const Window root = DefaultRootWindow(display);
+    const Window gone = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XChangeProperty(display, root, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), XA_WINDOW,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char *>(&gone), 1);
+    XSync(display, False);
 }
 
 bool TestX11Program::floatingMenuBeside(const QList<Stroke> &strokes, ProgramWindow *menu) const
@@ -467,12 +481,21 @@ bool TestX11Program::inkShown(const QImage &before, const QList<Stroke> &strokes
 
 void TestX11Program::writtenWordReachesClient_data()
 {
-    windowManagerRows();
+    QTest::addColumn<X11ProgramRun::Managers>("managers");
+    QTest::addColumn<bool>("activeWindowGone");
+    QTest::newRow("no window manager") << X11ProgramRun::NoManager << false;
+    QTest::newRow("openbox") << X11ProgramRun::Openbox << false;
+    QTest::newRow("openbox, the active window left naming a window that is gone")
+        << X11ProgramRun::Openbox << true;
 }
 
 void TestX11Program::writtenWordReachesClient()
 {
-    QVERIFY2(startWithClient(QStringList()), qPrintable(m_run->error()));
+    QFETCH(bool, activeWindowGone);
+    QVERIFY2(m_run->startClient(), qPrintable(m_run->error()));
+    if (activeWindowGone)
+        leaveActiveWindowGone();
+    QVERIFY2(m_run->startProgram(QStringList()), qPrintable(m_run->error()));
     X11TestClient &client = m_run->client();
     ProgramWindow panel{};
     QVERIFY2(m_run->waitForPanel(&panel), qPrintable(m_run->error()));
