@@ -10,10 +10,14 @@ namespace zk {
 
 struct ResultSegment;
 
+// Segments are shared, never changed once made: a word read once serves every text
+// candidate of a run and the runs after it while its ink stays.
+using SegmentPtr = std::shared_ptr<const ResultSegment>;
+
 struct ResultCandidate {
     std::string label;
     float score = 0;
-    std::vector<ResultSegment> children;
+    std::vector<SegmentPtr> children;
 };
 
 struct ResultSegment {

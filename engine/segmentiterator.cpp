@@ -2,7 +2,7 @@
 
 namespace zk {
 
-SegmentIterator::SegmentIterator(ResultTreePtr tree, const std::vector<ResultSegment> *segments)
+SegmentIterator::SegmentIterator(ResultTreePtr tree, const std::vector<SegmentPtr> *segments)
     : EngineObject(ZK_TYPE_SEGMENTS)
     , m_tree(std::move(tree))
     , m_segments(segments)
@@ -17,7 +17,7 @@ void SegmentIterator::next()
 
 const ResultSegment *SegmentIterator::current() const
 {
-    return atEnd() ? nullptr : &(*m_segments)[m_index];
+    return atEnd() ? nullptr : (*m_segments)[m_index].get();
 }
 
 } // namespace zk

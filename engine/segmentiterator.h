@@ -9,7 +9,7 @@ namespace zk {
 class SegmentIterator : public EngineObject
 {
 public:
-    SegmentIterator(ResultTreePtr tree, const std::vector<ResultSegment> *segments);
+    SegmentIterator(ResultTreePtr tree, const std::vector<SegmentPtr> *segments);
 
     bool atEnd() const { return m_index >= m_segments->size(); }
     void next();
@@ -18,7 +18,7 @@ public:
 
 private:
     ResultTreePtr m_tree;
-    const std::vector<ResultSegment> *m_segments;
+    const std::vector<SegmentPtr> *m_segments;
     size_t m_index = 0;
 };
 

@@ -166,8 +166,8 @@ ResultCandidate latticeCandidate(const WordLattice &lattice,
     for (size_t i = 0; i < runs.size(); ++i) {
         const auto &[first, last] = runs[i];
         candidate.label += letters[i];
-        candidate.children.push_back(spelledCharacter(lattice.records(first, last),
-                                                      lattice.guesses(first, last), letters[i]));
+        candidate.children.push_back(std::make_shared<const ResultSegment>(spelledCharacter(
+            lattice.records(first, last), lattice.guesses(first, last), letters[i])));
     }
     return candidate;
 }
@@ -315,8 +315,8 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
             m_context.isIdeographic() ? w.letters : WordCase::inWordCase(w.letters);
         for (size_t i = 0; i < characters.size(); ++i) {
             candidate.label += letters[i];
-            candidate.children.push_back(
-                spelledCharacter(characters[i].ink, guesses[i], letters[i]));
+            candidate.children.push_back(std::make_shared<const ResultSegment>(
+                spelledCharacter(characters[i].ink, guesses[i], letters[i])));
         }
         word.candidates.push_back(std::move(candidate));
     }
@@ -372,57 +372,59 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
     }
     if (word.candidates.size() > size_t(std::max(m_limits.words, 1)))
         word.candidates.resize(size_t(std::max(m_limits.words, 1)));
-    for (const ResultSegment &ch : word.candidates.front().children)
-        word.ink.insert(word.ink.end(), ch.ink.begin(), ch.ink.end());
+    for (const SegmentPtr &ch : word.candidates.front().children)
+        word.ink.insert(word.ink.end(), ch->ink.begin(), ch->ink.end());
     return word;
 }
 
-ResultSegment TextBuilder::cachedWord(const WordGroup &groups, const LineGroup &line,
-                                      float slant) const
+SegmentPtr TextBuilder::cachedWord(const WordGroup &groups, const LineGroup &line,
+                                   float slant) const
 {
     if (!m_cache)
-        return freeWord(groups, line);
+        return std::make_shared<const ResultSegment>(freeWord(groups, line));
     const WordCache::Line measure{line.height, line.ascent, line.typicalAscent, slant};
-    if (const ResultSegment *known = m_cache->find(groups, measure))
-        return *known;
-    ResultSegment word = freeWord(groups, line);
+    if (SegmentPtr known = m_cache->find(groups, measure))
+        return known;
+    auto word = std::make_shared<const ResultSegment>(freeWord(groups, line));
     m_cache->keep(groups, measure, word);
     return word;
 }
 
-ResultSegment TextBuilder::separator(const char *label)
+SegmentPtr TextBuilder::separator(const char *label)
 {
     ResultSegment s;
     ResultCandidate c{label, 1.0f, {}};
     ResultSegment ch;
     ch.candidates.push_back({label, 1.0f, {}});
-    c.children.push_back(ch);
+    c.children.push_back(std::make_shared<const ResultSegment>(std::move(ch)));
     s.candidates.push_back(std::move(c));
-    return s;
+    return std::make_shared<const ResultSegment>(std::move(s));
 }
 
-void TextBuilder::addText(ResultTree &tree, std::vector<ResultSegment> words) const
+void TextBuilder::addText(ResultTree &tree, std::vector<SegmentPtr> words) const
 {
     if (words.empty())
         return;
     ResultCandidate best{{}, 0, std::move(words)};
     float sum = 0;
-    for (const ResultSegment &w : best.children) {
-        best.label += w.candidates[size_t(w.selected)].label;
-        sum += w.candidates[size_t(w.selected)].score;
+    for (const SegmentPtr &w : best.children) {
+        best.label += w->candidates[size_t(w->selected)].label;
+        sum += w->candidates[size_t(w->selected)].score;
     }
     best.score = sum / float(best.children.size());
     tree.text.candidates.push_back(best);
     // Alternatives: the best text with one word replaced by its second candidate.
     for (size_t i = 0; i < best.children.size() && int(tree.text.candidates.size()) < m_limits.text;
          ++i) {
-        if (best.children[i].candidates.size() < 2)
+        if (best.children[i]->candidates.size() < 2)
             continue;
         ResultCandidate alt = best;
-        alt.children[i].selected = 1;
+        auto second = std::make_shared<ResultSegment>(*best.children[i]);
+        second->selected = 1;
+        alt.children[i] = std::move(second);
         alt.label.clear();
-        for (const ResultSegment &w : alt.children)
-            alt.label += w.candidates[size_t(w.selected)].label;
+        for (const SegmentPtr &w : alt.children)
+            alt.label += w->candidates[size_t(w->selected)].label;
         alt.score = best.score * 0.9f;
         tree.text.candidates.push_back(std::move(alt));
     }
@@ -451,7 +453,7 @@ void TextBuilder::addMetrics(ResultTree &tree, const LineGroup &line) const
 std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Progress &progress) const
 {
     auto tree = std::make_shared<ResultTree>();
-    std::vector<ResultSegment> words;
+    std::vector<SegmentPtr> words;
     const auto &units = input.units();
     for (size_t u = 0; u < units.size(); ++u) {
         if (!progress(int(u), int(units.size())))
@@ -463,8 +465,8 @@ std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Prog
         if (units[u].kind == ZK_UNIT_BOXED) {
             InkBox guide = units[u].hasGuide ? units[u].guide : InkBox();
             const InkBox ink = groupBox(entries);
-            words.push_back(
-                wordSegment({readGroup(entries, boxedSizes(guide, ink))}, boxesBeside(units, u)));
+            words.push_back(std::make_shared<const ResultSegment>(
+                wordSegment({readGroup(entries, boxedSizes(guide, ink))}, boxesBeside(units, u))));
             continue;
         }
         Segmenter segmenter(m_context.isIdeographic());

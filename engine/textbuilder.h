@@ -60,9 +60,9 @@ private:
     // strokes cut where letters may meet, the best of all first.
     ResultSegment freeWord(const WordGroup &groups, const LineGroup &line) const;
     // A free word from the cache where its ink is unchanged, else read and kept.
-    ResultSegment cachedWord(const WordGroup &groups, const LineGroup &line, float slant) const;
-    static ResultSegment separator(const char *label);
-    void addText(ResultTree &tree, std::vector<ResultSegment> words) const;
+    SegmentPtr cachedWord(const WordGroup &groups, const LineGroup &line, float slant) const;
+    static SegmentPtr separator(const char *label);
+    void addText(ResultTree &tree, std::vector<SegmentPtr> words) const;
     void addMetrics(ResultTree &tree, const LineGroup &line) const;
 
     const RecognitionContext &m_context;

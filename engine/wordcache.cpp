@@ -55,7 +55,7 @@ bool WordCache::close(const Line &a, const Line &b)
            && std::fabs(a.slant - b.slant) <= slantDrift;
 }
 
-const ResultSegment *WordCache::find(const WordGroup &word, const Line &line)
+SegmentPtr WordCache::find(const WordGroup &word, const Line &line)
 {
     const std::string key = keyOf(word);
     for (auto *entries : {&m_now, &m_last}) {
@@ -65,15 +65,15 @@ const ResultSegment *WordCache::find(const WordGroup &word, const Line &line)
         ++m_hits;
         if (entries == &m_last)
             it = m_now.insert_or_assign(key, it->second).first;
-        return &it->second.reading;
+        return it->second.reading;
     }
     ++m_misses;
     return nullptr;
 }
 
-void WordCache::keep(const WordGroup &word, const Line &line, const ResultSegment &reading)
+void WordCache::keep(const WordGroup &word, const Line &line, SegmentPtr reading)
 {
-    m_now.insert_or_assign(keyOf(word), Entry{line, reading});
+    m_now.insert_or_assign(keyOf(word), Entry{line, std::move(reading)});
 }
 
 void WordCache::finishRun()

@@ -25,9 +25,9 @@ public:
     };
 
     // The word's reading from the last run or this one; null when it must be read.
-    const ResultSegment *find(const WordGroup &word, const Line &line);
+    SegmentPtr find(const WordGroup &word, const Line &line);
     // Keeps a word read in this run.
-    void keep(const WordGroup &word, const Line &line, const ResultSegment &reading);
+    void keep(const WordGroup &word, const Line &line, SegmentPtr reading);
     // Ends a run: the words of this run stay for the next, the others go.
     void finishRun();
     // Forgets every word, as when the resources change.
@@ -42,7 +42,7 @@ public:
 private:
     struct Entry {
         Line line;
-        ResultSegment reading;
+        SegmentPtr reading;
     };
 
     static std::string keyOf(const WordGroup &word);

@@ -3,15 +3,29 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 class InkRangePrivate : public QSharedData
 {
 public:
     InkRangePrivate() = default;
-    InkRangePrivate(const InkRangePrivate &other) : QSharedData(), pieces(other.pieces) {}
+    InkRangePrivate(const InkRangePrivate &other)
+        : QSharedData(), pieces(other.pieces), bySequence(other.bySequence)
+    {
+    }
+
+    using SequenceIndex = std::vector<std::pair<int, qsizetype>>;
+
+    // The piece of the stroke; -1 when the range has none.
+    qsizetype indexOf(const Stroke &stroke) const;
+    void append(const StrokeRange &piece);
 
     QList<StrokeRange> pieces;
+    // Piece indexes sorted by their stroke's sequence number, which equal strokes share; cheap
+    // to copy when a shared range detaches.
+    SequenceIndex bySequence;
 
     // Derived values, written lazily by any thread that holds the range.
     QMutex cacheLock;
@@ -21,6 +35,11 @@ public:
 };
 
 namespace {
+
+bool bySequenceOnly(const std::pair<int, qsizetype> &a, const std::pair<int, qsizetype> &b)
+{
+    return a.first < b.first;
+}
 
 InkRangePrivate *sharedEmpty()
 {
@@ -50,6 +69,26 @@ QList<QPointF> coveredPoints(const QList<StrokeRange> &pieces)
 
 } // namespace
 
+qsizetype InkRangePrivate::indexOf(const Stroke &stroke) const
+{
+    const std::pair<int, qsizetype> key{stroke.stamp().sequence, 0};
+    const auto [first, last] =
+        std::equal_range(bySequence.cbegin(), bySequence.cend(), key, bySequenceOnly);
+    for (auto it = first; it != last; ++it) {
+        if (pieces.at(it->second).stroke() == stroke)
+            return it->second;
+    }
+    return -1;
+}
+
+void InkRangePrivate::append(const StrokeRange &piece)
+{
+    const std::pair<int, qsizetype> entry{piece.stroke().stamp().sequence, pieces.size()};
+    bySequence.insert(std::upper_bound(bySequence.begin(), bySequence.end(), entry, bySequenceOnly),
+                      entry);
+    pieces << piece;
+}
+
 InkRange::InkRange() : d(sharedEmpty()) {}
 InkRange::InkRange(const InkRange &other) = default;
 InkRange &InkRange::operator=(const InkRange &other) = default;
@@ -72,17 +111,18 @@ void InkRange::add(const StrokeRange &piece)
     d.detach();
     d->geometryKnown = false;
     const Stroke stroke = piece.stroke();
-    for (StrokeRange &existing : d->pieces) {
-        if (existing.stroke() == stroke) {
-            existing.addIntervals(piece.intervals());
-            return;
-        }
+    const qsizetype existing = d->indexOf(stroke);
+    if (existing >= 0) {
+        d->pieces[existing].addIntervals(piece.intervals());
+        return;
     }
-    d->pieces << piece;
+    d->append(piece);
 }
 
 InkRange InkRange::united(const InkRange &other) const
 {
+    if (d->pieces.isEmpty())
+        return other;
     InkRange result = *this;
     for (const StrokeRange &piece : other.d->pieces)
         result.add(piece);
@@ -93,12 +133,9 @@ InkRange InkRange::intersected(const InkRange &other) const
 {
     InkRange result;
     for (const StrokeRange &a : std::as_const(d->pieces)) {
-        for (const StrokeRange &b : other.d->pieces) {
-            if (a.stroke() == b.stroke()) {
-                result.add(a.intersected(b));
-                break;
-            }
-        }
+        const qsizetype b = other.d->indexOf(a.stroke());
+        if (b >= 0)
+            result.add(a.intersected(other.d->pieces.at(b)));
     }
     return result;
 }
@@ -149,11 +186,8 @@ double InkRange::leftmostStrokeOffset() const
 
 bool InkRange::containsLocation(const InkLocation &loc) const
 {
-    for (const StrokeRange &piece : std::as_const(d->pieces)) {
-        if (piece.stroke() == loc.stroke)
-            return splitIntervalsAt(loc, nullptr, nullptr, piece.intervals());
-    }
-    return false;
+    const qsizetype i = d->indexOf(loc.stroke);
+    return i >= 0 && splitIntervalsAt(loc, nullptr, nullptr, d->pieces.at(i).intervals());
 }
 
 InkLocation InkRange::firstLocation() const

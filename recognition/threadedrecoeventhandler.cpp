@@ -9,7 +9,6 @@
 #include "recognition/engineoperation.h"
 #include "recognition/recognizermutex.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -59,6 +58,13 @@ QList<Segment> characterSegments(const Segment &root)
     for (const Segment &word : root.segmentsOfType(ResultNode::Word))
         characters += word.selectedCandidate().children();
     return characters;
+}
+
+// Appends the value's bytes to a key.
+template <typename T>
+void appendBytes(QByteArray &key, const T &value)
+{
+    key.append(reinterpret_cast<const char *>(&value), qsizetype(sizeof(T)));
 }
 
 Segment characterOf(const QList<Segment> &characters, const Stroke &box)
@@ -609,20 +615,24 @@ void ThreadedRecoEventHandler::addInk(Segment &segment, zkId segments) const
 ConvertedWords::Key ThreadedRecoEventHandler::wordKey(zkId segments, int lastLevel) const
 {
     ConvertedWords::Key key;
-    QDataStream out(&key.answer, QIODevice::WriteOnly);
+    QByteArray &out = key.answer;
     const QList<zkInkRecord> records = inkRecords(m_engine, segments);
-    for (const zkInkRecord &r : records)
-        out << r.firstUnit << r.firstComponent << r.firstPoint << r.lastUnit << r.lastComponent
-            << r.lastPoint;
+    appendBytes(out, int(records.size()));
+    out.append(reinterpret_cast<const char *>(records.constData()),
+               records.size() * qsizetype(sizeof(zkInkRecord)));
     for (const Reach &reach : reachOf(records))
         key.strokes.append(m_strokes.at(reach.stroke));
     const int selected = engineCall<zkOpSelected>(m_engine, ZK_IF_SEGMENTS, 3, segments);
-    out << lastLevel << selected;
+    appendBytes(out, lastLevel);
+    appendBytes(out, selected);
     const zkId candidates = engineObjectCall(m_engine, ZK_IF_SEGMENTS, 5, segments);
     const int limit = qMax(candidateLimit(1), selected + 1);
     for (int i = 0; i < limit && !iteratorAtEnd(m_engine, ZK_IF_CANDIDATES, candidates); ++i) {
-        out << candidateLabel(m_engine, candidates)
-            << engineCall<zkOpScore>(m_engine, ZK_IF_CANDIDATES, 3, candidates);
+        const QString label = candidateLabel(m_engine, candidates);
+        appendBytes(out, int(label.size()));
+        out.append(reinterpret_cast<const char *>(label.constData()),
+                   label.size() * qsizetype(sizeof(QChar)));
+        appendBytes(out, engineCall<zkOpScore>(m_engine, ZK_IF_CANDIDATES, 3, candidates));
         engineCall<zkOpNext>(m_engine, ZK_IF_CANDIDATES, 1, candidates);
     }
     release(candidates);

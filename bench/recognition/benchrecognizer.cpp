@@ -2,9 +2,8 @@
 
 #include "recognition/threadedrecoeventhandler.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +28,7 @@ BenchRecognizer::BenchRecognizer()
     connect(&m_recognizer, &ThreadedRecognizer::configured, this, [this](bool configured) {
         m_configured = configured;
         ++m_announced;
+        m_waiting.quit();
     });
 }
 
@@ -41,6 +41,7 @@ bool BenchRecognizer::start()
             [this](const RecognitionResult &r) {
                 m_last = r;
                 ++m_results;
+                m_waiting.quit();
             });
     return true;
 }
@@ -53,11 +54,14 @@ bool BenchRecognizer::update(const RecognitionResult &model)
     return waitFor(m_results, before);
 }
 
-bool BenchRecognizer::waitFor(const int &count, int before) const
+bool BenchRecognizer::waitFor(const int &count, int before)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (count == before && clock.elapsed() < waitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (count == before) {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &m_waiting, &QEventLoop::quit);
+        deadline.start(waitMs);
+        m_waiting.exec();
+    }
     return count > before;
 }

@@ -3,6 +3,7 @@
 #include "model/recognitionresult.h"
 #include "recognition/instantrecognizer.h"
 
+#include <QEventLoop>
 #include <QObject>
 
 // The instant recognizer of the English configuration, driven as a pad drives it: an update
@@ -20,9 +21,10 @@ public:
     const RecognitionResult &last() const { return m_last; }
 
 private:
-    // Runs the event loop until the count grows; false after the wait.
-    bool waitFor(const int &count, int before) const;
+    // Runs the event loop, sleeping between events, until the count grows; false after the wait.
+    bool waitFor(const int &count, int before);
 
+    QEventLoop m_waiting;
     InstantRecognizer m_recognizer;
     RecognitionResult m_last;
     int m_results = 0;

@@ -41,8 +41,8 @@ void writeLine(zk::InkInput &input, bool bar, float firstAt = 0)
 std::vector<std::string> wordsOf(const zk::ResultTree &tree)
 {
     std::vector<std::string> out;
-    for (const zk::ResultSegment &w : tree.text.candidates.front().children)
-        out.push_back(w.candidates[size_t(w.selected)].label);
+    for (const zk::SegmentPtr &w : tree.text.candidates.front().children)
+        out.push_back(w->candidates[size_t(w->selected)].label);
     return out;
 }
 
@@ -92,6 +92,17 @@ void TestWordCache::onlyChangedWordsReadAgain()
     const std::vector<std::string> before = wordsOf(*first), after = wordsOf(*second);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after[2], before[2]);
+    // Kept words are shared with the run before, and every text candidate shares the best's
+    // words but the one it replaces: a run copies no word it did not read.
+    const auto &best = second->text.candidates.front().children;
+    QCOMPARE(best[2], first->text.candidates.front().children[2]);
+    for (const zk::ResultCandidate &text : second->text.candidates) {
+        QCOMPARE(text.children.size(), best.size());
+        int replaced = 0;
+        for (size_t w = 0; w < best.size(); ++w)
+            replaced += text.children[w] != best[w];
+        QVERIFY(replaced <= 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWordCache)

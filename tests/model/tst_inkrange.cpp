@@ -34,6 +34,7 @@ private slots:
     void splitListBetweenIntervals();
     void strokeRangeSplitOnOtherStroke();
     void addMergesPiecesOfOneStroke();
+    void strokesSharingASequenceKeepTheirOwnPieces();
     void equalityIgnoresOrder();
     void disjointIntersection();
     void containment();
@@ -214,6 +215,28 @@ void TestInkRange::addMergesPiecesOfOneStroke()
     const InkRange both = r.united(InkRange::fromStroke(line(3)));
     QCOMPARE(both.pieces().size(), 2);
     QCOMPARE(r.pieces().size(), 1);
+}
+
+void TestInkRange::strokesSharingASequenceKeepTheirOwnPieces()
+{
+    const StrokeStamp stamp{QTime(1, 2, 3), 7};
+    const InkRange three = inkOf({piece(line(6, 0), {{0, 1}}), piece(line(6, 10), {{0, 1}}),
+                                  piece(line(6, 20), {{0, 1}})})
+                               .withStamp(stamp);
+    const QList<StrokeRange> pieces = three.pieces();
+    QCOMPARE(pieces.size(), 3);
+    const Stroke middle = pieces.at(1).stroke();
+    InkRange r = three;
+    r.add(piece(middle, {{4, 5}}));
+    r.add(piece(line(6, 30), {{2, 3}}));
+    QCOMPARE(r.pieces().size(), 4);
+    QCOMPARE(r.pieces().at(0).intervals(), IntervalList({{0, 1}}));
+    QCOMPARE(r.pieces().at(1).intervals(), IntervalList({{0, 1}, {4, 5}}));
+    QCOMPARE(r.pieces().at(2).intervals(), IntervalList({{0, 1}}));
+    QVERIFY(r.containsLocation({middle, 4, true}));
+    QVERIFY(!r.containsLocation({pieces.at(2).stroke(), 4, true}));
+    QCOMPARE(r.intersected(inkOf({piece(middle, {{1, 4}})})),
+             inkOf({piece(middle, {{1, 1}, {4, 4}})}));
 }
 
 void TestInkRange::equalityIgnoresOrder()
