@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -100,12 +102,23 @@ public:
 
     bool idle(const QString &text)
     {
-        return QTest::qWaitFor(
-            [&] {
-                return exported == text && pad.updater()->state() == Updater::State::Idle
-                       && pad.updater()->pendingStrokes().isEmpty();
-            },
-            10000);
+        return waitUntil([&] {
+            return exported == text && pad.updater()->state() == Updater::State::Idle
+                   && pad.updater()->pendingStrokes().isEmpty();
+        });
+    }
+
+    // Handles events as they come, sleeping only while there are none, until done or after
+    // ten seconds: the result reaches the export at once, not at the next poll.
+    bool waitUntil(const std::function<bool()> &done)
+    {
+        QTimer tick;
+        tick.start(50);
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return done();
     }
 
     void clearPad()
@@ -123,8 +136,7 @@ public:
         clearPad();
         for (int i = 0; i + 1 < ink.size(); ++i)
             stroke(ink.at(i));
-        if (!QTest::qWaitFor([&] { return exported.startsWith("the quick brown fox jump"); },
-                             10000)
+        if (!waitUntil([&] { return exported.startsWith("the quick brown fox jump"); })
             || !idle(exported))
             return false;
         stroke(ink.last());
