@@ -3,6 +3,7 @@
 #include "platform/desktopstate.h"
 #include "platform/inkcollectorobject.h"
 #include "platform/winapi.h"
+#include "platform/x11desktop.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -41,6 +42,35 @@ Desktop *Desktop::instance()
 {
     static Desktop *desktop = new Desktop;
     return desktop;
+}
+
+void Desktop::deliverPostedBeforeClicks()
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool Desktop::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        deliverPosted();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Desktop::deliverPosted()
+{
+    if (X11Desktop *x11 = X11Desktop::active())
+        x11->reportPointerEvents();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void Desktop::reset()

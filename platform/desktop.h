@@ -85,6 +85,10 @@ public:
 
     // Runs the low-level mouse hooks; true when a hook swallowed the event.
     bool injectMouse(UINT message, int x, int y);
+    // From now on the messages posted to program windows reach them before any later click
+    // on the program's own windows does, as they do on Windows: what a hook posted about a
+    // click elsewhere is handled before the next click on the panel.
+    void deliverPostedBeforeClicks();
     int hookCount() const;
     // The system removes every low-level hook, as it does with hooks that stop answering.
     void dropHooks();
@@ -135,8 +139,13 @@ public:
 signals:
     void workAreaResized(int screen);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Desktop();
+    // Delivers the messages posted so far, the pointer events read so far first.
+    void deliverPosted();
     LRESULT deliver(const MSG &message);
     friend struct DesktopState;
 };

@@ -433,6 +433,12 @@ void X11Desktop::watchPointer(bool on)
     }
 }
 
+void X11Desktop::reportPointerEvents()
+{
+    if (m_pointer)
+        m_pointer->reportRead();
+}
+
 void X11Desktop::restoreKeyboard()
 {
     m_keyboard->restoreKeys();

@@ -57,6 +57,7 @@ private slots:
     void noIconWhileTraining();
     void quickAccessButtonShowsThePanel();
     void cursorGoesBackAfterTransparentWriting();
+    void clickBeforePenModeIsWhereTheCursorGoesBack();
     void longSessionKeepsFewMessages();
     void panelMenusHoldThePanel();
 
@@ -399,6 +400,24 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     POINT pointer{};
     QVERIFY(GetCursorPos(&pointer));
     QCOMPARE(QPoint(pointer.x, pointer.y), caret);
+}
+
+// A click in the text and at once a click on the floating menu's write button: the hook's
+// report of the first, posted before the second came, counts before the pen mode takes the
+// pen cursor away.
+void TestQuickAccess::clickBeforePenModeIsWhereTheCursorGoesBack()
+{
+    start({QStringLiteral("--fullscreen")});
+    QTRY_COMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
+    const QPoint caret(350, 280);
+    Desktop::instance()->injectMouse(WM_LBUTTONDOWN, caret.x(), caret.y());
+    Desktop::instance()->injectMouse(WM_LBUTTONUP, caret.x(), caret.y());
+    SvgUIButton *write = app()->floatingMenu()->writeButton();
+    QTest::mouseClick(write, Qt::LeftButton);
+    QVERIFY(write->isChecked());
+    QVERIFY(!icon());
+    deliver();
+    QCOMPARE(app()->getCursorPos(), caret);
 }
 
 // Every click and motion of a long session reaches the program, through its own message

@@ -33,15 +33,18 @@ struct HookEvent
 
 QList<HookEvent> hookEvents;
 HHOOK testHook = nullptr;
-// The hook answers that it swallowed the clicks, as the program's hook does in some modes.
-bool swallowClicks = false;
+// The hook answers that it swallowed the presses or the releases, as the program's hook does
+// in some modes.
+bool swallowPresses = false;
+bool swallowReleases = false;
 bool recordMoves = false;
 
 LRESULT recordHook(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION && (wParam != WM_MOUSEMOVE || recordMoves)) {
         hookEvents << HookEvent{wParam, reinterpret_cast<const MSLLHOOKSTRUCT *>(lParam)->pt};
-        if (swallowClicks)
+        if ((wParam == WM_LBUTTONDOWN && swallowPresses)
+            || (wParam == WM_LBUTTONUP && swallowReleases))
             return 1;
     }
     return CallNextHookEx(testHook, code, wParam, lParam);
@@ -140,6 +143,7 @@ private slots:
     void swallowedClickIsNotGivenTwice();
     void clickIsWhereTheButtonWent_data();
     void clickIsWhereTheButtonWent();
+    void busyProgramSeesTheClickWhereItWas();
     void textCursorOverTextField();
     void runKeyIsAutostartEntry();
 
@@ -389,28 +393,35 @@ void TestX11Desktop::hookSeesClientClicks()
 
 void TestX11Desktop::swallowedClickIsNotGivenTwice_data()
 {
-    QTest::addColumn<bool>("swallowed");
+    QTest::addColumn<bool>("pressSwallowed");
+    QTest::addColumn<bool>("releaseSwallowed");
     QTest::addColumn<int>("clicksSeen");
     QTest::newRow("swallowed: the click reached the client, the give-back is dropped")
-        << true << 1;
-    QTest::newRow("passed: the program's own click is sent") << false << 2;
+        << true << true << 1;
+    QTest::newRow("passed: the program's own click is sent") << false << false << 2;
+    QTest::newRow("release swallowed: the press given back is released") << false << true << 2;
 }
 
 // X11 gives a click to its client whatever the hook answers: the program's giving back a click
 // that its hook swallowed would click twice, and the hook would see it and give it back again.
+// A press given back is released, whatever the hook answered to the release: no button is left
+// held.
 void TestX11Desktop::swallowedClickIsNotGivenTwice()
 {
-    QFETCH(bool, swallowed);
+    QFETCH(bool, pressSwallowed);
+    QFETCH(bool, releaseSwallowed);
     QFETCH(int, clicksSeen);
     X11TestClient client;
     QVERIFY2(client.start(*m_session), qPrintable(client.error()));
     hookEvents.clear();
-    swallowClicks = swallowed;
+    swallowPresses = pressSwallowed;
+    swallowReleases = releaseSwallowed;
     testHook = SetWindowsHookExA(WH_MOUSE_LL, recordHook, reinterpret_cast<HINSTANCE>(1), 0);
     QVERIFY(testHook);
     const auto unhook = qScopeGuard([] {
         UnhookWindowsHookEx(testHook);
-        swallowClicks = false;
+        swallowPresses = false;
+        swallowReleases = false;
     });
     const QPoint inField = client.field().center();
     m_session->click(inField.x(), inField.y());
@@ -420,6 +431,14 @@ void TestX11Desktop::swallowedClickIsNotGivenTwice()
     QVERIFY(sendLeftButton(MOUSEEVENTF_LEFTUP));
     QTest::qWait(300);
     QTRY_COMPARE(hookEvents.size(), 2 * clicksSeen);
+    Window root = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    unsigned buttons = 0;
+    Display *display = m_session->display();
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &x, &y, &buttons);
+    QCOMPARE(buttons & Button1Mask, 0u);
 }
 
 void TestX11Desktop::clickIsWhereTheButtonWent_data()
@@ -429,9 +448,9 @@ void TestX11Desktop::clickIsWhereTheButtonWent_data()
     QTest::newRow("release and move read while the button is followed") << true;
 }
 
-// A click followed at once by a move away, read late by a busy program: the hook sees a
-// click in one place, and no move with the button held where the pointer went afterwards,
-// which a pen would draw as a line. A press read in time is where the button went down.
+// A click followed at once by a move away, read late: the hook sees a click in one place, and
+// no move with the button held where the pointer went afterwards, which a pen would draw as a
+// line. A press read in time is where the button went down.
 void TestX11Desktop::clickIsWhereTheButtonWent()
 {
     QFETCH(bool, pressSeen);
@@ -473,6 +492,31 @@ void TestX11Desktop::clickIsWhereTheButtonWent()
     QCOMPARE(QPoint(held.at(1).point.x, held.at(1).point.y), down);
     if (pressSeen)
         QCOMPARE(down, click);
+}
+
+// A click and a move away, all while the program is busy and reads nothing: the hook sees
+// the click where it was, not where the pointer went afterwards.
+void TestX11Desktop::busyProgramSeesTheClickWhereItWas()
+{
+    hookEvents.clear();
+    testHook = SetWindowsHookExA(WH_MOUSE_LL, recordHook, reinterpret_cast<HINSTANCE>(1), 0);
+    QVERIFY(testHook);
+    const auto unhook = qScopeGuard([] { UnhookWindowsHookEx(testHook); });
+    const QPoint click(420, 320);
+    const QPoint away(880, 660);
+    Display *display = m_session->display();
+    m_session->movePointer(click.x(), click.y());
+    QTest::qWait(100);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    QThread::msleep(100);
+    m_session->movePointer(away.x(), away.y());
+    QTRY_COMPARE(hookEvents.size(), 2);
+    QCOMPARE(hookEvents.at(0).message, WPARAM(WM_LBUTTONDOWN));
+    QCOMPARE(hookEvents.at(1).message, WPARAM(WM_LBUTTONUP));
+    for (const HookEvent &event : std::as_const(hookEvents))
+        QCOMPARE(QPoint(event.point.x, event.point.y), click);
 }
 
 void TestX11Desktop::textCursorOverTextField()
