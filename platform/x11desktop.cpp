@@ -436,7 +436,7 @@ void X11Desktop::watchPointer(bool on)
 void X11Desktop::reportPointerEvents()
 {
     if (m_pointer)
-        m_pointer->reportRead();
+        m_pointer->reportSent();
 }
 
 void X11Desktop::restoreKeyboard()

@@ -49,7 +49,7 @@ public:
     bool hasCompositingManager();
     // Runs the low-level hook chain on every client's pointer events while on.
     void watchPointer(bool on);
-    // Runs the hook chain now on the pointer events read so far.
+    // Runs the hook chain now on the pointer events sent so far.
     void reportPointerEvents();
     // Gives the key codes lent for typing back to the keyboard map.
     void restoreKeyboard();

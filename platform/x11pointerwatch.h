@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPoint>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <thread>
@@ -35,12 +36,18 @@ public:
     bool takeSwallowed(bool press);
     // Runs the hooks now for the events read so far.
     void reportRead();
+    // Has the reading thread read what the display has sent so far, waiting a moment for it
+    // at most, and runs the hooks now for what it read.
+    void reportSent();
 
 private:
     using Reading = std::pair<unsigned, QPoint>;
 
     // The reading thread's loop and its steps.
-    void read();
+    void run();
+    // Empties the wake pipe; answers the latest request to read, which the reading that
+    // follows answers.
+    quint64 takeReadRequest();
     void readEvents();
     void handle(unsigned message);
     void followHeldButton();
@@ -54,7 +61,7 @@ private:
 
     _XDisplay *m_display = nullptr;
     int m_opcode = 0;
-    // Written to end the reading thread.
+    // Written to end the reading thread or to have it read at once.
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stop{false};
     std::thread m_reader;
@@ -64,6 +71,10 @@ private:
     QDeadlineTimer m_nextLook;
     QMutex m_readMutex;
     QList<Reading> m_read;
+    QWaitCondition m_readDone;
+    // The requests to read what was sent, and the last one read; under m_readMutex.
+    quint64 m_readsAsked = 0;
+    quint64 m_readsDone = 0;
     // Used on the program's thread only.
     QPoint m_reported{-1, -1};
     bool m_pressSwallowed = false;
