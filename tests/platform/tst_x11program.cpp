@@ -236,6 +236,11 @@ void TestX11Program::init()
     m_run.reset();
     m_run = std::make_unique<X11ProgramRun>(*m_session);
     QVERIFY2(m_run->startDesktop(managers), qPrintable(m_run->error()));
+    // Each test starts with the pointer where a new server has it: left where an earlier test
+    // clicked, the program's pen would show there before any click.
+    Display *display = m_session->display();
+    const int screen = DefaultScreen(display);
+    m_session->movePointer(DisplayWidth(display, screen) / 2, DisplayHeight(display, screen) / 2);
 }
 
 void TestX11Program::cleanup()
@@ -695,10 +700,6 @@ void TestX11Program::pointerGoesBackAfterWritingOnTheDesktop()
     draw(word);
     QTRY_COMPARE_WITH_TIMEOUT(client.text().trimmed(), QStringLiteral("hello"), recogniseTimeout);
     QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
-    QFETCH(X11ProgramRun::Managers, managers);
-    if (managers == X11ProgramRun::OpenboxAndXcompmgr)
-        QSKIP("known fault: with a compositor the pointer is sometimes left at the end of the "
-              "ink after an automatic send (about one full-suite run in two)");
     QTRY_COMPARE_WITH_TIMEOUT(m_run->pointer(), caret, showTimeout);
 }
 
