@@ -450,14 +450,32 @@ std::vector<std::string> lexiconWords()
     return out;
 }
 
-// A word of a writer's real letters as the hand lays them out: each letter where the writer
-// put it in height (the samples share the writer's frame, and so the baseline), a gap of a
-// fifth of the x-height after the one before; joined, each letter's last stroke runs on into
-// the next letter's first.
-InkStrokes writtenWord(Letters &letters, const std::string &word, float xHeight, bool joined)
+// How a word's letters follow each other: with pen lifts, joined up, or joined up with the
+// marks that hands add once the word is written (the dots of i and j, the bars of t and f, the
+// second stroke of x) left out of the body.
+enum class Hand { Lifts, Joined, MarksLast };
+
+// The strokes after a letter's first that a marks-last hand adds after the word.
+bool lateStrokes(char c)
 {
-    InkStrokes ink;
-    float x = 0;
+    return std::string("ijtfx").find(c) != std::string::npos;
+}
+
+// A word as written: its body, and the strokes added after it, left to right.
+struct WrittenWord {
+    InkStrokes body;
+    InkStrokes late;
+};
+
+// A word of a writer's real letters as the hand lays them out from x on: each letter where the
+// writer put it in height (the samples share the writer's frame, and so the baseline), a gap of
+// a fifth of the x-height after the one before; joined, each letter's last stroke runs on into
+// the next letter's first. Empty where the writer lacks a letter.
+WrittenWord writtenWord(Letters &letters, const std::string &word, float xHeight, Hand hand,
+                        float x = 0)
+{
+    WrittenWord out;
+    InkStrokes &ink = out.body;
     for (char c : word) {
         const InkStrokes *sample = letters.next(std::string(1, c));
         if (!sample)
@@ -468,13 +486,24 @@ InkStrokes writtenWord(Letters &letters, const std::string &word, float xHeight,
             for (InkPoint &p : s)
                 p.x += shift;
         x = boundingBox(letter).right + 0.2f * xHeight;
-        if (joined && !ink.empty()) {
+        if (hand == Hand::MarksLast && lateStrokes(c)) {
+            out.late.insert(out.late.end(), letter.begin() + 1, letter.end());
+            letter.resize(1);
+        }
+        if (hand != Hand::Lifts && !ink.empty()) {
             ink.back().insert(ink.back().end(), letter.front().begin(), letter.front().end());
             letter.erase(letter.begin());
         }
         for (InkStroke &s : letter)
             ink.push_back(std::move(s));
     }
+    return out;
+}
+
+InkStrokes wordInk(const WrittenWord &word)
+{
+    InkStrokes ink = word.body;
+    ink.insert(ink.end(), word.late.begin(), word.late.end());
     return ink;
 }
 
@@ -521,26 +550,59 @@ std::vector<std::string> madeUpWords()
     return out;
 }
 
-// Words written by each held-out UJI writer, with pen lifts or joined up; capitalised, the
-// first letter is the writer's capital.
+// The median height of a writer's small letters without ascenders or descenders.
+float xHeightOf(const Samples &letters)
+{
+    std::vector<float> heights;
+    for (const Sample &s : letters)
+        if (std::string("acemnorsuvwxz").find(s.label) != std::string::npos)
+            heights.push_back(boundingBox(s.ink).height());
+    std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
+    return heights[heights.size() / 2];
+}
+
+// Words written by each held-out UJI writer, by the given hand; capitalised, the first letter
+// is the writer's capital.
 Samples ujiWords(const std::vector<std::string> &writers, const std::vector<std::string> &words,
-                 bool joined, bool capitalised = false)
+                 Hand hand, bool capitalised = false)
 {
     Samples out;
     for (const std::string &writer : writers) {
         const Samples lower = realInk({writer}, false, lowercase + (capitalised ? capitals : ""));
-        std::vector<float> heights;
-        for (const Sample &s : lower)
-            if (std::string("acemnorsuvwxz").find(s.label) != std::string::npos)
-                heights.push_back(boundingBox(s.ink).height());
-        std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
+        const float xHeight = xHeightOf(lower);
         Letters letters(lower);
         for (std::string word : words) {
             if (capitalised)
                 word[0] = char(std::toupper(uint8_t(word[0])));
-            InkStrokes ink = writtenWord(letters, word, heights[heights.size() / 2], joined);
+            InkStrokes ink = wordInk(writtenWord(letters, word, xHeight, hand));
             if (!ink.empty())
                 out.push_back({word, ink});
+        }
+    }
+    return out;
+}
+
+// Lines of two words by each held-out UJI writer, each word and the next of the list, joined
+// up, three x-heights apart (nearer, the two are read as one word), the marks of both added
+// after the line; labelled with the first word, whose reading counts.
+Samples ujiLines(const std::vector<std::string> &writers, const std::vector<std::string> &words)
+{
+    Samples out;
+    for (const std::string &writer : writers) {
+        const Samples lower = realInk({writer}, false, lowercase);
+        const float xHeight = xHeightOf(lower);
+        Letters letters(lower);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const WrittenWord first = writtenWord(letters, words[i], xHeight, Hand::MarksLast);
+            if (first.body.empty())
+                continue;
+            const WrittenWord second =
+                writtenWord(letters, words[(i + 1) % words.size()], xHeight, Hand::MarksLast,
+                            boundingBox(first.body).right + 3 * xHeight);
+            InkStrokes ink = first.body;
+            for (const InkStrokes *part : {&second.body, &first.late, &second.late})
+                ink.insert(ink.end(), part->begin(), part->end());
+            out.push_back({words[i], ink});
         }
     }
     return out;
@@ -753,19 +815,27 @@ std::vector<BenchSet> sets()
         {"Pen digits, 14 test writers: 4-digit numbers, free", "word",
          [=] { return readAll(penDigitNumbers(), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: lexicon words, pen lifts", "word",
-         [=] { return readAll(ujiWords(uji, lexiconWords(), false), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, lexiconWords(), Hand::Lifts), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: lexicon words, joined up", "word",
-         [=] { return readAll(ujiWords(uji, lexiconWords(), true), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, lexiconWords(), Hand::Joined), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: lexicon words, joined, marks last", "word",
+         [=] { return readAll(ujiWords(uji, lexiconWords(), Hand::MarksLast), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: lexicon words, marks after line", "word",
+         [=] { return readAll(ujiLines(uji, lexiconWords()), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: common words, pen lifts", "word",
-         [=] { return readAll(ujiWords(uji, commonWords(150), false), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, commonWords(150), Hand::Lifts), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: common words, joined up", "word",
-         [=] { return readAll(ujiWords(uji, commonWords(150), true), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, commonWords(150), Hand::Joined), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: common words, joined, marks last", "word",
+         [=] { return readAll(ujiWords(uji, commonWords(150), Hand::MarksLast), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: common words capitalised", "word",
-         [=] { return readAll(ujiWords(uji, commonWords(300), false, true), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, commonWords(300), Hand::Lifts, true), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: made-up words, pen lifts", "word",
-         [=] { return readAll(ujiWords(uji, madeUpWords(), false), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, madeUpWords(), Hand::Lifts), cursive, ZK_UNIT_FREE); }},
         {"UJI writers 10-11: made-up words, joined up", "word",
-         [=] { return readAll(ujiWords(uji, madeUpWords(), true), cursive, ZK_UNIT_FREE); }},
+         [=] { return readAll(ujiWords(uji, madeUpWords(), Hand::Joined), cursive, ZK_UNIT_FREE); }},
+        {"UJI writers 10-11: made-up words, joined, marks last", "word",
+         [=] { return readAll(ujiWords(uji, madeUpWords(), Hand::MarksLast), cursive, ZK_UNIT_FREE); }},
         {"Words of 5 letters (rowmans), lexicon", "word",
          [=] { return readAll(fontWords("rowmans"), cursive, ZK_UNIT_FREE); }},
         {"Unseen writers: 5-letter words, tight, lexicon", "word",
