@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace zk {
 
@@ -20,6 +21,8 @@ const float pairReach = 1.0f;     // of the height: two dots of one letter stand
 const float pairLevel = 0.3f;     // of the height: at about the same height
 const float pairSpread = 0.25f;   // of the height: a diaeresis read at most this wide
 const float learntDot = 0.07f;    // of a letter's height with its marks: a dot drawn so wide
+const float letterWidth = 1.0f;   // of the height: a stroke wider than this joins letters
+const float markLevel = 0.5f;     // ink's height apart from a mark over it counts this much
 
 float pathLength(const InkStroke &points, int first, int last)
 {
@@ -153,17 +156,26 @@ InkStrokes WordPieces::marksTogether(const InkStrokes &strokes)
     const WordPieces pieces(strokes, height, std::vector<size_t>(strokes.size(), 0));
     if (!pieces.usable())
         return strokes;
-    // A diaeresis's dots as the model learnt them: small rings, also where the pen only
-    // tapped.
-    InkStrokes out = pieces.m_strokes;
-    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
-        const Piece &a = pieces.piece(i), &b = pieces.piece(i + 1);
-        if (!pieces.pairs(a, b))
+    // A diaeresis's dots as the model learnt them: drawn together, small rings also where the
+    // pen only tapped.
+    InkStrokes out = strokes;
+    for (const Piece &a : pieces.m_pieces) {
+        const auto b = std::find_if(pieces.m_pieces.begin(), pieces.m_pieces.end(),
+                                    [&](const Piece &p) { return p.stroke == a.stroke + 1; });
+        if (!a.pairsNext || b == pieces.m_pieces.end())
             continue;
-        for (const Piece *dot : {&a, &b})
-            if (std::max(dot->box.width(), dot->box.height()) < learntDot * height)
-                out[dot->stroke] = ring(dot->box, learntDot * height);
-        ++i;
+        const auto [shiftA, shiftB] = pieces.together(a, *b);
+        for (const auto &[dot, dx] : {std::make_pair(&a, shiftA), std::make_pair(&*b, shiftB)}) {
+            InkBox box = dot->box;
+            box.left += dx;
+            box.right += dx;
+            if (std::max(box.width(), box.height()) < learntDot * height) {
+                out[dot->stroke] = ring(box, learntDot * height);
+                continue;
+            }
+            for (InkPoint &p : out[dot->stroke])
+                p.x += dx;
+        }
     }
     return out;
 }
@@ -216,64 +228,98 @@ bool WordPieces::isDelayed(size_t stroke, float rightSoFar) const
     return size <= delayedSize * m_height && (box.left + box.right) / 2 < rightSoFar - reach;
 }
 
-// Each piece of a late stroke goes after the last piece it stands over, or else after the
-// nearest one. Two dots written one after the other over one character group (a diaeresis)
-// go together after the piece under their middle: they are one mark of that letter, however
-// spread.
+// Each piece of a late stroke goes after the piece of earlier ink it stands over (in a
+// character group of joined-up letters, after the one whose ink comes nearest). Two dots
+// written one after the other side by side over one character group go together after the
+// piece under their middle (a diaeresis); over joined-up letters (a diaeresis, or the dots of
+// two i's) each where it stands, and the reading of a run that holds both draws them together.
 void WordPieces::placeDelayed(std::vector<Piece> delayed, const std::vector<size_t> &groupOf)
 {
-    auto group = [&](const Piece &p) {
-        return p.stroke < groupOf.size() ? groupOf[p.stroke] : p.stroke;
+    auto group = [&](size_t stroke) { return stroke < groupOf.size() ? groupOf[stroke] : stroke; };
+    auto middle = [](const Piece &p) {
+        return InkPoint{(p.box.left + p.box.right) / 2, (p.box.top + p.box.bottom) / 2};
     };
     for (size_t k = 0; k < delayed.size(); ++k) {
-        const bool pair = k + 1 < delayed.size() && delayed[k + 1].stroke == delayed[k].stroke + 1
-                          && pairs(delayed[k], delayed[k + 1])
-                          && group(delayed[k]) == group(delayed[k + 1]);
-        const float x = pair ? drawTogether(delayed[k], delayed[k + 1])
-                             : (delayed[k].box.left + delayed[k].box.right) / 2;
-        const auto at = m_pieces.begin() + long(placeOf(x));
-        if (pair) {
+        Piece &p = delayed[k];
+        const bool joined = joinsLetters(group(p.stroke), groupOf);
+        p.pairsNext = k + 1 < delayed.size() && delayed[k + 1].stroke == p.stroke + 1
+                      && (k == 0 || !delayed[k - 1].pairsNext) && pairs(p, delayed[k + 1])
+                      && group(p.stroke) == group(p.stroke + 1);
+        if (p.pairsNext && !joined) {
+            const InkPoint a = middle(p), b = middle(delayed[k + 1]);
+            const auto at = m_pieces.begin() + long(placeOf((a.x + b.x) / 2, a.y, false));
             m_pieces.insert(at, delayed.begin() + long(k), delayed.begin() + long(k) + 2);
             ++k;
-        } else {
-            m_pieces.insert(at, delayed[k]);
+            continue;
         }
+        if (!joined) {
+            const InkPoint a = middle(p);
+            m_pieces.insert(m_pieces.begin() + long(placeOf(a.x, a.y, false)), p);
+            continue;
+        }
+        // Over joined-up letters a late stroke's pieces stay together, placed by its middle.
+        size_t end = k + 1;
+        InkBox box = p.box;
+        for (; end < delayed.size() && delayed[end].stroke == p.stroke; ++end)
+            box = unite(box, delayed[end].box);
+        const auto at = placeOf((box.left + box.right) / 2, (box.top + box.bottom) / 2, true);
+        m_pieces.insert(m_pieces.begin() + long(at), delayed.begin() + long(k),
+                        delayed.begin() + long(end));
+        k = end - 1;
     }
 }
 
-size_t WordPieces::placeOf(float x) const
+bool WordPieces::joinsLetters(size_t group, const std::vector<size_t> &groupOf) const
+{
+    for (size_t s = 0; s < m_strokes.size(); ++s)
+        if ((s < groupOf.size() ? groupOf[s] : s) == group && !m_strokes[s].empty()
+            && boundingBox(m_strokes[s]).width() > letterWidth * m_height)
+            return true;
+    return false;
+}
+
+size_t WordPieces::placeOf(float x, float y, bool joined) const
 {
     size_t at = m_pieces.size();
-    float nearest = 1e30f;
+    float least = 1e30f;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
+        // Over joined-up letters, the piece whose ink comes nearest (not a long join that
+        // passes under the mark); else the last piece the mark stands over, or else the one
+        // nearest it across.
         const InkBox &b = m_pieces[i].box;
-        const float d = x < b.left ? b.left - x : x > b.right ? x - b.right : 0.0f;
-        if (d <= nearest) {
-            nearest = d;
+        const float d = joined ? distance(m_pieces[i], x, y)
+                        : x < b.left ? b.left - x
+                        : x > b.right ? x - b.right
+                                      : 0.0f;
+        if (d < least || (!joined && d == least)) {
+            least = d;
             at = i + 1;
         }
     }
     return at;
 }
 
+float WordPieces::distance(const Piece &piece, float x, float y) const
+{
+    if (piece.late)
+        return 1e30f;
+    float least = 1e30f;
+    const InkStroke &points = m_strokes[piece.stroke];
+    for (int k = piece.first; k <= piece.last; ++k)
+        least = std::min(least, std::hypot(points[size_t(k)].x - x,
+                                           markLevel * (points[size_t(k)].y - y)));
+    return least;
+}
+
 // The two dots read at most as far apart as hands write a diaeresis: the letter is taught with
 // its dots so. Their middle stays.
-float WordPieces::drawTogether(Piece &a, Piece &b)
+std::pair<float, float> WordPieces::together(const Piece &a, const Piece &b) const
 {
     const float xa = (a.box.left + a.box.right) / 2, xb = (b.box.left + b.box.right) / 2;
     const float middle = (xa + xb) / 2;
     const float half = std::min(std::fabs(xb - xa), pairSpread * m_height) / 2;
-    moveBy(a, (xa < xb ? middle - half : middle + half) - xa);
-    moveBy(b, (xb < xa ? middle - half : middle + half) - xb);
-    return middle;
-}
-
-void WordPieces::moveBy(Piece &piece, float dx)
-{
-    for (InkPoint &p : m_strokes[piece.stroke])
-        p.x += dx;
-    piece.box.left += dx;
-    piece.box.right += dx;
+    return {(xa < xb ? middle - half : middle + half) - xa,
+            (xb < xa ? middle - half : middle + half) - xb};
 }
 
 bool WordPieces::isDot(const Piece &p) const
@@ -321,16 +367,22 @@ InkStrokes WordPieces::ink(size_t first, size_t last) const
     std::stable_sort(run.begin(), run.end(), [](const Piece &a, const Piece &b) {
         return a.stroke < b.stroke || (a.stroke == b.stroke && a.first < b.first);
     });
+    std::vector<float> shift(run.size(), 0.0f);
+    for (size_t i = 0; i + 1 < run.size(); ++i)
+        if (run[i].pairsNext && run[i + 1].stroke == run[i].stroke + 1)
+            std::tie(shift[i], shift[i + 1]) = together(run[i], run[i + 1]);
     InkStrokes out;
     const Piece *previous = nullptr;
-    for (const Piece &p : run) {
+    for (size_t i = 0; i < run.size(); ++i) {
+        const Piece &p = run[i];
         const InkStroke &points = m_strokes[p.stroke];
         const bool continues =
             previous && previous->stroke == p.stroke && previous->last == p.first;
         if (!continues)
             out.emplace_back();
-        out.back().insert(out.back().end(), points.begin() + p.first + (continues ? 1 : 0),
-                          points.begin() + p.last + 1);
+        for (auto it = points.begin() + p.first + (continues ? 1 : 0);
+             it != points.begin() + p.last + 1; ++it)
+            out.back().push_back({it->x + shift[i], it->y});
         previous = &p;
     }
     return out;

@@ -3,6 +3,7 @@
 #include "engine/inkpoint.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -11,8 +12,9 @@ namespace zk {
 // height (the valleys and peaks of joined-up writing) and at sharp corners (where a straight
 // join leaves one letter and enters the next). The pieces stand in the order the pen wrote
 // them, so that a letter is a run of neighbouring pieces; a small stroke written later over
-// earlier ink (an i's dot, a t's bar) stands after the piece it belongs over, and two late
-// dots side by side over one letter (a diaeresis) both after the piece under their middle.
+// earlier ink (an i's dot, a t's bar) stands after the piece it belongs over, also where it
+// was written after a whole joined-up word; two late dots side by side over one letter (a
+// diaeresis) both after the piece under their middle.
 class WordPieces final
 {
 public:
@@ -23,6 +25,7 @@ public:
         InkBox box;
         float length = 0;  // the path's length, and a little more so that dots count
         bool late = false; // of a small stroke written later over earlier ink
+        bool pairsNext = false; // a late dot, with the next stroke's one of its group beside it
     };
 
     static constexpr size_t maxPieces = 48;
@@ -57,13 +60,18 @@ private:
     void cutStroke(size_t index);
     bool isDelayed(size_t stroke, float rightSoFar) const;
     void placeDelayed(std::vector<Piece> delayed, const std::vector<size_t> &groupOf);
-    // Where a late piece whose middle stands at x goes.
-    size_t placeOf(float x) const;
+    // Whether the character group holds a stroke wider than a letter: letters joined up.
+    bool joinsLetters(size_t group, const std::vector<size_t> &groupOf) const;
+    // Where a late piece whose middle stands at (x, y) goes; joined: over joined-up letters.
+    size_t placeOf(float x, float y, bool joined) const;
+    // How near the piece's ink comes to (x, y), heights apart counting less (never near: a
+    // late piece).
+    float distance(const Piece &piece, float x, float y) const;
     bool isDot(const Piece &piece) const;
     // Whether two late dots stand side by side as the two of a diaeresis.
     bool pairs(const Piece &a, const Piece &b) const;
-    float drawTogether(Piece &a, Piece &b);
-    void moveBy(Piece &piece, float dx);
+    // How far each of two paired dots moves to be read together.
+    std::pair<float, float> together(const Piece &a, const Piece &b) const;
 
     InkStrokes m_strokes;
     float m_height;

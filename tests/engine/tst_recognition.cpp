@@ -13,12 +13,22 @@ namespace {
 
 const QString fixtures = QString(SCRIVEL_SOURCE_DIR) + "/tests/engine/fixtures/";
 
+double pathLength(const Stroke &stroke)
+{
+    double sum = 0;
+    for (int k = 1; k < stroke.size(); ++k)
+        sum += QLineF(stroke[k - 1], stroke[k]).length();
+    return sum;
+}
+
 // A word of the held-out rowmans font's letters, three times their size and slanted as
 // hands slant them, letter gaps a sixth of their height; joined up, each letter's last
-// stroke runs on into the next letter's first.
-Ink fontWord(const zk::HersheyFont &font, const QString &word, bool joined)
+// stroke runs on into the next letter's first, and with marksLast the strokes that hands add
+// once the word is written (the dots of i and j, the bars of t and f, the second stroke of x)
+// come after the whole word, left to right.
+Ink fontWord(const zk::HersheyFont &font, const QString &word, bool joined, bool marksLast = false)
 {
-    Ink ink;
+    Ink ink, late;
     float x = 0;
     for (const QChar c : word) {
         const zk::InkStrokes &glyph = font.glyphs().at(char(c.unicode()));
@@ -31,11 +41,22 @@ Ink fontWord(const zk::HersheyFont &font, const QString &word, bool joined)
             letter << s;
         }
         x += box.width() + 3;
+        if (marksLast && QStringLiteral("ijtfx").contains(c)) {
+            // The body is the letter's longest stroke (the font draws an i's dot first).
+            const auto body = std::max_element(letter.begin(), letter.end(),
+                                               [](const Stroke &a, const Stroke &b) {
+                                                   return pathLength(a) < pathLength(b);
+                                               });
+            for (auto it = letter.begin(); it != letter.end(); ++it)
+                if (it != body)
+                    late << *it;
+            letter = {*body};
+        }
         if (joined && !ink.isEmpty())
             ink.last() += letter.takeFirst();
         ink += letter;
     }
-    return ink;
+    return ink + late;
 }
 
 // A mark of a letter as a pen draws it, in font units about the base glyph's box (y down);
@@ -757,27 +778,34 @@ void TestRecognition::wordsOfTheLexicon_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("joined");
+    QTest::addColumn<bool>("marksLast");
     QTest::addColumn<bool>("known"); // a lexicon word: it must come out first as written
-    QTest::newRow("ten letters joined up") << "background" << true << true;
-    QTest::newRow("ten letters with pen lifts") << "dictionary" << false << true;
-    QTest::newRow("a capitalised word keeps its capital") << "Paper" << false << true;
-    QTest::newRow("a capitalised word joined up") << "Garden" << true << true;
-    QTest::newRow("all capitals") << "HOUSE" << false << true;
+    QTest::newRow("ten letters joined up") << "background" << true << false << true;
+    QTest::newRow("ten letters with pen lifts") << "dictionary" << false << false << true;
+    QTest::newRow("a capitalised word keeps its capital") << "Paper" << false << false << true;
+    QTest::newRow("a capitalised word joined up") << "Garden" << true << false << true;
+    QTest::newRow("all capitals") << "HOUSE" << false << false << true;
+    // Joined up, the dots and bars written after the word stand with their letters.
+    QTest::newRow("two i-dots and a t-bar after the word") << "within" << true << true << true;
+    QTest::newRow("f-bars, an i-dot and a t-bar after the word") << "fifth" << true << true << true;
+    QTest::newRow("an i-dot and two bars after the word") << "gift" << true << true << true;
     // Off the lexicon, the letters the ink shows and no digit or mark among them (slanted
     // stems read as l, not "/").
-    QTest::newRow("a made-up word") << "snibble" << false << false;
-    QTest::newRow("a made-up word joined up") << "brintle" << true << false;
+    QTest::newRow("a made-up word") << "snibble" << false << false << false;
+    QTest::newRow("a made-up word joined up") << "brintle" << true << false << false;
 }
 
 void TestRecognition::wordsOfTheLexicon()
 {
     QFETCH(QString, word);
     QFETCH(bool, joined);
+    QFETCH(bool, marksLast);
     QFETCH(bool, known);
     zk::HersheyFont font;
     QVERIFY(font.load(HERSHEY_DIR "/rowmans.jhf"));
     attachPackage("1en_US.rcc", {"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"});
-    const QStringList words = EngineDriver::words(recognize(fontWord(font, word, joined), ZK_UNIT_FREE));
+    const QStringList words =
+        EngineDriver::words(recognize(fontWord(font, word, joined, marksLast), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
     const QString first = words.first().section('\t', 0, 0);
     if (known)

@@ -32,6 +32,27 @@ zk::InkStroke line(zk::InkPoint from, zk::InkPoint to)
     return stroke;
 }
 
+// One stroke through the corners, as a hand joins letters.
+zk::InkStroke polyline(const QList<QPointF> &corners)
+{
+    zk::InkStroke stroke;
+    for (int c = 0; c + 1 < corners.size(); ++c) {
+        zk::InkStroke part = line({float(corners[c].x()), float(corners[c].y())},
+                                  {float(corners[c + 1].x()), float(corners[c + 1].y())});
+        stroke.insert(stroke.end(), part.begin() + (c ? 1 : 0), part.end());
+    }
+    return stroke;
+}
+
+bool holds(const zk::WordPieces &pieces, const zk::InkStrokes &strokes, size_t i, QPointF point)
+{
+    const zk::WordPieces::Piece &p = pieces.piece(i);
+    for (int k = p.first; k <= p.last; ++k)
+        if (QPointF(strokes[p.stroke][size_t(k)].x, strokes[p.stroke][size_t(k)].y) == point)
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestWordPieces : public QObject
@@ -41,6 +62,8 @@ class TestWordPieces : public QObject
 private slots:
     void joinedStrokeCutWhereLettersMeet();
     void lateDotStandsWithItsStem();
+    void marksAfterJoinedWordStandWithTheirLetters_data();
+    void marksAfterJoinedWordStandWithTheirLetters();
     void wideDiaeresisDrawnTogether();
     void tooManyPiecesUnusable();
 };
@@ -89,6 +112,53 @@ void TestWordPieces::lateDotStandsWithItsStem()
     QCOMPARE(i[1].front().y, -30.0f);
     // A dot still weighs something against the long strokes.
     QVERIFY(pieces.share(1, 2) > 0.01f);
+}
+
+void TestWordPieces::marksAfterJoinedWordStandWithTheirLetters_data()
+{
+    QTest::addColumn<QList<QPointF>>("word");   // the joined-up word's one stroke, by its corners
+    QTest::addColumn<QList<QLineF>>("marks"); // written after the word, in this order
+    QTest::addColumn<QList<QPointF>>("letters");   // of each mark, a point of its letter
+    QTest::newRow("an i's dot right of its stem, a wide join after it")
+        << QList<QPointF>{{0, 100}, {20, 0}, {22, 100}, {120, 0}, {125, 100}}
+        << QList<QLineF>{{30, -30, 32, -31}} << QList<QPointF>{{20, 0}};
+    QTest::newRow("the dots of two i's side by side")
+        << QList<QPointF>{{0, 100}, {20, 0}, {25, 100}, {60, 0}, {65, 100}, {110, 20}, {150, 100}}
+        << QList<QLineF>{{21, -30, 23, -31}, {61, -30, 63, -31}} << QList<QPointF>{{20, 0}, {60, 0}};
+    QTest::newRow("a t's bar across its stem")
+        << QList<QPointF>{{0, 100}, {20, -60}, {22, 100}, {100, 30}, {105, 100}}
+        << QList<QLineF>{{5, -10, 45, -10}} << QList<QPointF>{{20, -60}};
+    QTest::newRow("a t's bar and an i's dot")
+        << QList<QPointF>{{0, 100}, {20, -60}, {22, 100}, {60, 0}, {62, 100}, {150, 40}}
+        << QList<QLineF>{{5, -10, 45, -10}, {61, -30, 63, -31}} << QList<QPointF>{{20, -60}, {60, 0}};
+}
+
+// A joined-up word is one character group; the dots and bars written after it stand next to
+// a piece of the letter they belong to, so that the letter's run holds them, each its own.
+void TestWordPieces::marksAfterJoinedWordStandWithTheirLetters()
+{
+    QFETCH(QList<QPointF>, word);
+    QFETCH(QList<QLineF>, marks);
+    QFETCH(QList<QPointF>, letters);
+    zk::InkStrokes strokes{polyline(word)};
+    for (const QLineF &m : marks)
+        strokes.push_back(line({float(m.x1()), float(m.y1())}, {float(m.x2()), float(m.y2())}));
+    const zk::WordPieces pieces(strokes, height, std::vector<size_t>(strokes.size(), 0));
+    QVERIFY(pieces.usable());
+    for (int m = 0; m < marks.size(); ++m) {
+        size_t at = 0;
+        while (at < pieces.size() && pieces.piece(at).stroke != size_t(m + 1))
+            ++at;
+        QVERIFY(at > 0 && at < pieces.size());
+        QVERIFY(pieces.piece(at).late);
+        const bool beside = holds(pieces, strokes, at - 1, letters[m])
+                            || (at + 1 < pieces.size() && holds(pieces, strokes, at + 1, letters[m]));
+        QVERIFY2(beside, qPrintable(QString("mark %1").arg(m)));
+        // The letter's run, the pieces about the mark, reads the mark as drawn.
+        const zk::InkStrokes ink = pieces.ink(at - 1, at + 1);
+        QCOMPARE(int(ink.size()), 2);
+        QCOMPARE(ink[1].front().x, strokes[size_t(m + 1)].front().x);
+    }
 }
 
 // A letter read alone has its diaeresis's dots drawn as close as a word's: about a quarter of
