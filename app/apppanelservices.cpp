@@ -196,7 +196,7 @@ void AppPanelServices::setupInk(bool fullScreen, QWidget *view)
                                   view);
 }
 
-int AppPanelServices::applicationState() const
+WindowState AppPanelServices::applicationState() const
 {
     return m_app->currentState();
 }

@@ -48,7 +48,7 @@ public:
     void setExitError(int code, const QString &detail) override;
     bool isFullScreenState() const override;
     void setupInk(bool fullScreen, QWidget *view) override;
-    int applicationState() const override;
+    WindowState applicationState() const override;
     bool isPanelHiddenState() const override;
     void startProcessEventsTimer() override;
     void storeCursorPos(const QPoint &point) override;

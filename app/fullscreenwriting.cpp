@@ -161,7 +161,7 @@ void FullScreenWriting::createFloatingMenuBar()
             &ScrivelApp::hideApplication);
     // Clearing the ink ends writing on the desktop.
     connect(menu->clearButton(), &QAbstractButton::clicked, m_app, [this] {
-        if (m_app->currentState() == ScrivelApp::ShownTransparentState)
+        if (m_app->currentState() == WindowState::ShownTransparent)
             emit m_app->editButtonClicked();
     });
 
@@ -211,7 +211,7 @@ void FullScreenWriting::checkInputForQuickAccessBehaviourFullScreen(bool start, 
 // competes with it for the strokes.
 bool FullScreenWriting::isInPenMode() const
 {
-    return m_app->currentState() == ScrivelApp::FullScreenHiddenState && isFloatingMenuShown()
+    return m_app->currentState() == WindowState::FullScreenHidden && isFloatingMenuShown()
            && m_floatingMenu->writeButton()->isChecked();
 }
 
@@ -220,7 +220,7 @@ void FullScreenWriting::checkInputForQuickAccessBehaviour(bool start)
     if (!start)
         deleteQuickAccessIcon();
     else
-        windowedQuickAccessCheck(m_app->currentState() == ScrivelApp::FullScreenHiddenState);
+        windowedQuickAccessCheck(m_app->currentState() == WindowState::FullScreenHidden);
 }
 
 void FullScreenWriting::createWindowedQuickAccessIcon()
@@ -428,7 +428,7 @@ void FullScreenWriting::showFullScreenInputWidgetView()
 
 void FullScreenWriting::catchPenInPenMode()
 {
-    if (m_app->currentState() != ScrivelApp::FullScreenHiddenState || !m_floatingMenu)
+    if (m_app->currentState() != WindowState::FullScreenHidden || !m_floatingMenu)
         return;
     if (m_floatingMenu->writeButton()->isChecked() && isFloatingMenuShown())
         showFullScreenInputWidgetView();
@@ -438,7 +438,7 @@ void FullScreenWriting::catchPenInPenMode()
 
 void FullScreenWriting::penDownOnDesktop()
 {
-    if (m_app->currentState() == ScrivelApp::FullScreenHiddenState && m_fullScreenView
+    if (m_app->currentState() == WindowState::FullScreenHidden && m_fullScreenView
         && m_fullScreenView->isVisible())
         emit m_app->isNotVsdMoveBeforeWritingInApp();
 }
@@ -623,11 +623,11 @@ void FullScreenWriting::setFullScreenMinGUIWidgetPos(const QRectF &rect)
 
 void FullScreenWriting::adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &rect)
 {
-    const int state = m_app->currentState();
-    const bool underTransparent = state == ScrivelApp::ShownUnderDialogState
-                                  && m_app->previousState() == ScrivelApp::ShownTransparentState;
-    if ((state != ScrivelApp::ShownTransparentState
-         && state != ScrivelApp::FullScreenHiddenState && !underTransparent)
+    const WindowState state = m_app->currentState();
+    const bool underTransparent = state == WindowState::ShownUnderDialog
+                                  && m_app->previousState() == WindowState::ShownTransparent;
+    if ((state != WindowState::ShownTransparent
+         && state != WindowState::FullScreenHidden && !underTransparent)
         || !isFloatingMenuShown() || !m_fullScreenView)
         return;
     const QRect view = m_fullScreenView->mapFromScene(rect).boundingRect();

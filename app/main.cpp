@@ -1,16 +1,18 @@
 #include "app/commandline.h"
 #include "app/interfacetranslation.h"
+#include "app/program.h"
 #include "app/runninginstance.h"
 #include "app/scrivelapp.h"
 #include "app/terminationsignals.h"
+#include "app/windowstatemachine.h"
 #include "recognition/enginebinding.h"
 #include "windows/winutils.h"
 
-#include <QStateMachine>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -31,12 +33,12 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext &context, const Q
     std::_Exit(1);
 }
 
-ScrivelApp *createApplication(int &argc, char **argv)
+std::unique_ptr<Program> createProgram(int &argc, char **argv)
 {
     previousHandler = qInstallMessageHandler(noDisplayHandler);
-    auto *app = new ScrivelApp(argc, argv);
+    auto program = std::make_unique<Program>(argc, argv);
     qInstallMessageHandler(previousHandler);
-    return app;
+    return program;
 }
 
 } // namespace
@@ -58,7 +60,8 @@ int main(int argc, char **argv)
         if (hasOption(arguments.options, QuitOption) || hasOption(arguments.options, TestOption))
             return 0;
     }
-    auto *app = createApplication(argc, argv);
+    std::unique_ptr<Program> program = createProgram(argc, argv);
+    ScrivelApp *app = program->application();
     startInstanceServer(instanceName, app);
 
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvell"));
@@ -80,14 +83,13 @@ int main(int argc, char **argv)
     QGuiApplication::setLayoutDirection(interfaceLayoutDirection(interfaceLocale));
 
     startEngine();
-    QStateMachine *machine = app->buildStateMachine(arguments.options);
-    app->setStateMachine(machine);
+    WindowStateMachine *machine = program->buildStateMachine(arguments.options);
     app->carryOutSettingsOptions(arguments);
     machine->start();
     quitOnTerminationSignals(app);
     const int result = QCoreApplication::exec();
 
-    delete app;
+    program.reset();
     stopEngine();
     delete installed;
     delete builtIn;

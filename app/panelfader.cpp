@@ -28,7 +28,7 @@ void PanelFader::setPanelOpacity(qreal opacity)
 
 void PanelFader::enableAutoHiding()
 {
-    if (m_app->isFullScreenState() || m_app->currentState() == ScrivelApp::FullScreenHiddenState
+    if (m_app->isFullScreenState() || m_app->currentState() == WindowState::FullScreenHidden
         || !m_app->panelWindow())
         return;
     auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());

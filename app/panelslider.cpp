@@ -116,7 +116,7 @@ void PanelSlider::fullSliding()
         const QRect available = PanelServices::instance()->availableGeometry();
         m_slideTarget.setY(available.bottom() - m_sliderButton->height());
     }
-    m_slideTargetState = ScrivelApp::ShownFullySlidState;
+    m_slideTargetState = WindowState::ShownFullySlid;
     startSlideLeg(&m_horizontalSlideLine, m_sliderButton->x(), m_slideTarget.x());
     m_sliderButton->setDown(false);
 }
@@ -140,7 +140,7 @@ void PanelSlider::semiSliding()
         return;
     stopSliding();
     m_slideTarget = QPoint(slidX(false), m_sliderButton->y());
-    m_slideTargetState = ScrivelApp::ShownSemiSlidState;
+    m_slideTargetState = WindowState::ShownSemiSlid;
     startSlideLeg(&m_horizontalSlideLine, m_sliderButton->x(), m_slideTarget.x());
 }
 
@@ -160,7 +160,7 @@ void PanelSlider::slideOut(QRect rect)
     else
         rect.moveLeft(desktop.right() - 25);
     m_sliderButton->setGeometry(rect);
-    m_slideTargetState = ScrivelApp::ShownWindowedState;
+    m_slideTargetState = WindowState::ShownWindowed;
     if (m_sliderButton->y() == m_slideTarget.y())
         startSlideLeg(&m_horizontalSlideLine, m_sliderButton->x(), m_slideTarget.x());
     else
@@ -208,9 +208,9 @@ void PanelSlider::finishSlideLeg(QTimeLine *finished)
         startSlideLeg(&m_horizontalSlideLine, m_sliderButton->x(), m_slideTarget.x());
         return;
     }
-    if (m_slideTargetState == ScrivelApp::ShownFullySlidState)
+    if (m_slideTargetState == WindowState::ShownFullySlid)
         emit animationFinishedFullySlide();
-    else if (m_slideTargetState == ScrivelApp::ShownSemiSlidState)
+    else if (m_slideTargetState == WindowState::ShownSemiSlid)
         emit animationFinishedSemiSlide();
     else
         emit animationFinished();

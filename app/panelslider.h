@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/svguibutton.h"
+#include "windows/windowstate.h"
 
 #include <QBasicTimer>
 #include <QObject>
@@ -68,5 +69,5 @@ private:
     QTimeLine m_verticalSlideLine;
     QBasicTimer m_slideTimer;
     QPoint m_slideTarget;
-    int m_slideTargetState = 0;
+    WindowState m_slideTargetState = WindowState::OsCheck;
 };

@@ -1,34 +1,24 @@
 #include "app/scrivelapp.h"
 
-#include "app/aboutbox.h"
 #include "app/appmessagefilter.h"
-#include "app/apppanelservices.h"
 #include "app/buttonlabelstyle.h"
 #include "app/scrivelmsgbox.h"
+#include "pad/scrivelscene.h"
+#include "pad/scrivelview.h"
+#include "pad/strokeitem.h"
 #include "pad/updater.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
 #include "panel/panelservices.h"
 #include "panel/scriveldialog.h"
-#include "pad/scrivelscene.h"
-#include "pad/scrivelview.h"
-#include "pad/strokeitem.h"
-#include "skin/skinreader.h"
-#include "calculator/calcresultwriters.h"
-#include "calculator/solveexpression.h"
-#include "windows/calcservices.h"
+#include "platform/winapi.h"
 #include "windows/imfintegrator.h"
 #include "windows/rtscrivelevent.h"
-#include "platform/winapi.h"
 #include "windows/winutils.h"
 
 #include <QCursor>
-#include <QFinalState>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QSignalTransition>
-#include <QState>
-#include <QStateMachine>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,16 +31,12 @@ Q_LOGGING_CATEGORY(lcState, "scrivel.app.state", QtWarningMsg)
 
 ScrivelApp::ScrivelApp(int &argc, char **argv)
     : QApplication(argc, argv)
-    , m_integrator(new IMFIntegrator(this))
     , m_messageFilter(std::make_unique<AppMessageFilter>(this))
 {
     setStyle(new ButtonLabelStyle);
     RTScrivelEvent::registerEventTypes();
     setQuitOnLastWindowClosed(false);
     installNativeEventFilter(m_messageFilter.get());
-    m_integrator->setAppStateQuery([this] { return currentState(); });
-    CalcServices::setSolver(&solveExpression);
-    CalcServices::setWriter(&formatCalcResult);
     // Until the store is read the autostart entry counts as absent, so that a save before
     // the first read cannot register the program.
     m_preferences.behaviour.startWithSystem = m_autostartStored;
@@ -66,6 +52,14 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     connect(&m_fader, &PanelFader::autoHideTimeout, this, &ScrivelApp::hideApplication);
     connect(&m_fullScreen, &FullScreenWriting::sendRequested, this,
             &ScrivelApp::checkStateForSendActionBehaviour);
+    m_processEventsTimer.setSingleShot(false);
+    connect(&m_processEventsTimer, &QTimer::timeout, this, [] { processEvents(); });
+}
+
+void ScrivelApp::setIntegrator(IMFIntegrator *integrator)
+{
+    m_integrator = integrator;
+    m_integrator->setAppStateQuery([this] { return currentState(); });
     connect(&m_screenWatch, &ScreenWatch::changed, m_integrator,
             &IMFIntegratorBase::workAreaResized);
     connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &ScrivelApp::screenChanged);
@@ -75,8 +69,6 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
             &FullScreenWriting::relayPenMove);
     connect(m_integrator, &IMFIntegratorBase::mouseUp, &m_fullScreen,
             &FullScreenWriting::relayPenUp);
-    m_processEventsTimer.setSingleShot(false);
-    connect(&m_processEventsTimer, &QTimer::timeout, this, [] { processEvents(); });
 }
 
 ScrivelApp::~ScrivelApp()
@@ -109,318 +101,48 @@ void ScrivelApp::setLockHiding(bool lock)
     m_lockHiding = lock;
 }
 
-void ScrivelApp::createMainFrame()
-{
-    if (m_panel)
-        return;
-    AppPanelServices::install(this);
-    auto *panel = new MainFrame;
-    m_panel = panel;
-    connect(panel->showAction(), &QAction::triggered, this,
-            &ScrivelApp::trayIconTriggerActivation);
-    connect(this, &ScrivelApp::toggleMiniKeyboard, panel, [panel](bool shown) {
-        panel->keypadAction()->setChecked(shown);
-        panel->toggleMiniKeyboardActEvent(shown);
-    });
-    connect(panel, &MainFrame::aboutRequested, this, [panel] {
-        AboutBox box(panel);
-        box.exec();
-    });
-    connect(panel->getHideAction(), &QAction::triggered, this,
-            &ScrivelApp::trayIconTriggerActivation);
-    if (auto *fullScreen = qobject_cast<QAbstractButton *>(
-            panel->skin().widget(QStringLiteral("fullScreenButton"))))
-        connect(fullScreen, &QAbstractButton::clicked, this, &ScrivelApp::showFullScreenMode);
-    PadServices *services = PanelServices::instance();
-    // The keyboard's Korean composition ends on a release outside the panel.
-    connect(m_integrator, &IMFIntegratorBase::mouseUp, services, &PadServices::mouseUp,
-            Qt::UniqueConnection);
-    connect(services, &PadServices::emptyFullScreenWritepadEvent, this,
-            &ScrivelApp::emptyFullScreenWritepadEvent, Qt::UniqueConnection);
-    connect(services, &PadServices::isNotVsdMoveBeforeWritingInApp, this,
-            &ScrivelApp::isNotVsdMoveBeforeWritingInApp, Qt::UniqueConnection);
-    connect(this, &ScrivelApp::startShowing, services, &PadServices::startShowing,
-            Qt::UniqueConnection);
-    connect(this, &ScrivelApp::newStateFromTransparentWithText, services,
-            &PadServices::newStateFromTransparentWithText, Qt::UniqueConnection);
-    connect(this, &ScrivelApp::newStateFromWindowWithText, services,
-            &PadServices::newStateFromWindowWithText, Qt::UniqueConnection);
-    connect(services, &PadServices::layoutTimeLineFinished, this,
-            &ScrivelApp::layoutTimeLineFinished, Qt::UniqueConnection);
-    panel->setHiddenStateQuery([this] {
-        return isPanelHiddenState()
-               || (currentState() == FullScreenHiddenState
-                   && !m_fullScreen.isFloatingMenuShown());
-    });
-}
-
-QStateMachine *ScrivelApp::buildStateMachine(const QList<CommandLineOption> &options)
-{
-    auto *machine = new QStateMachine(this);
-    m_stateNumbers.clear();
-    m_previousNumbers.clear();
-    m_substateNumbers.clear();
-    m_previousState = HiddenState;
-    m_previousSubstate = 3;
-    m_loginMode = false;
-    createMainFrame();
-    PanelServices::instance()->recordScreens();
-    createTrayIcon();
-    m_fullScreen.createFloatingMenuBar();
-    m_slider.createSliderButton();
-    m_slider.stopSliding();
-    m_fader.disableAutoHiding();
-    m_fader.setPointerOutside(true);
-    connect(this, &ScrivelApp::generalDialogEvent, this,
-            &ScrivelApp::checkPreviousStateForSettingOutStateUnderDialog, Qt::UniqueConnection);
-
-    auto *osCheck = new QState;
-    auto *hidden = new QState;
-    auto *transparentGroup = new QState;
-    auto *fullScreenHidden = new QState;
-    auto *windowedGroup = new QState;
-    auto *semiSlidGroup = new QState;
-    auto *fullySlidGroup = new QState;
-    auto *underDialogGroup = new QState;
-    auto *exitScrivel = new QState;
-    auto *shownLogin = new QState;
-
-    auto *shownWindowed = new QState(windowedGroup);
-    auto *windowedHiding = new QState(windowedGroup);
-    auto *shownSemiSlid = new QState(semiSlidGroup);
-    auto *semiSlidShowing = new QState(semiSlidGroup);
-    auto *shownFullySlid = new QState(fullySlidGroup);
-    auto *fullySlidShowing = new QState(fullySlidGroup);
-    auto *fullySlidSemiSliding = new QState(fullySlidGroup);
-    auto *shownUnderDialog = new QState(underDialogGroup);
-    auto *underDialogShowing = new QState(underDialogGroup);
-    auto *shownTransparent = new QState(transparentGroup);
-    QFinalState *finals[5];
-    for (int i = 0; i < 5; ++i) {
-        finals[i] = new QFinalState(transparentGroup);
-        m_substateNumbers.insert(finals[i], i + 1);
-    }
-    windowedGroup->setInitialState(shownWindowed);
-    semiSlidGroup->setInitialState(shownSemiSlid);
-    fullySlidGroup->setInitialState(shownFullySlid);
-    underDialogGroup->setInitialState(shownUnderDialog);
-    transparentGroup->setInitialState(shownTransparent);
-
-    const std::pair<QState *, int> numbered[] = {
-        {osCheck, OsCheckState},           {hidden, HiddenState},
-        {shownTransparent, ShownTransparentState}, {fullScreenHidden, FullScreenHiddenState},
-        {shownWindowed, ShownWindowedState}, {shownSemiSlid, ShownSemiSlidState},
-        {shownFullySlid, ShownFullySlidState}, {shownUnderDialog, ShownUnderDialogState},
-        {exitScrivel, ExitScrivelState},     {shownLogin, ShownLoginState}};
-    for (const auto &[state, number] : numbered) {
-        m_stateNumbers.insert(state, number);
-        connect(state, &QState::entered, this, &ScrivelApp::changeStateProperty);
-    }
-    const std::pair<QState *, int> previous[] = {
-        {osCheck, OsCheckState},           {hidden, HiddenState},
-        {transparentGroup, ShownTransparentState}, {fullScreenHidden, FullScreenHiddenState},
-        {windowedGroup, ShownWindowedState}, {shownWindowed, ShownWindowedState},
-        {semiSlidGroup, ShownSemiSlidState}, {shownSemiSlid, ShownSemiSlidState},
-        {fullySlidGroup, ShownFullySlidState}, {shownFullySlid, ShownFullySlidState},
-        {underDialogGroup, ShownUnderDialogState}, {shownUnderDialog, ShownUnderDialogState}};
-    for (const auto &[state, number] : previous) {
-        m_previousNumbers.insert(state, number);
-        connect(state, &QState::exited, this, &ScrivelApp::setPreviousState);
-    }
-    const std::pair<QState *, int> substates[] = {
-        {shownWindowed, 0}, {shownSemiSlid, 0}, {shownFullySlid, 0}, {shownUnderDialog, 0},
-        {shownTransparent, 0}, {windowedHiding, 1}, {semiSlidShowing, 1},
-        {fullySlidSemiSliding, 1}, {underDialogShowing, 1}, {fullySlidShowing, 2}};
-    for (const auto &[state, number] : substates)
-        m_substateNumbers.insert(state, number);
-    // Only the final states tell how the transparent group was left.
-    for (QFinalState *finalState : finals)
-        connect(finalState, &QAbstractState::exited, this, &ScrivelApp::setPreviousSubstate);
-
-    connect(osCheck, &QState::entered, this, &ScrivelApp::checkSW);
-    connect(hidden, &QState::entered, this, &ScrivelApp::enterHiddenState);
-    connect(shownTransparent, &QState::entered, this, &ScrivelApp::enterShownTransparentState);
-    connect(fullScreenHidden, &QState::entered, this, &ScrivelApp::enterFullScreenHiddenState);
-    connect(shownWindowed, &QState::entered, this, &ScrivelApp::enterShownWindowedState);
-    connect(windowedHiding, &QState::entered, &m_fader, &PanelFader::stopAutoHideTimer);
-    connect(windowedHiding, &QState::entered, &m_fader, &PanelFader::enableAutoHiding);
-    connect(windowedHiding, &QState::entered, this, &ScrivelApp::checkModeForHideBehaviour);
-    connect(windowedGroup, &QState::exited, this, &ScrivelApp::disconnectCheckCursorPosition);
-    connect(transparentGroup, &QState::exited, this, &ScrivelApp::exitShownTransparentState);
-    connect(shownSemiSlid, &QState::entered, this, &ScrivelApp::enterShownSemiSlidState);
-    connect(shownFullySlid, &QState::entered, this, &ScrivelApp::enterShownFullySlidState);
-    connect(fullySlidSemiSliding, &QState::entered, &m_slider, &PanelSlider::semiSliding);
-    for (QState *showing : {semiSlidShowing, fullySlidShowing}) {
-        connect(showing, &QState::entered, this, &ScrivelApp::showingFromSlide);
-        connect(showing, &QState::entered, &m_fader, &PanelFader::disableAutoHiding);
-    }
-    connect(underDialogShowing, &QState::entered, this, &ScrivelApp::showShownWindowed);
-    connect(shownUnderDialog, &QState::entered, this, &ScrivelApp::enterShownUnderDialogState);
-    connect(shownUnderDialog, &QState::entered, &m_fader, &PanelFader::disableAutoHiding);
-    connect(exitScrivel, &QState::entered, this, &ScrivelApp::enterExitScrivelState);
-    connect(exitScrivel, &QState::entered, this, &ScrivelApp::scheduleExitSequence);
-    connect(shownLogin, &QState::entered, this, &ScrivelApp::enterShownLoginState);
-
-    QState *start = hidden;
-    if (hasOption(options, NoOption) || hasOption(options, WindowedOption))
-        start = windowedGroup;
-    else if (hasOption(options, LoginOption))
-        start = shownLogin;
-    else if (hasOption(options, FullScreenOption))
-        start = fullScreenHidden;
-
-    auto targetless = [this](QState *from, void (ScrivelApp::*signal)()) {
-        return new QSignalTransition(this, signal, from);
-    };
-
-    osCheck->addTransition(this, &ScrivelApp::swChecked, start);
-    osCheck->addTransition(this, &ScrivelApp::exitApp, exitScrivel);
-
-    hidden->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
-    hidden->addTransition(this, &ScrivelApp::trayIconTriggerActivation, windowedGroup);
-    hidden->addTransition(this, &ScrivelApp::quickAccessButtonClicked, windowedGroup);
-    hidden->addTransition(this, &ScrivelApp::exitApp, exitScrivel);
-    hidden->addTransition(this, &ScrivelApp::showFullScreenMode, fullScreenHidden);
-
-    QSignalTransition *layoutDone = targetless(shownTransparent,
-                                               &ScrivelApp::layoutTimeLineFinished);
-    m_previousNumbers.insert(layoutDone, ShownTransparentState);
-    connect(layoutDone, &QSignalTransition::triggered, this,
-            &ScrivelApp::notifyNewStateFromTransparentWithText);
-    connect(layoutDone, &QSignalTransition::triggered, this, &ScrivelApp::setPreviousState);
-    transparentGroup->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
-    shownTransparent->addTransition(this, &ScrivelApp::showWindowed, windowedGroup);
-    shownTransparent->addTransition(this, &ScrivelApp::emptyFullScreenWritepadEvent, finals[2]);
-    shownTransparent->addTransition(this, &ScrivelApp::sendWrittenText, finals[4]);
-    shownTransparent->addTransition(this, &ScrivelApp::hideApplication, finals[0]);
-    shownTransparent->addTransition(this, &ScrivelApp::trayIconTriggerActivation, finals[3]);
-    shownTransparent->addTransition(this, &ScrivelApp::editButtonClicked, finals[1]);
-    transparentGroup->addTransition(transparentGroup, &QState::finished, fullScreenHidden);
-
-    for (void (ScrivelApp::*signal)() :
-         {&ScrivelApp::hideApplication, &ScrivelApp::trayIconTriggerActivation,
-          &ScrivelApp::quickAccessButtonClicked}) {
-        QSignalTransition *transition = targetless(fullScreenHidden, signal);
-        const bool quickAccessClick = signal == &ScrivelApp::quickAccessButtonClicked;
-        connect(transition, &QSignalTransition::triggered, &m_fullScreen,
-                [this, quickAccessClick] {
-                    m_fullScreen.checkFloatingMenuStateForTransitionBehaviour(quickAccessClick);
-                });
-    }
-    fullScreenHidden->addTransition(this, &ScrivelApp::isNotVsdMoveBeforeWritingInApp,
-                                    transparentGroup);
-    fullScreenHidden->addTransition(this, &ScrivelApp::showWindowed, windowedGroup);
-    fullScreenHidden->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
-    fullScreenHidden->addTransition(this, &ScrivelApp::exitApp, exitScrivel);
-
-    shownWindowed->addTransition(this, &ScrivelApp::hideApplication, windowedHiding);
-    shownWindowed->addTransition(this, &ScrivelApp::trayIconTriggerActivation, windowedHiding);
-    windowedHiding->addTransition(this, &ScrivelApp::hideApp, hidden);
-    windowedHiding->addTransition(this, &ScrivelApp::animationFinishedFullySlide,
-                                  fullySlidGroup);
-    windowedGroup->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
-    connect(targetless(windowedGroup, &ScrivelApp::showFullScreenMode),
-            &QSignalTransition::triggered, this, &ScrivelApp::checkInkForNextFullScreenState);
-    windowedGroup->addTransition(this, &ScrivelApp::showFullScreenHiddenMode, fullScreenHidden);
-    windowedGroup->addTransition(this, &ScrivelApp::showShownTransparentMode, transparentGroup);
-    windowedGroup->addTransition(this, &ScrivelApp::exitApp, exitScrivel);
-
-    shownSemiSlid->addTransition(this, &ScrivelApp::trayIconTriggerActivation, semiSlidShowing);
-    shownSemiSlid->addTransition(this, &ScrivelApp::quickAccessButtonClicked, semiSlidShowing);
-    semiSlidGroup->addTransition(this, &ScrivelApp::animationFinished, windowedGroup);
-    semiSlidGroup->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
-    semiSlidGroup->addTransition(this, &ScrivelApp::animationFinishedFullySlide, fullySlidGroup);
-    semiSlidGroup->addTransition(this, &ScrivelApp::showFullScreenMode, fullScreenHidden);
-
-    shownFullySlid->addTransition(this, &ScrivelApp::trayIconTriggerActivation,
-                                  fullySlidShowing);
-    shownFullySlid->addTransition(this, &ScrivelApp::quickAccessButtonClicked,
-                                  fullySlidShowing);
-    shownFullySlid->addTransition(this, &ScrivelApp::semiSlid, fullySlidSemiSliding);
-    fullySlidShowing->addTransition(this, &ScrivelApp::animationFinished, windowedGroup);
-    fullySlidSemiSliding->addTransition(this, &ScrivelApp::animationFinishedSemiSlide,
-                                        semiSlidGroup);
-    // A click on the tab as the pointer reaches it comes while the tab slides out.
-    fullySlidSemiSliding->addTransition(this, &ScrivelApp::trayIconTriggerActivation,
-                                        fullySlidShowing);
-    fullySlidSemiSliding->addTransition(this, &ScrivelApp::quickAccessButtonClicked,
-                                        fullySlidShowing);
-    fullySlidGroup->addTransition(this, &ScrivelApp::appDialogEvent, underDialogGroup);
-    fullySlidGroup->addTransition(this, &ScrivelApp::showFullScreenMode, fullScreenHidden);
-
-    shownUnderDialog->addTransition(this, &ScrivelApp::animationFinished, underDialogShowing);
-    underDialogGroup->addTransition(this, &ScrivelApp::generalDialogShownWindowedEvent,
-                                    windowedGroup);
-
-    QSignalTransition *loginShow = targetless(shownLogin, &ScrivelApp::showLogin);
-    connect(loginShow, &QSignalTransition::triggered, &m_fullScreen,
-            &FullScreenWriting::deleteQuickAccessIcon);
-    connect(loginShow, &QSignalTransition::triggered, this, &ScrivelApp::showingNotFromSlide);
-    connect(loginShow, &QSignalTransition::triggered, this, &ScrivelApp::setPreviousState);
-    QSignalTransition *loginHide = targetless(shownLogin, &ScrivelApp::hideApplication);
-    connect(loginHide, &QSignalTransition::triggered, this,
-            &ScrivelApp::noAnimationHideBehaviour);
-    connect(loginHide, &QSignalTransition::triggered, &m_fullScreen,
-            &FullScreenWriting::createWindowedQuickAccessIcon);
-    connect(loginHide, &QSignalTransition::triggered, this, &ScrivelApp::setPreviousState);
-
-    for (QState *state : {osCheck, hidden, transparentGroup, fullScreenHidden, windowedGroup,
-                          semiSlidGroup, fullySlidGroup, underDialogGroup, exitScrivel,
-                          shownLogin})
-        machine->addState(state);
-    machine->setInitialState(osCheck);
-    return machine;
-}
-
 bool ScrivelApp::winEventFilter(MSG *message, LRESULT *result)
 {
-    if (!m_machine || currentState() == ShownUnderDialogState)
+    if (!m_machine || currentState() == WindowState::ShownUnderDialog)
         return false;
     return m_integrator->filterWindowsMessage(message, result);
 }
 
-int ScrivelApp::currentState() const
+WindowState ScrivelApp::currentState() const
 {
-    return m_machine ? m_machine->property("state").toInt() : OsCheckState;
+    return m_machine ? m_machine->currentState() : WindowState::OsCheck;
+}
+
+WindowState ScrivelApp::previousState() const
+{
+    return m_machine ? m_machine->previousState() : WindowState::Hidden;
 }
 
 bool ScrivelApp::isPanelHiddenState() const
 {
-    const int state = currentState();
-    return state == HiddenState || state == ShownSemiSlidState || state == ShownFullySlidState;
+    const WindowState state = currentState();
+    return state == WindowState::Hidden || state == WindowState::ShownSemiSlid || state == WindowState::ShownFullySlid;
 }
 
 bool ScrivelApp::isFullScreenState() const
 {
-    const int state = currentState();
-    return state == ShownTransparentState || state == FullScreenHiddenState
-           || (state == ShownUnderDialogState && m_previousState == ShownTransparentState);
+    const WindowState state = currentState();
+    return state == WindowState::ShownTransparent || state == WindowState::FullScreenHidden
+           || (state == WindowState::ShownUnderDialog && previousState() == WindowState::ShownTransparent);
 }
 
-void ScrivelApp::changeStateProperty()
+void ScrivelApp::setStateMachine(WindowStateMachine *machine)
 {
-    if (!m_machine)
-        return;
-    const int state = m_stateNumbers.value(sender(), OsCheckState);
-    m_machine->setProperty("state", state);
-    // The event loop is kept turning only until the next state.
+    m_machine = machine;
+    m_loginMode = false;
+    connect(machine, &WindowStateMachine::stateEntered, this, &ScrivelApp::stateEntered);
+}
+
+void ScrivelApp::stateEntered(WindowState state)
+{
     m_processEventsTimer.stop();
-    qCInfo(lcState, "state %d, panel %s", state,
+    qCInfo(lcState, "state %d, panel %s", int(state),
            m_panel && m_panel->isVisible() ? "shown" : "hidden");
-}
-
-void ScrivelApp::setPreviousState()
-{
-    const auto it = m_previousNumbers.constFind(sender());
-    if (it != m_previousNumbers.cend())
-        m_previousState = it.value();
-}
-
-void ScrivelApp::setPreviousSubstate()
-{
-    const auto it = m_substateNumbers.constFind(sender());
-    if (it != m_substateNumbers.cend())
-        m_previousSubstate = it.value();
 }
 
 void ScrivelApp::checkSW()
@@ -439,7 +161,7 @@ void ScrivelApp::hidePanel()
 
 void ScrivelApp::enterHiddenState()
 {
-    if (m_previousState == OsCheckState)
+    if (previousState() == WindowState::OsCheck)
         appAccessibilityChangedEvent(true);
     showTrayIcon();
     hidePanel();
@@ -451,20 +173,20 @@ void ScrivelApp::enterShownWindowedState()
     connect(m_integrator, &IMFIntegratorBase::mouseMove, &m_fader,
             &PanelFader::checkCursorPosition, Qt::UniqueConnection);
     showTrayIcon();
-    switch (m_previousState) {
-    case OsCheckState:
+    switch (previousState()) {
+    case WindowState::OsCheck:
         appAccessibilityChangedEvent(true);
         showingNotFromSlide();
         break;
-    case HiddenState:
+    case WindowState::Hidden:
         m_fullScreen.checkInputForQuickAccessBehaviour(false);
         showingNotFromSlide();
         m_fader.disableAutoHiding();
         break;
-    case ShownTransparentState:
-    case FullScreenHiddenState:
+    case WindowState::ShownTransparent:
+    case WindowState::FullScreenHidden:
         removePadRect();
-        if (m_previousState == ShownTransparentState)
+        if (previousState() == WindowState::ShownTransparent)
             emit newStateFromTransparentWithText(false);
         m_fullScreen.hideFullScreenFloatingMenu();
         m_fullScreen.hideFullScreenInputWidgetView();
@@ -474,12 +196,12 @@ void ScrivelApp::enterShownWindowedState()
         takeRemoteRequest();
         startProcessEventsTimer(3);
         break;
-    case ShownSemiSlidState:
-    case ShownFullySlidState:
+    case WindowState::ShownSemiSlid:
+    case WindowState::ShownFullySlid:
         m_fullScreen.checkInputForQuickAccessBehaviour(false);
         showShownWindowed();
         break;
-    case ShownUnderDialogState:
+    case WindowState::ShownUnderDialog:
         appAccessibilityChangedEvent(true);
         // No pointer moves were watched under the dialog: where the pointer is now decides.
         m_fader.setPointerOutside(!m_panel || !m_panel->geometry().contains(QCursor::pos()));
@@ -508,13 +230,13 @@ void ScrivelApp::checkModeForHideBehaviour()
 
 void ScrivelApp::enterShownSemiSlidState()
 {
-    if (m_previousState == ShownFullySlidState)
+    if (previousState() == WindowState::ShownFullySlid)
         m_slider.semiSlideFromFullSlide();
 }
 
 void ScrivelApp::enterShownFullySlidState()
 {
-    if (m_previousState == ShownWindowedState || m_previousState == ShownSemiSlidState)
+    if (previousState() == WindowState::ShownWindowed || previousState() == WindowState::ShownSemiSlid)
         m_slider.fullySlide();
     m_fullScreen.createWindowedQuickAccessIcon();
 }
@@ -594,18 +316,18 @@ void ScrivelApp::disconnectCheckCursorPosition()
 void ScrivelApp::enterFullScreenHiddenState()
 {
     m_integrator->startHookWatchdog(3000);
-    if (m_previousState == OsCheckState)
+    if (previousState() == WindowState::OsCheck)
         appAccessibilityChangedEvent(true);
     showTrayIcon();
     hidePanel();
     if (m_slider.sliderButton())
         m_slider.sliderButton()->hide();
-    if (m_previousState != ShownTransparentState) {
+    if (previousState() != WindowState::ShownTransparent) {
         // A fade or auto-hide of the panel left behind would hide the floating menu.
         m_fader.disableAutoHiding();
         // Coming from the start or the panel, the menu is placed anew beside the next ink.
         const bool placedAnew =
-            m_previousState == OsCheckState || m_previousState == ShownWindowedState;
+            previousState() == WindowState::OsCheck || previousState() == WindowState::ShownWindowed;
         if (placedAnew)
             m_preferences.floatingMenuPosition = QPoint(0, 0);
         else
@@ -621,18 +343,18 @@ void ScrivelApp::enterFullScreenHiddenState()
     m_fullScreen.hideFullScreenInputWidgetView();
     m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
     removePadRect();
-    switch (m_previousSubstate) {
-    case 1:
-    case 4:
+    switch (m_machine->previousSubstate()) {
+    case TransparentExit::Hidden:
+    case TransparentExit::ByTray:
         clearPanel();
         m_preferences.floatingMenuPosition = QPoint(0, 0);
         m_fullScreen.hideFullScreenFloatingMenu();
         m_fullScreen.checkInputForQuickAccessBehaviour(true);
         break;
-    case 2:
+    case TransparentExit::Edited:
         clearPanel();
         break;
-    case 3:
+    case TransparentExit::Emptied:
         if (!m_cursorPos.isNull())
             SetCursorPos(m_cursorPos.x(), m_cursorPos.y());
         if (m_fullScreen.floatingMenu() && m_fullScreen.floatingMenu()->writeButton()->isChecked())
@@ -642,10 +364,8 @@ void ScrivelApp::enterFullScreenHiddenState()
         else
             m_fullScreen.checkInputForQuickAccessBehaviour(true);
         break;
-    case 5:
+    case TransparentExit::Sent:
         m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
-        break;
-    default:
         break;
     }
     m_fullScreen.catchPenInPenMode();
@@ -655,7 +375,7 @@ void ScrivelApp::enterFullScreenHiddenState()
 // menu move where the pointer goes back to afterwards.
 void ScrivelApp::storeCursorPos(const QPoint &point)
 {
-    if (currentState() == ShownTransparentState
+    if (currentState() == WindowState::ShownTransparent
         || (m_fullScreen.isFloatingMenuShown()
             && m_fullScreen.floatingMenu()->frameGeometry().contains(point)))
         return;
@@ -672,13 +392,13 @@ void ScrivelApp::enterShownTransparentState()
     if (auto *pad = currentPad(); pad && m_fullScreen.floatingMenu())
         m_penUpRaisesMenu = connect(pad->scene(), &ScrivelScene::penUp,
                                     m_fullScreen.floatingMenu(), &QWidget::raise);
-    if (m_previousState == FullScreenHiddenState) {
+    if (previousState() == WindowState::FullScreenHidden) {
         m_fullScreen.showFullScreenInputWidgetView();
         enableFullScreenInk();
         notifyStartShowingTransparent();
         raiseFullScreenWindows();
         takeRemoteRequest();
-    } else if (m_previousState == ShownWindowedState) {
+    } else if (previousState() == WindowState::ShownWindowed) {
         hidePanel();
         emit hideApp();
         emit newStateFromWindowWithText();
@@ -721,14 +441,14 @@ void ScrivelApp::enableFullScreenInk()
 
 void ScrivelApp::notifyStartShowingTransparent()
 {
-    if (currentState() == ShownFullySlidState)
+    if (currentState() == WindowState::ShownFullySlid)
         hidePanel();
     emit startShowing();
 }
 
 void ScrivelApp::notifyNewStateFromTransparentWithText()
 {
-    if (currentState() == ShownTransparentState)
+    if (currentState() == WindowState::ShownTransparent)
         emit newStateFromTransparentWithText(true);
 }
 
@@ -748,7 +468,7 @@ void ScrivelApp::showForFullScreenWriting()
     if (!view || !view->isVisible()) {
         m_fullScreen.showFullScreenInputWidgetView();
         m_fader.disableAutoHiding();
-        if (currentState() == ShownFullySlidState)
+        if (currentState() == WindowState::ShownFullySlid)
             hidePanel();
         emit startShowing();
         m_preferences.floatingMenuPosition = QPoint(0, 0);
@@ -781,7 +501,7 @@ void ScrivelApp::pointerOverPanel(bool inside)
     if (inside) {
         m_fader.setPointerOutside(false);
         m_fader.disableAutoHiding();
-    } else if (currentState() == ShownWindowedState) {
+    } else if (currentState() == WindowState::ShownWindowed) {
         m_fader.checkCursorPosition(QCursor::pos());
     }
 }
@@ -803,7 +523,7 @@ void ScrivelApp::resetFullScreenInputWidgetView()
 void ScrivelApp::screenChanged()
 {
     ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
-    if (!view || currentState() == ShownUnderDialogState)
+    if (!view || currentState() == WindowState::ShownUnderDialog)
         return;
     m_integrator->installMouseHook(false);
     m_integrator->installMouseHook(true);
@@ -813,7 +533,7 @@ void ScrivelApp::screenChanged()
 
 void ScrivelApp::checkStateForSendActionBehaviour()
 {
-    if (currentState() == ShownTransparentState)
+    if (currentState() == WindowState::ShownTransparent)
         emit sendWrittenText();
 }
 
@@ -847,7 +567,7 @@ void ScrivelApp::checkStateForExportModelTransmition(const RecognitionResult &re
     if (!panel)
         return;
     const bool key = result.layout().flags & ResultLayout::MiniKeyboardKey;
-    if (currentState() == FullScreenHiddenState && !key)
+    if (currentState() == WindowState::FullScreenHidden && !key)
         panel->undoEvent(Clear);
     else
         panel->importModelEvent(result);
@@ -869,25 +589,25 @@ void ScrivelApp::enterShownUnderDialogState()
     // Under a dialog the panel is shown as a window, whatever state the dialog came from;
     // only a dialog over full-screen writing keeps its origin.
     // A slid panel slides back out; the under-dialog group shows it when the slide ends.
-    const bool slid = m_previousState == ShownSemiSlidState
-                      || m_previousState == ShownFullySlidState;
-    switch (m_previousState) {
-    case ShownTransparentState:
+    const bool slid = previousState() == WindowState::ShownSemiSlid
+                      || previousState() == WindowState::ShownFullySlid;
+    switch (previousState()) {
+    case WindowState::ShownTransparent:
         removePadRect();
         emit newStateFromTransparentWithText(false);
         m_fullScreen.hideFullScreenInputWidgetView();
-        m_previousState = ShownWindowedState;
+        m_machine->overridePreviousState(WindowState::ShownWindowed);
         break;
-    case HiddenState:
-    case ShownWindowedState:
-    case ShownSemiSlidState:
-    case ShownFullySlidState:
-        m_previousState = DialogOverShownPanel;
+    case WindowState::Hidden:
+    case WindowState::ShownWindowed:
+    case WindowState::ShownSemiSlid:
+    case WindowState::ShownFullySlid:
+        m_machine->overridePreviousState(WindowState::DialogOverShownPanel);
         break;
     default:
         break;
     }
-    if (m_previousState == ShownWindowedState || m_previousState == FullScreenHiddenState)
+    if (previousState() == WindowState::ShownWindowed || previousState() == WindowState::FullScreenHidden)
         m_fullScreen.hideFullScreenFloatingMenu();
     m_fullScreen.deleteQuickAccessIcon();
     appAccessibilityChangedEvent(false);
@@ -899,7 +619,7 @@ void ScrivelApp::enterShownUnderDialogState()
 
 void ScrivelApp::enterShownLoginState()
 {
-    if (m_previousState != OsCheckState)
+    if (previousState() != WindowState::OsCheck)
         return;
     appAccessibilityChangedEvent(true);
     m_fullScreen.checkInputForQuickAccessBehaviour(true);
@@ -915,9 +635,9 @@ void ScrivelApp::enterShownLoginState()
 // A message box that a dialog opens and closes leaves the panel under that dialog.
 void ScrivelApp::checkPreviousStateForSettingOutStateUnderDialog(bool shown)
 {
-    if (shown && currentState() != ShownUnderDialogState)
+    if (shown && currentState() != WindowState::ShownUnderDialog)
         emit appDialogEvent();
-    else if (!shown && currentState() == ShownUnderDialogState && !isDialogShown())
+    else if (!shown && currentState() == WindowState::ShownUnderDialog && !isDialogShown())
         emit generalDialogShownWindowedEvent();
 }
 

@@ -6,6 +6,7 @@
 #include "app/panelfader.h"
 #include "app/panelslider.h"
 #include "app/screenwatch.h"
+#include "app/windowstatemachine.h"
 #include "lang/localeprefs.h"
 #include "platform/wintypes.h"
 #include "recognition/inputmode.h"
@@ -38,22 +39,6 @@ class ScrivelApp : public QApplication
     Q_OBJECT
 
 public:
-    // Numbers of the window states, read through currentState().
-    enum State : int {
-        OsCheckState = 0,
-        HiddenState = 3,
-        ShownTransparentState = 4,
-        FullScreenHiddenState = 5,
-        ShownWindowedState = 6,
-        ShownSemiSlidState = 7,
-        ShownFullySlidState = 8,
-        ShownUnderDialogState = 9,
-        ExitScrivelState = 10,
-        ShownLoginState = 11
-    };
-    // The previous state under a dialog that opened over the shown panel.
-    static constexpr int DialogOverShownPanel = 12;
-
     // Durations of the window-state animations and timers, in milliseconds.
     struct BehaviourTimings
     {
@@ -74,6 +59,8 @@ public:
     void setPanelWindow(QWidget *panel);
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     FullScreenWriting *fullScreenWriting() { return &m_fullScreen; }
+    PanelSlider *slider() { return &m_slider; }
+    PanelFader *fader() { return &m_fader; }
     FloatingMenu *floatingMenu() const { return m_fullScreen.floatingMenu(); }
     MiniKeyboard *floatingMiniKeyboard() const { return m_fullScreen.floatingMiniKeyboard(); }
     bool holdsFullScreenQuickAccess() const { return m_fullScreen.holdsFullScreenQuickAccess(); }
@@ -88,6 +75,10 @@ public:
     QPoint getCursorPos() const { return m_cursorPos; }
     // The output integrator, which types the panel's text into the focused window.
     IMFIntegrator *integrator() const { return m_integrator; }
+    // Takes the integrator (a child of the application) and wires it to the window states.
+    void setIntegrator(IMFIntegrator *integrator);
+    // The tray icon, with the panel's menu and its writing language in the tooltip.
+    void createTrayIcon();
 
     void setBehaviourTimings(const BehaviourTimings &timings) { m_timings = timings; }
     const BehaviourTimings &behaviourTimings() const { return m_timings; }
@@ -132,13 +123,12 @@ public:
     void loadInputWidgetSettings(InputWidget *widget);
     void saveInputWidgetSettings(InputWidget *widget);
 
-    // Builds the panel, the tray icon and the machine; the start state follows `options`.
-    QStateMachine *buildStateMachine(const QList<CommandLineOption> &options);
-    void setStateMachine(QStateMachine *machine) { m_machine = machine; }
-    QStateMachine *stateMachine() const { return m_machine; }
-    int currentState() const;
-    int previousState() const { return m_previousState; }
-    int previousSubstate() const { return m_previousSubstate; }
+    // The window-state machine, a child of the application; the program builds it.
+    void setStateMachine(WindowStateMachine *machine);
+    WindowStateMachine *stateMachine() const { return m_machine; }
+    // OsCheck while there is no machine.
+    WindowState currentState() const;
+    WindowState previousState() const;
     bool isPanelHiddenState() const;
     bool isFullScreenState() const;
 
@@ -195,9 +185,6 @@ signals:
 
 public slots:
     void checkSW();
-    void changeStateProperty();
-    void setPreviousState();
-    void setPreviousSubstate();
     void emitActivationReason(QSystemTrayIcon::ActivationReason reason);
     void reactivateTrayIcon();
     void scheduleExitSequence();
@@ -240,7 +227,7 @@ public slots:
     void showingNotFromSlide();
     void showShownWindowed();
 
-private slots:
+    // The entries and exits of the window states.
     void enterHiddenState();
     void enterShownSemiSlidState();
     void enterShownFullySlidState();
@@ -253,20 +240,22 @@ private slots:
     void enterExitScrivelState();
     void enterShownLoginState();
     void checkPreviousStateForSettingOutStateUnderDialog(bool shown);
+
+private slots:
     void lastExitSequencePart();
 
 private:
     // Logs the text and shows it in a warning box from the event loop.
     void reportSettingsProblem(const QString &text);
     void setAsideUnreadableSettings();
-    void createMainFrame();
-    void createTrayIcon();
     void attachFloatingMiniKeyboard();
     void showTrayIcon();
     // While a dialog is open the tray icon offers no menu.
     void attachTrayMenu(bool attach);
     void hidePanel();
     void raiseFullScreenWindows();
+    // The machine entered a state: the event loop is kept turning only until then.
+    void stateEntered(WindowState state);
     Writepad *currentPad() const;
     Updater *padUpdater() const;
     void takeRemoteRequest();
@@ -286,12 +275,7 @@ private:
     int m_openDialogs = 0;
     IMFIntegrator *m_integrator = nullptr;
     std::unique_ptr<AppMessageFilter> m_messageFilter;
-    QPointer<QStateMachine> m_machine;
-    QHash<const QObject *, int> m_stateNumbers;
-    QHash<const QObject *, int> m_previousNumbers;
-    QHash<const QObject *, int> m_substateNumbers;
-    int m_previousState = HiddenState;
-    int m_previousSubstate = 3;
+    QPointer<WindowStateMachine> m_machine;
     bool m_lockHiding = false;
     AppPreferences m_preferences;
     bool m_saveInk = false;

@@ -40,7 +40,7 @@ QString ScrivelApp::exitMessage(int code, const QString &detail)
 
 void ScrivelApp::enterExitScrivelState()
 {
-    m_exitCode = m_previousState == OsCheckState ? 1 : 0;
+    m_exitCode = previousState() == WindowState::OsCheck ? 1 : 0;
     m_fullScreen.deleteQuickAccessIcon();
 }
 

@@ -26,17 +26,18 @@ void ScrivelApp::setLocalServer(ThreadedLocalServer *server)
 void ScrivelApp::messageReceived(const QString &command, ThreadedLocalServer *server)
 {
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    const int state = currentState();
+    const WindowState state = currentState();
     const bool menuShown = m_fullScreen.isFloatingMenuShown();
     if (command == QLatin1String("i")) {
-        if (m_panel && m_machine && state != ShownUnderDialogState) {
+        if (m_panel && m_machine && state != WindowState::ShownUnderDialog) {
             m_fader.stopAutoHideTimer();
             emit hideApplication();
         }
         server->reply(QStringLiteral("Hidding"));
     } else if (command == QLatin1String("s")) {
-        if (m_panel && m_machine && state != ShownUnderDialogState
-            && state != ShownWindowedState && state != ShownTransparentState && !menuShown)
+        if (m_panel && m_machine && state != WindowState::ShownUnderDialog
+            && state != WindowState::ShownWindowed && state != WindowState::ShownTransparent
+            && !menuShown)
             emit trayIconTriggerActivation();
         server->reply(QStringLiteral("Showing"));
     } else if (command == QLatin1String("t")) {
@@ -64,7 +65,7 @@ void ScrivelApp::messageReceived(const QString &command, ThreadedLocalServer *se
         }
         server->reply(QStringLiteral("Ok"));
     } else if (command == QLatin1String("z")) {
-        if (state == FullScreenHiddenState && menuShown) {
+        if (state == WindowState::FullScreenHidden && menuShown) {
             m_remoteRequest = true;
             m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
             emit isNotVsdMoveBeforeWritingInApp();

@@ -38,8 +38,8 @@ PanelGeometry::~PanelGeometry() = default;
 void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
 {
     PanelServices *services = PanelServices::instance();
-    const int state = services->applicationState();
-    if (state == PanelServices::TransparentState || state == PanelServices::FullScreenHiddenState)
+    const WindowState state = services->applicationState();
+    if (state == WindowState::ShownTransparent || state == WindowState::FullScreenHidden)
         return;
     const QRect screen = services->availableGeometry();
     const QRect desktop = services->desktopGeometry();

@@ -200,14 +200,14 @@ void PanelServices::placeDialog(QWidget *dialog)
 
 void PanelServices::announceDialog(bool) {}
 
-int PanelServices::applicationState() const
+WindowState PanelServices::applicationState() const
 {
-    return m_panel && m_panel->isVisible() ? WindowedState : HiddenState;
+    return m_panel && m_panel->isVisible() ? WindowState::ShownWindowed : WindowState::Hidden;
 }
 
 bool PanelServices::isPanelHiddenState() const
 {
-    return applicationState() == HiddenState;
+    return applicationState() == WindowState::Hidden;
 }
 
 void PanelServices::startProcessEventsTimer() {}

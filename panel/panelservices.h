@@ -4,6 +4,7 @@
 #include "pad/itemstyle.h"
 #include "pad/padservices.h"
 #include "panel/apppreferences.h"
+#include "windows/windowstate.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -29,15 +30,6 @@ class PanelServices : public PadServices
 {
     Q_OBJECT
 public:
-    // The application's window states that the panel's floating windows tell apart.
-    enum ApplicationState : int {
-        HiddenState = 3,
-        TransparentState = 4,
-        FullScreenHiddenState = 5,
-        WindowedState = 6,
-        LoginState = 11
-    };
-
     explicit PanelServices(QObject *parent = nullptr);
     ~PanelServices() override;
 
@@ -106,7 +98,7 @@ public:
     virtual bool inTraining() const;
     // The application's window state: without an application, windowed while the panel shows
     // and hidden otherwise.
-    virtual int applicationState() const;
+    virtual WindowState applicationState() const;
     // Hidden in the tray or slid to a screen edge.
     virtual bool isPanelHiddenState() const;
     // Keeps the event loop turning while the quick-access pen is pressed.

@@ -33,7 +33,7 @@ QPoint systemCursorPos()
     return QPoint(info.ptScreenPos.x, info.ptScreenPos.y);
 }
 
-int applicationState()
+WindowState applicationState()
 {
     return PanelServices::instance()->applicationState();
 }
@@ -138,7 +138,7 @@ void QuickAccessIcon::buildStateMachine()
     QState *noMouseMonitoring = addState(root, NoMouseMonitoring);
     QState *writing = addState(root, Writing);
     QState *shownInsideMenus = addState(root, ShownInsideMenus);
-    QState *initial = m_appState == PanelServices::FullScreenHiddenState ? writing : shownWaitDown;
+    QState *initial = m_appState == int(WindowState::FullScreenHidden) ? writing : shownWaitDown;
     root->setInitialState(initial);
     root->addTransition(this, &QuickAccessIcon::restartRequested, initial);
     m_machine->setInitialState(root);
@@ -239,16 +239,16 @@ bool QuickAccessIcon::isNear(const QPoint &point) const
     return std::hypot(delta.x(), delta.y()) <= nearDistance;
 }
 
-bool QuickAccessIcon::follows(int state) const
+bool QuickAccessIcon::follows(WindowState state) const
 {
-    const int app = applicationState();
-    return panelHidden() || app == state || app == PanelServices::FullScreenHiddenState;
+    const WindowState app = applicationState();
+    return panelHidden() || app == state || app == WindowState::FullScreenHidden;
 }
 
 void QuickAccessIcon::globalMouseDown(const QPoint &point)
 {
     m_points = {point};
-    if (!follows(PanelServices::FullScreenHiddenState))
+    if (!follows(WindowState::FullScreenHidden))
         return;
     if (isTextCursorShown())
         emit isDownIBeam();
@@ -260,7 +260,7 @@ void QuickAccessIcon::globalMouseMove(const QPoint &point)
 {
     const bool near = isNear(point);
     m_points << point;
-    if (!follows(PanelServices::TransparentState))
+    if (!follows(WindowState::ShownTransparent))
         return;
     if (near) {
         emit isVsdMove();
@@ -268,7 +268,7 @@ void QuickAccessIcon::globalMouseMove(const QPoint &point)
     }
     emit isNotVsdMove();
     if (quickAccessState() == ShownMouseDown
-        && applicationState() == PanelServices::FullScreenHiddenState)
+        && applicationState() == WindowState::FullScreenHidden)
         emit isNotVsdMoveBeforeWriting();
 }
 
@@ -277,7 +277,7 @@ void QuickAccessIcon::globalMouseUp(const QPoint &point)
     const bool near = isNear(point);
     m_points << point;
     PanelServices::instance()->storeCursorPos(point);
-    if (!follows(PanelServices::TransparentState))
+    if (!follows(WindowState::ShownTransparent))
         return;
     if (near)
         emit isVsdUp();
@@ -347,13 +347,13 @@ void QuickAccessIcon::quickBtFade(int frame)
 
 void QuickAccessIcon::globalMouseClick(const QPoint &point)
 {
-    const int app = applicationState();
-    if (!panelHidden() && app != PanelServices::LoginState
-        && app != PanelServices::FullScreenHiddenState)
+    const WindowState app = applicationState();
+    if (!panelHidden() && app != WindowState::ShownLogin
+        && app != WindowState::FullScreenHidden)
         return;
     if (isVisible() && geometry().contains(point))
         return;
-    if (app == PanelServices::FullScreenHiddenState)
+    if (app == WindowState::FullScreenHidden)
         PanelServices::instance()->storeCursorPos(point);
     m_clickPoint = point;
     m_fade.stop();
@@ -364,7 +364,7 @@ void QuickAccessIcon::globalMouseClick(const QPoint &point)
     move(computeQuickAccessIconPos(point));
     setWindowOpacity(0.99);
     if (PanelServices::instance()->behaviour().quickAccessButton
-        || app == PanelServices::LoginState)
+        || app == WindowState::ShownLogin)
         show();
     emit semiSlidFromQAI();
 }

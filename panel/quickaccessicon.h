@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/svguibutton.h"
+#include "windows/windowstate.h"
 
 #include <QBasicTimer>
 #include <QList>
@@ -116,7 +117,7 @@ private:
     QState *addState(QState *parent, AccessState number);
     bool isNear(const QPoint &point) const;
     // Whether the hook's reports concern the icon: the panel hidden or slid, or `state`.
-    bool follows(int state) const;
+    bool follows(WindowState state) const;
 
     QPointer<IMFIntegrator> m_integrator;
     QPointer<MainFrame> m_panel;

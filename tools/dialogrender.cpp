@@ -3,6 +3,7 @@
 // ja_JP, ar_EG...) they are drawn once, in its language and direction ("_de_DE" files), the
 // question being the one of quitting during a training.
 #include "app/aboutbox.h"
+#include "app/program.h"
 #include "app/scrivelapp.h"
 #include "app/scrivelmsgbox.h"
 #include "tools/interfacelocale.h"
@@ -51,7 +52,7 @@ bool renderAll(const QDir &folder, const QString &suffix, const QString &questio
 
 int main(int argc, char **argv)
 {
-    ScrivelApp app(argc, argv);
+    Program program(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: scrivel_dialogrender <folder> [interface locale]\n");
         return 2;

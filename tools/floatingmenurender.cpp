@@ -3,31 +3,20 @@
 // left-to-right and a right-to-left interface ("-rtl" files). QT_SCALE_FACTOR=2 doubles them.
 //   scrivel_floatingmenurender [output folder]
 
+#include "app/program.h"
 #include "app/scrivelapp.h"
-#include "lang/localeprefs.h"
 #include "panel/floatingmenu.h"
-#include "panel/mainframe.h"
-#include "panel/panelservices.h"
 #include "recognition/enginebinding.h"
 #include "skin/svguibutton.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-class RenderServices : public PanelServices
-{
-public:
-    void loadSettings(LocalePrefs *prefs, int *lastMode) override
-    {
-        *prefs = {QStringLiteral("en_US"), QStringLiteral("en_US "),
-                  QStringLiteral("en_US ja_JP ")};
-        *lastMode = CursiveMode;
-    }
-};
 
 bool save(FloatingMenu *menu, const QString &path)
 {
@@ -51,20 +40,20 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    ScrivelApp app(argc, argv);
+    // A store of its own, so that the user's settings stay untouched.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    Program program(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    RenderServices services;
-    PanelServices::setInstance(&services);
     if (!startEngine())
         return 1;
     bool ok = true;
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        app.setLayoutDirection(direction);
+        QGuiApplication::setLayoutDirection(direction);
         const QString suffix = direction == Qt::RightToLeft ? QStringLiteral("-rtl") : QString();
-        MainFrame panel;
-        app.setPanelWindow(&panel);
-        app.fullScreenWriting()->createFloatingMenuBar();
-        FloatingMenu *menu = app.floatingMenu();
+        program.tearDown();
+        program.buildStateMachine({});
+        FloatingMenu *menu = program.application()->floatingMenu();
         menu->show();
         ok = save(menu, out.filePath("floatingmenu-pen" + suffix + ".png")) && ok;
         menu->enableButtons(Clear, true);
@@ -72,9 +61,8 @@ int main(int argc, char **argv)
         menu->enableButtons(Clear, false);
         menu->selectButton()->setChecked(true);
         ok = save(menu, out.filePath("floatingmenu-pointer" + suffix + ".png")) && ok;
-        delete menu;
     }
-    PanelServices::setInstance(nullptr);
+    program.tearDown();
     stopEngine();
     return ok ? 0 : 1;
 }

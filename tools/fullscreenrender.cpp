@@ -6,10 +6,11 @@
 //   quickaccess-button     the quick-access button beside the click of the hidden panel.
 //   scrivel_fullscreenrender [output folder]
 
-#include "app/commandline.h"
+#include "app/program.h"
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"
 #include "app/scrivelapp.h"
+#include "app/windowstatemachine.h"
 #include "hook/hookprotocol.h"
 #include "lang/localeprefs.h"
 #include "modes/cursiveupdater.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QSettings>
-#include <QStateMachine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +42,8 @@ const QRect screen(0, 0, 1280, 800);
 const QRect workArea(0, 0, 1280, 770);
 // The editor window of the modelled desktop and the caret in its text.
 const QRect editorRect(90, 70, 760, 420);
+
+Program *program = nullptr;
 
 ScrivelApp *app()
 {
@@ -118,17 +120,9 @@ bool saveDesktop(const QString &path, bool rightToLeft)
 
 bool startMachine(const QStringList &arguments)
 {
-    delete app()->stateMachine();
-    for (QWidget *window : {static_cast<QWidget *>(app()->floatingMenu()),
-                            static_cast<QWidget *>(
-                                app()->fullScreenWriting()->getFullScreenInputWidgetView())})
-        if (window)
-            window->hide();
-    QStateMachine *machine = app()->buildStateMachine(
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options);
-    app()->setStateMachine(machine);
-    machine->start();
-    return QTest::qWaitFor([] { return app()->currentState() != ScrivelApp::OsCheckState; },
+    program->stop();
+    program->start(arguments);
+    return QTest::qWaitFor([] { return app()->currentState() != WindowState::OsCheck; },
                            5000)
            && pad() && QTest::qWaitFor([] { return pad()->isRecognizerBound(); }, 20000);
 }
@@ -187,7 +181,7 @@ bool renderWriting(const QDir &out, const QString &suffix, bool rightToLeft,
         return false;
     emit app()->isNotVsdMoveBeforeWritingInApp();
     if (!QTest::qWaitFor(
-            [] { return app()->currentState() == ScrivelApp::ShownTransparentState; }, 5000))
+            [] { return app()->currentState() == WindowState::ShownTransparent; }, 5000))
         return false;
     ScrivelView *view = app()->fullScreenWriting()->getFullScreenInputWidgetView();
     const QPoint start = rightToLeft ? QPoint(editorRect.right() - 430, editorRect.top() + 170)
@@ -237,7 +231,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    ScrivelApp application(argc, argv);
+    Program built(argc, argv);
+    program = &built;
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     // A store and data folders of its own, so that the user's settings stay untouched.
     QTemporaryDir folder;
@@ -270,16 +265,15 @@ int main(int argc, char **argv)
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         const bool rightToLeft = direction == Qt::RightToLeft;
         const QString suffix = rightToLeft ? QStringLiteral("-rtl") : QString();
-        delete app()->stateMachine();
-        delete app()->panelWindow();
-        application.setLayoutDirection(direction);
+        built.tearDown();
+        QGuiApplication::setLayoutDirection(direction);
         ok = renderWriting(out, suffix, rightToLeft, inks.value(QStringLiteral("hello world")))
              && ok;
         ok = renderQuickAccess(out, suffix, rightToLeft) && ok;
     }
-    delete app()->stateMachine();
+    built.stop();
     app()->fullScreenWriting()->deleteQuickAccessIcon();
-    delete app()->panelWindow();
+    built.tearDown();
     stopEngine();
     return ok ? 0 : 1;
 }

@@ -3,8 +3,9 @@
 // edge ("slid-left.png", "half-left.png", "slid-right.png", "half-right.png").
 //   scrivel_sliderender [output folder]
 
-#include "app/commandline.h"
+#include "app/program.h"
 #include "app/scrivelapp.h"
+#include "app/windowstatemachine.h"
 #include "recognition/enginebinding.h"
 #include "skin/svguibutton.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-bool waitForState(ScrivelApp &app, int state)
+bool waitForState(ScrivelApp &app, WindowState state)
 {
     QDeadlineTimer deadline(3000);
     while (app.currentState() != state && !deadline.hasExpired())
@@ -42,8 +43,9 @@ bool save(SvgUIButton *tab, const QString &path)
     return saved;
 }
 
-bool render(ScrivelApp &app, int hidingMode, const QString &side, const QDir &out)
+bool render(Program &program, int hidingMode, const QString &side, const QDir &out)
 {
+    ScrivelApp &app = *program.application();
     AppPreferences prefs = app.preferences();
     prefs.behaviour.hidingMode = hidingMode;
     prefs.windowedPosition = QPoint(100, 150);
@@ -51,19 +53,16 @@ bool render(ScrivelApp &app, int hidingMode, const QString &side, const QDir &ou
     app.setPreferences(prefs);
     // Stored as well: the panel reads the store when it is made.
     app.saveSettings();
-    delete app.stateMachine();
-    QStateMachine *machine = app.buildStateMachine(parseArguments({QStringLiteral("InkoraScrivel")}).options);
-    app.setStateMachine(machine);
-    machine->start();
-    if (!waitForState(app, ScrivelApp::ShownWindowedState))
+    program.start(QStringList());
+    if (!waitForState(app, WindowState::ShownWindowed))
         return false;
     emit app.hideApplication();
-    if (!waitForState(app, ScrivelApp::ShownFullySlidState))
+    if (!waitForState(app, WindowState::ShownFullySlid))
         return false;
     SvgUIButton *tab = app.sliderButton();
     bool ok = save(tab, out.filePath(QStringLiteral("slid-%1.png").arg(side)));
     emit tab->sigEnter();
-    ok = waitForState(app, ScrivelApp::ShownSemiSlidState) && ok;
+    ok = waitForState(app, WindowState::ShownSemiSlid) && ok;
     return save(tab, out.filePath(QStringLiteral("half-%1.png").arg(side))) && ok;
 }
 
@@ -75,7 +74,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    ScrivelApp app(argc, argv);
+    Program program(argc, argv);
+    ScrivelApp &app = *program.application();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     ScrivelApp::BehaviourTimings timings;
     timings.slideLeg = 50;
@@ -83,10 +83,9 @@ int main(int argc, char **argv)
     app.setBehaviourTimings(timings);
     if (!startEngine())
         return 1;
-    bool ok = render(app, BehaviourSettings::SlideLeft, QStringLiteral("left"), out);
-    ok = render(app, BehaviourSettings::SlideRight, QStringLiteral("right"), out) && ok;
-    delete app.stateMachine();
-    delete app.panelWindow();
+    bool ok = render(program, BehaviourSettings::SlideLeft, QStringLiteral("left"), out);
+    ok = render(program, BehaviourSettings::SlideRight, QStringLiteral("right"), out) && ok;
+    program.tearDown();
     stopEngine();
     return ok ? 0 : 1;
 }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int foregroundWatchInterval = 50;
-constexpr int underDialogState = 9;
 constexpr int calculatorResultFlag = 4;
 constexpr int calculatorSolvedInkType = 4;
 constexpr RespaceOptions sendRespaceOptions = StripSeparatorInk | NewLinesToSpaces;
@@ -296,7 +295,7 @@ bool IMFIntegrator::handleActivationMessage(MSG *message, LRESULT *)
         return false;
     HWND foreground = GetForegroundWindow();
     trackActivation(message, foreground);
-    if (m_appState && m_appState() == underDialogState && QApplication::activeWindow())
+    if (m_appState && m_appState() == WindowState::ShownUnderDialog && QApplication::activeWindow())
         QApplication::setActiveWindow(nullptr);
     attachToTarget(foreground);
     return false;
@@ -432,7 +431,7 @@ void IMFIntegrator::setDecimalSeparator(const QString &separator)
     m_solverText = separator;
 }
 
-void IMFIntegrator::setAppStateQuery(std::function<int()> query)
+void IMFIntegrator::setAppStateQuery(std::function<WindowState()> query)
 {
     m_appState = std::move(query);
 }

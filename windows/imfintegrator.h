@@ -4,6 +4,7 @@
 #include "windows/imfintegratorbase.h"
 #include "windows/mousehookmanager.h"
 #include "windows/settingsstore.h"
+#include "windows/windowstate.h"
 
 #include <QBasicTimer>
 #include <QHash>
@@ -48,7 +49,7 @@ public:
 
     void setDecimalSeparator(const QString &separator);
     // The application's display state, asked for by the activation handling.
-    void setAppStateQuery(std::function<int()> query);
+    void setAppStateQuery(std::function<WindowState()> query);
 
     QString pendingText() const { return m_pendingText; }
     HWND targetWindow() const { return m_target; }
@@ -95,5 +96,5 @@ private:
     // The calculator result to send, as it came.
     RecognitionResult m_calcModel;
     QString m_solverText;
-    std::function<int()> m_appState;
+    std::function<WindowState()> m_appState;
 };

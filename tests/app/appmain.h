@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/program.h"
 #include "app/scrivelapp.h"
+#include "app/windowstatemachine.h"
 #include "platform/desktop.h"
 #include "platform/wintypes.h"
 
@@ -23,11 +25,35 @@ inline void useProgramFolders(const QTemporaryDir &folder)
                                         folder.filePath(QStringLiteral("common")));
 }
 
-// A test main that runs the test object under the program's own application object.
+// Failed comparisons name a window state by its number.
+inline char *toString(WindowState state)
+{
+    return QTest::toString(int(state));
+}
+
+inline char *toString(TransparentExit exit)
+{
+    return QTest::toString(int(exit));
+}
+
+inline Program *&builtProgram()
+{
+    static Program *program = nullptr;
+    return program;
+}
+
+// The program that the test main built; its application object is ScrivelApp::instance().
+inline Program &program()
+{
+    return *builtProgram();
+}
+
+// A test main that runs the test object in the program built as main builds it.
 #define SCRIVEL_APP_TEST_MAIN(TestObject)                                                  \
     int main(int argc, char **argv)                                                        \
     {                                                                                      \
-        ScrivelApp app(argc, argv);                                                        \
+        Program built(argc, argv);                                                         \
+        builtProgram() = &built;                                                           \
         TestObject test;                                                                   \
         return QTest::qExec(&test, argc, argv);                                            \
     }

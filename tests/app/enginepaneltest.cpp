@@ -12,7 +12,6 @@
 #include "recognition/enginebinding.h"
 
 #include <QGraphicsView>
-#include <QStateMachine>
 #include <QTest>
 
 void EnginePanelTest::initTestCase()
@@ -38,27 +37,20 @@ void EnginePanelTest::initTestCase()
 
 void EnginePanelTest::cleanupTestCase()
 {
-    delete ScrivelApp::instance()->panelWindow();
+    program().tearDown();
     stopEngine();
 }
 
 void EnginePanelTest::cleanup()
 {
-    ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
     if (m_uncomposited) {
-        delete app->panelWindow();
+        program().tearDown();
         Desktop::instance()->setCompositionActive(true);
         m_uncomposited = false;
     }
+    program().stop();
     if (panel())
         panel()->undoEvent(Clear);
-    if (app->panelWindow())
-        app->panelWindow()->hide();
-    if (app->floatingMenu())
-        app->floatingMenu()->hide();
-    if (fullScreenView())
-        fullScreenView()->hide();
 }
 
 bool EnginePanelTest::start(const QStringList &arguments)
@@ -71,11 +63,8 @@ bool EnginePanelTest::start(const QStringList &arguments)
     prefs.behaviour.dockingMode = false;
     prefs.behaviour.autoSend = false;
     app->setPreferences(prefs);
-    QStateMachine *machine = app->buildStateMachine(
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options);
-    app->setStateMachine(machine);
-    machine->start();
-    if (!QTest::qWaitFor([app] { return app->currentState() != ScrivelApp::OsCheckState; })) {
+    program().start(arguments);
+    if (!QTest::qWaitFor([app] { return app->currentState() != WindowState::OsCheck; })) {
         qWarning("the state machine stays in its first state");
         return false;
     }
@@ -91,20 +80,19 @@ bool EnginePanelTest::startWritingOnTheDesktop()
     ScrivelApp *app = ScrivelApp::instance();
     if (!start({QStringLiteral("--fullscreen")}))
         return false;
-    if (app->currentState() != ScrivelApp::FullScreenHiddenState) {
-        qWarning("started in state %d, not hidden in full screen", app->currentState());
+    if (app->currentState() != WindowState::FullScreenHidden) {
+        qWarning("started in state %d, not hidden in full screen", int(app->currentState()));
         return false;
     }
     emit app->isNotVsdMoveBeforeWritingInApp();
     return QTest::qWaitFor(
-        [app] { return app->currentState() == ScrivelApp::ShownTransparentState; });
+        [app] { return app->currentState() == WindowState::ShownTransparent; });
 }
 
 bool EnginePanelTest::startWithoutCompositing(const QStringList &arguments)
 {
     ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    delete app->panelWindow();
+    program().tearDown();
     Desktop::instance()->setCompositionActive(false);
     m_uncomposited = true;
     if (!start(arguments))

@@ -1,4 +1,3 @@
-#include "app/commandline.h"
 #include "app/preferencesstore.h"
 #include "appmain.h"
 #include "calcpadwriter.h"
@@ -23,7 +22,6 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStateMachine>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -127,19 +125,15 @@ void TestCalculatorSettings::initTestCase()
     ScrivelApp::BehaviourTimings timings;
     timings.autoHide = 3600000;
     app()->setBehaviourTimings(timings);
-    QStateMachine *machine = app()->buildStateMachine(
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")}).options);
-    app()->setStateMachine(machine);
-    machine->start();
-    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::ShownWindowedState));
+    program().start(QStringList());
+    QTRY_COMPARE(app()->currentState(), WindowState::ShownWindowed);
     QVERIFY(panel());
     QTRY_VERIFY(qobject_cast<CalculatorWritepad *>(panel()->inputWidget()));
 }
 
 void TestCalculatorSettings::cleanupTestCase()
 {
-    delete app()->stateMachine();
-    delete app()->panelWindow();
+    program().tearDown();
     stopEngine();
 }
 

@@ -55,21 +55,17 @@ void TestFloatingMenuBar::initTestCase()
 // A new panel and bar under the interface direction.
 void TestFloatingMenuBar::assemble(Qt::LayoutDirection direction)
 {
-    ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    delete app->panelWindow();
+    program().tearDown();
     QVERIFY(!menu());
     QGuiApplication::setLayoutDirection(direction);
-    app->setStateMachine(app->buildStateMachine({}));
+    program().buildStateMachine({});
     QVERIFY(menu());
     menu()->show();
 }
 
 void TestFloatingMenuBar::cleanupTestCase()
 {
-    ScrivelApp *app = ScrivelApp::instance();
-    delete app->stateMachine();
-    delete app->panelWindow();
+    program().tearDown();
     stopEngine();
 }
 

@@ -100,7 +100,7 @@ void TestPens::penWritesInThePad()
 {
     QFETCH(bool, tablet);
     QVERIFY(start({}));
-    QCOMPARE(ScrivelApp::instance()->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCOMPARE(ScrivelApp::instance()->currentState(), WindowState::ShownWindowed);
     ScrivelView *view = pad()->view();
     if (tablet) {
         writeWithTablet(view, QPointF(100, 300));
@@ -133,7 +133,7 @@ void TestPens::fullScreenViewHasItsOwnCollector()
             panel()->skin().widget(QStringLiteral("fullScreenButton")));
         QVERIFY(enter);
         emit enter->clicked(false);
-        QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+        QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
     } else {
         QVERIFY(startWritingOnTheDesktop());
     }

@@ -1,4 +1,3 @@
-#include "app/commandline.h"
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"
 #include "app/scrivelmenu.h"
@@ -20,7 +19,6 @@
 
 #include <QAction>
 #include <QSignalSpy>
-#include <QStateMachine>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -93,7 +91,7 @@ void TestQuickAccess::initTestCase()
 
 void TestQuickAccess::cleanupTestCase()
 {
-    delete app()->panelWindow();
+    program().tearDown();
     stopEngine();
 }
 
@@ -107,15 +105,9 @@ void TestQuickAccess::init()
 
 void TestQuickAccess::cleanup()
 {
-    delete app()->stateMachine();
+    program().stop();
     app()->fullScreenWriting()->deleteQuickAccessIcon();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (app()->panelWindow())
-        app()->panelWindow()->hide();
-    if (app()->floatingMenu())
-        app()->floatingMenu()->hide();
-    if (ScrivelView *view = app()->fullScreenWriting()->getFullScreenInputWidgetView())
-        view->hide();
     app()->appAccessibilityChangedEvent(false);
     Desktop::instance()->destroyWindow(m_editor);
 }
@@ -128,12 +120,8 @@ void TestQuickAccess::start(const QStringList &arguments, bool quickAccess)
     prefs.behaviour.hidingMode = BehaviourSettings::Hide;
     prefs.behaviour.quickAccessButton = quickAccess;
     app()->setPreferences(prefs);
-    const QList<CommandLineOption> options =
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options;
-    QStateMachine *machine = app()->buildStateMachine(options);
-    app()->setStateMachine(machine);
-    machine->start();
-    QTRY_VERIFY(app()->currentState() != ScrivelApp::OsCheckState);
+    program().start(arguments);
+    QTRY_VERIFY(app()->currentState() != WindowState::OsCheck);
     QVERIFY(panel());
 }
 
@@ -169,7 +157,7 @@ void TestQuickAccess::release(const QPoint &point)
 void TestQuickAccess::ibeamClickShowsThePenBesideTheCaret()
 {
     start({QStringLiteral("--fullscreen")});
-    QCOMPARE(app()->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app()->currentState(), WindowState::FullScreenHidden);
     // Full-screen writing starts in pointer mode, with the pen cursor.
     QVERIFY(icon());
     QVERIFY(icon()->getFullScreenAppMode());
@@ -234,7 +222,7 @@ void TestQuickAccess::dragFromThePenWritesInPlace()
         if (i == 2) {
             // Leaving the pen starts transparent writing, and what was drawn so far is
             // replayed to the full-screen surface.
-            QCOMPARE(app()->currentState(), int(ScrivelApp::ShownTransparentState));
+            QCOMPARE(app()->currentState(), WindowState::ShownTransparent);
             QCOMPARE(iconState(), int(QuickAccessIcon::NoMouseMonitoring));
             QVERIFY(!icon()->isVisible());
             QCOMPARE(hookMode(), '1');
@@ -307,7 +295,7 @@ void TestQuickAccess::iconFollowsTheWindowStates()
         QVERIFY2(QMetaObject::invokeMethod(app(), name.constData()), name.constData());
         deliver();
     }
-    QTRY_COMPARE(app()->currentState(), state);
+    QTRY_COMPARE(app()->currentState(), WindowState(state));
     QCOMPARE(icon() ? int(icon()->getFullScreenAppMode()) : -1, form);
     if (icon())
         QCOMPARE(icon()->element(), element);
@@ -335,7 +323,7 @@ void TestQuickAccess::noIconWhileTraining()
         deliver();
         QVERIFY2(!icon(), signal);
     }
-    QCOMPARE(app()->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app()->currentState(), WindowState::FullScreenHidden);
     app()->floatingMenu()->selectButton()->setChecked(true);
     QVERIFY(!icon());
     QAction cursive;
@@ -346,7 +334,7 @@ void TestQuickAccess::noIconWhileTraining()
 void TestQuickAccess::quickAccessButtonShowsThePanel()
 {
     start({QStringLiteral("--hide")});
-    QCOMPARE(app()->currentState(), int(ScrivelApp::HiddenState));
+    QCOMPARE(app()->currentState(), WindowState::Hidden);
     QVERIFY(icon());
     QVERIFY(!icon()->isVisible());
     Desktop::instance()->setCursorShape(Desktop::ArrowCursor);
@@ -367,7 +355,7 @@ void TestQuickAccess::quickAccessButtonShowsThePanel()
     press(on);
     QCOMPARE(icon()->pos(), place);
     QTest::mouseClick(icon(), Qt::LeftButton);
-    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app()->currentState(), WindowState::ShownWindowed);
     QVERIFY(panel()->isVisible());
     QVERIFY(!icon());
 }
@@ -390,13 +378,13 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     press(caret);
     for (const QPoint &point : {QPoint(420, 305), QPoint(480, 330), QPoint(600, 360)})
         move(point);
-    QCOMPARE(app()->currentState(), int(ScrivelApp::ShownTransparentState));
+    QCOMPARE(app()->currentState(), WindowState::ShownTransparent);
     release(QPoint(620, 365));
     // The pen's own release is no place to go back to.
     QCOMPARE(app()->getCursorPos(), caret);
     emit app()->emptyFullScreenWritepadEvent();
-    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::FullScreenHiddenState));
-    QCOMPARE(app()->previousSubstate(), 3);
+    QTRY_COMPARE(app()->currentState(), WindowState::FullScreenHidden);
+    QCOMPARE(app()->stateMachine()->previousSubstate(), TransparentExit::Emptied);
     POINT pointer{};
     QVERIFY(GetCursorPos(&pointer));
     QCOMPARE(QPoint(pointer.x, pointer.y), caret);

@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QResource>
 #include <QSettings>
-#include <QStateMachine>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,8 +114,7 @@ void TestStateMachine::initTestCase()
 
 void TestStateMachine::cleanupTestCase()
 {
-    ScrivelApp *app = ScrivelApp::instance();
-    delete app->panelWindow();
+    program().tearDown();
     stopEngine();
 }
 
@@ -133,13 +131,9 @@ void TestStateMachine::cleanup()
     app->setBehaviourTimings(ScrivelApp::BehaviourTimings());
     Desktop::instance()->setScreens({}, {});
     // The login mode leaves the panel to its keyboard; the next test starts a new one.
-    if (app->currentState() == ScrivelApp::ShownLoginState)
-        delete app->panelWindow();
-    delete app->stateMachine();
-    if (app->panelWindow())
-        app->panelWindow()->hide();
-    if (app->floatingMenu())
-        app->floatingMenu()->hide();
+    if (app->currentState() == WindowState::ShownLogin)
+        program().tearDown();
+    program().stop();
 }
 
 void TestStateMachine::start(const QStringList &arguments)
@@ -153,13 +147,9 @@ void TestStateMachine::start(const QStringList &arguments, int hidingMode)
     AppPreferences prefs = app->preferences();
     prefs.behaviour.hidingMode = hidingMode;
     app->setPreferences(prefs);
-    const QList<CommandLineOption> options =
-        parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options;
-    QStateMachine *machine = app->buildStateMachine(options);
-    app->setStateMachine(machine);
-    machine->start();
+    WindowStateMachine *machine = program().start(arguments);
     QTRY_VERIFY(machine->isRunning());
-    QTRY_VERIFY(app->currentState() != ScrivelApp::OsCheckState
+    QTRY_VERIFY(app->currentState() != WindowState::OsCheck
                 || !machine->configuration().isEmpty());
     QCoreApplication::processEvents();
     const QList<Prompt::Request> requests = Prompt::requests();
@@ -209,46 +199,47 @@ int TestStateMachine::runEventLoop()
 void TestStateMachine::startState_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("state");
-    QTest::addRow("no option") << QStringList() << int(ScrivelApp::ShownWindowedState);
+    QTest::addColumn<int>("number");
+    QTest::addRow("no option") << QStringList() << int(WindowState::ShownWindowed);
     QTest::addRow("unknown argument") << QStringList{QStringLiteral("--colour")}
-                                      << int(ScrivelApp::ShownWindowedState);
+                                      << int(WindowState::ShownWindowed);
     QTest::addRow("--windowed") << QStringList{QStringLiteral("--windowed")}
-                                << int(ScrivelApp::ShownWindowedState);
+                                << int(WindowState::ShownWindowed);
     QTest::addRow("--hide") << QStringList{QStringLiteral("--hide")}
-                            << int(ScrivelApp::HiddenState);
+                            << int(WindowState::Hidden);
     QTest::addRow("/I without regard to case") << QStringList{QStringLiteral("/I")}
-                                               << int(ScrivelApp::HiddenState);
+                                               << int(WindowState::Hidden);
     QTest::addRow("--fullscreen") << QStringList{QStringLiteral("--fullscreen")}
-                                  << int(ScrivelApp::FullScreenHiddenState);
+                                  << int(WindowState::FullScreenHidden);
     QTest::addRow("--login") << QStringList{QStringLiteral("--login")}
-                             << int(ScrivelApp::ShownLoginState);
+                             << int(WindowState::ShownLogin);
     QTest::addRow("--windowed wins over --hide")
         << QStringList{QStringLiteral("--hide"), QStringLiteral("--windowed")}
-        << int(ScrivelApp::ShownWindowedState);
+        << int(WindowState::ShownWindowed);
     QTest::addRow("--login wins over --fullscreen")
         << QStringList{QStringLiteral("--fullscreen"), QStringLiteral("--login")}
-        << int(ScrivelApp::ShownLoginState);
+        << int(WindowState::ShownLogin);
 }
 
 void TestStateMachine::startState()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(int, state);
+    QFETCH(int, number);
+    const auto state = WindowState(number);
     start(arguments);
     ScrivelApp *app = ScrivelApp::instance();
     QCOMPARE(app->currentState(), state);
-    QCOMPARE(app->previousState(), int(ScrivelApp::OsCheckState));
+    QCOMPARE(app->previousState(), WindowState::OsCheck);
     QVERIFY(qobject_cast<MainFrame *>(app->panelWindow()));
     // The panel sends through the application's integrator.
     QCOMPARE(PanelServices::instance()->integrator(),
              static_cast<IMFIntegratorBase *>(app->integrator()));
-    const bool shown = state == ScrivelApp::ShownWindowedState
-                       || state == ScrivelApp::ShownLoginState;
+    const bool shown = state == WindowState::ShownWindowed
+                       || state == WindowState::ShownLogin;
     QCOMPARE(app->panelWindow()->isVisible(), shown);
-    QCOMPARE(app->isPanelHiddenState(), state == ScrivelApp::HiddenState);
-    QCOMPARE(app->isFullScreenState(), state == ScrivelApp::FullScreenHiddenState);
-    if (state == ScrivelApp::ShownLoginState) {
+    QCOMPARE(app->isPanelHiddenState(), state == WindowState::Hidden);
+    QCOMPARE(app->isFullScreenState(), state == WindowState::FullScreenHidden);
+    if (state == WindowState::ShownLogin) {
         auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
         QVERIFY(panel->inputWidget());
         QCOMPARE(panel->inputWidget()->inputMode(), int(KeyboardMode));
@@ -394,9 +385,9 @@ void TestStateMachine::transitions()
     emitSignals(path);
     emitSignals({signal});
     ScrivelApp *app = ScrivelApp::instance();
-    QCOMPARE(app->currentState(), state);
-    QCOMPARE(app->previousState(), previousState);
-    QCOMPARE(app->previousSubstate(), previousSubstate);
+    QCOMPARE(int(app->currentState()), state);
+    QCOMPARE(int(app->previousState()), previousState);
+    QCOMPARE(int(app->stateMachine()->previousSubstate()), previousSubstate);
 }
 
 void TestStateMachine::processEventsTimerRunsAfterFullScreen_data()
@@ -441,12 +432,12 @@ void TestStateMachine::plainHidingEndsHidden()
     ScrivelApp *app = ScrivelApp::instance();
     QVERIFY(app->panelWindow()->isVisible());
     emitSignals({signal});
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
-    QCOMPARE(app->previousState(), int(ScrivelApp::ShownWindowedState));
-    QCOMPARE(app->previousSubstate(), 3);
+    QTRY_COMPARE(app->currentState(), WindowState::Hidden);
+    QCOMPARE(app->previousState(), WindowState::ShownWindowed);
+    QCOMPARE(app->stateMachine()->previousSubstate(), TransparentExit::Emptied);
     QVERIFY(!app->panelWindow()->isVisible());
     emitSignals({"trayIconTriggerActivation"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(app->panelWindow()->isVisible());
 }
 
@@ -461,10 +452,10 @@ void TestStateMachine::closeButtonHidesThePanel()
     QVERIFY(close->isVisible());
     QCOMPARE(close->defaultAction(), panel->getHideAction());
     QTest::mouseClick(close, Qt::LeftButton);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+    QTRY_COMPARE(app->currentState(), WindowState::Hidden);
     QVERIFY(!panel->isVisible());
     panel->showAction()->trigger();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(panel->isVisible());
 }
 
@@ -531,19 +522,19 @@ void TestStateMachine::slideHidingEndsBehindTheTab()
     QVERIFY(tab->isVisible());
     QVERIFY(!panel->isVisible());
     QCOMPARE(tab->size(), QSize(600, 250));
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownFullySlidState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownFullySlid);
     QCOMPARE(tab->pos(), QPoint(slidX, 150));
     QVERIFY(app->isPanelHiddenState());
 
     // The pointer on the tab pulls it half out; it slides back fully on its own.
     emit tab->sigEnter();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownSemiSlidState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownSemiSlid);
     QCOMPARE(tab->pos(), QPoint(halfX, 150));
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownFullySlidState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownFullySlid);
     QCOMPARE(tab->pos(), QPoint(slidX, 150));
 
     QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(tab->width() / 2, 10));
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(panel->isVisible());
     QVERIFY(!tab->isVisible());
     QCOMPARE(panel->pos(), QPoint(200, 150));
@@ -555,9 +546,9 @@ void TestStateMachine::dialogOverTheSlidPanelSlidesItBack()
     startOnModelledScreens(BehaviourSettings::SlideRight, false);
     ScrivelApp *app = ScrivelApp::instance();
     emitSignals({"hideApplication"});
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownFullySlidState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownFullySlid);
     emitSignals({"appDialogEvent"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QTRY_VERIFY(app->panelWindow()->isVisible());
     QVERIFY(!app->sliderButton()->isVisible());
     QCOMPARE(app->panelWindow()->pos(), QPoint(200, 150));
@@ -580,11 +571,11 @@ void TestStateMachine::dialogTakesTheHookAndTheTrayMenuAway()
     QCOMPARE(Desktop::instance()->hookCount(), 1);
     QCOMPARE(app->trayIcon()->contextMenu(), panel->contextMenu());
     emitSignals({"appDialogEvent"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QCOMPARE(Desktop::instance()->hookCount(), 0);
     QVERIFY(!app->trayIcon()->contextMenu());
     emitSignals({"generalDialogShownWindowedEvent"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     QCOMPARE(Desktop::instance()->hookCount(), 1);
     QCOMPARE(app->trayIcon()->contextMenu(), panel->contextMenu());
 }
@@ -622,11 +613,11 @@ void TestStateMachine::pointerLeavingThePanelHidesIt()
         QTest::qWait(60);
         emit app->integrator()->mouseMove(QPoint(300, 200));
         QTest::qWait(400);
-        QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+        QCOMPARE(app->currentState(), WindowState::ShownWindowed);
         QVERIFY(panel->isVisible());
         QVERIFY(qAbs(panel->windowOpacity() - opacity) < 0.01);
     } else {
-        QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+        QTRY_COMPARE(app->currentState(), WindowState::Hidden);
         QVERIFY(clock.elapsed() >= minimumDelay);
         QVERIFY(!panel->isVisible());
         QVERIFY2(qAbs(opacityAtHiding - opacity) < 0.01,
@@ -643,7 +634,7 @@ void TestStateMachine::hideCommandStopsTheAutomaticHiding()
     ScrivelApp *app = ScrivelApp::instance();
     ThreadedLocalServer server(QStringLiteral("unused"));
     app->messageReceived(QStringLiteral("i"), &server);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+    QTRY_COMPARE(app->currentState(), WindowState::Hidden);
     int requests = 0;
     QMetaObject::Connection count =
         connect(app, &ScrivelApp::hideApplication, app, [&requests] { ++requests; });
@@ -651,7 +642,7 @@ void TestStateMachine::hideCommandStopsTheAutomaticHiding()
     QTest::qWait(300);
     disconnect(count);
     QCOMPARE(requests, 1);
-    QCOMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+    QCOMPARE(app->currentState(), WindowState::Hidden);
 }
 
 // The panel's own enter and leave events count, whether or not the mouse hook reports moves:
@@ -666,15 +657,15 @@ void TestStateMachine::pointerOverThePanelHoldsTheHiding()
     QCoreApplication::sendEvent(panel, &enter);
     // A dialog over the panel, closed while the pointer is still over it.
     emit app->generalDialogEvent(true);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     emit app->generalDialogEvent(false);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QTest::qWait(300);
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     QCursor::setPos(panel->geometry().bottomRight() + QPoint(50, 50));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(panel, &leave);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+    QTRY_COMPARE(app->currentState(), WindowState::Hidden);
 }
 
 void TestStateMachine::closedDialogLeavesThePanelToHide_data()
@@ -694,16 +685,16 @@ void TestStateMachine::closedDialogLeavesThePanelToHide()
     QWidget *panel = app->panelWindow();
     emit app->integrator()->mouseMove(panel->geometry().center());
     emit app->generalDialogEvent(true);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QCursor::setPos(pointerOver ? panel->geometry().center()
                                 : panel->geometry().bottomRight() + QPoint(50, 50));
     emit app->generalDialogEvent(false);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     if (pointerOver) {
         QTest::qWait(300);
-        QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+        QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     } else {
-        QTRY_COMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+        QTRY_COMPARE(app->currentState(), WindowState::Hidden);
     }
 }
 
@@ -722,7 +713,7 @@ void TestStateMachine::screenChangeRescalesThePanel()
     QCOMPARE(app->preferences().desktopSize, QSize(800, 560));
 
     emitSignals({"hideApplication"});
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownFullySlidState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownFullySlid);
     QWidget *tab = app->sliderButton();
     QTRY_COMPARE(tab->x(), 800 - 1 - 25);
     Desktop::instance()->setScreens({QRect(0, 0, 640, 480)}, {QRect(0, 0, 640, 480)});
@@ -730,7 +721,7 @@ void TestStateMachine::screenChangeRescalesThePanel()
     QTRY_COMPARE(tab->x(), 640 - 1 - 25);
     // Shown again, the panel is fitted to the screen it comes back to.
     emitSignals({"trayIconTriggerActivation"});
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(QRect(0, 0, 640, 480).contains(panel->geometry()));
 }
 
@@ -783,7 +774,7 @@ void TestStateMachine::pointerModeMenuFitsItsKeys()
     emitSignals({"isNotVsdMoveBeforeWritingInApp", "layoutTimeLineFinished"});
     QVERIFY(menu->writeButton()->isChecked());
     emitSignals({"trayIconTriggerActivation"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(!menu->isVisible());
     emitSignals({"trayIconTriggerActivation"});
     QVERIFY(menu->isVisible());
@@ -813,14 +804,14 @@ void TestStateMachine::fullScreenHiddenShowsTheFloatingMenu()
     QVERIFY(!menu->isVisible());
     emitSignals({"quickAccessButtonClicked", "quickAccessButtonClicked"});
     QVERIFY(menu->isVisible());
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
 
     emit menu->fullScreenButton()->clicked(false);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(!menu->isVisible());
     QVERIFY(app->panelWindow()->isVisible());
     emitSignals({"showFullScreenHiddenMode"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(menu->isVisible());
     QVERIFY(!app->panelWindow()->isVisible());
     emitSignals({"appDialogEvent"});
@@ -834,7 +825,7 @@ void TestStateMachine::floatingMenuKeepsItsStoredPlace()
     ScrivelApp *app = ScrivelApp::instance();
     PanelServices::instance()->setFloatingMenuPosition(QPoint(120, 90));
     emitSignals({"showFullScreenMode"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(app->floatingMenu()->isVisible());
     QCOMPARE(app->floatingMenu()->pos(), QPoint(120, 90));
 }
@@ -846,7 +837,7 @@ void TestStateMachine::dialogOverTransparentIsNotFullScreen()
     emitSignals({"isNotVsdMoveBeforeWritingInApp"});
     QVERIFY(app->isFullScreenState());
     emitSignals({"appDialogEvent"});
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QVERIFY(!app->isFullScreenState());
     QVERIFY(app->panelWindow()->isVisible());
 }
@@ -856,10 +847,10 @@ void TestStateMachine::dialogAnnouncementsDriveTheUnderDialogState()
     start({QStringLiteral("--hide")});
     ScrivelApp *app = ScrivelApp::instance();
     emit app->generalDialogEvent(true);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     emit app->generalDialogEvent(false);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
-    QCOMPARE(app->previousState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
+    QCOMPARE(app->previousState(), WindowState::ShownUnderDialog);
 }
 
 void TestStateMachine::aboutBoxOverTheHiddenPanel()
@@ -868,10 +859,10 @@ void TestStateMachine::aboutBoxOverTheHiddenPanel()
     ScrivelApp *app = ScrivelApp::instance();
     AboutBox box;
     box.show();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QVERIFY(app->panelWindow()->isVisible());
     box.accept();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
 }
 
 void TestStateMachine::aboutEntryRunsTheAboutBoxOverThePanel()
@@ -952,14 +943,14 @@ void TestStateMachine::messageBoxOverADialogKeepsThePanelUnderIt()
     ScrivelApp *app = ScrivelApp::instance();
     AboutBox box;
     box.show();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     ScrivelMsgBox::warning(&box, QStringLiteral("Inkora Scrivel"), QStringLiteral("Careful"),
                            QMessageBox::Ok, QMessageBox::Ok);
     QCOMPARE(Prompt::requests().size(), 1);
     QCoreApplication::processEvents();
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownUnderDialogState));
+    QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     box.accept();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
 }
 
 void TestStateMachine::messageBoxTakesThePanelUnderIt_data()
@@ -975,7 +966,7 @@ void TestStateMachine::messageBoxTakesThePanelUnderIt()
     QFETCH(QStringList, arguments);
     start(arguments);
     ScrivelApp *app = ScrivelApp::instance();
-    int stateWhileShown = -1;
+    WindowState stateWhileShown = WindowState::OsCheck;
     bool panelShown = false;
     const QMetaObject::Connection watch =
         connect(app, &ScrivelApp::generalDialogEvent, this, [&](bool shown) {
@@ -991,10 +982,10 @@ void TestStateMachine::messageBoxTakesThePanelUnderIt()
     disconnect(watch);
     QCOMPARE(answer, QMessageBox::No);
     QCOMPARE(Prompt::requests().size(), 1);
-    QCOMPARE(stateWhileShown, int(ScrivelApp::ShownUnderDialogState));
+    QCOMPARE(stateWhileShown, WindowState::ShownUnderDialog);
     QVERIFY(panelShown);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
-    QCOMPARE(app->previousState(), int(ScrivelApp::ShownUnderDialogState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
+    QCOMPARE(app->previousState(), WindowState::ShownUnderDialog);
     QVERIFY(app->panelWindow()->isVisible());
 }
 
@@ -1002,11 +993,9 @@ void TestStateMachine::failedOsCheckShowsCodeOneAndExitsOne()
 {
     Desktop::instance()->setOsVersion(4, 0);
     ScrivelApp *app = ScrivelApp::instance();
-    QStateMachine *machine = app->buildStateMachine({NoOption});
-    app->setStateMachine(machine);
-    machine->start();
+    program().start(QList<CommandLineOption>{NoOption});
     QCOMPARE(runEventLoop(), 1);
-    QCOMPARE(app->currentState(), int(ScrivelApp::ExitScrivelState));
+    QCOMPARE(app->currentState(), WindowState::ExitScrivel);
     QCOMPARE(app->exitCode(), 1);
     const QList<Prompt::Request> requests = Prompt::requests();
     QCOMPARE(requests.size(), 1);
@@ -1022,13 +1011,12 @@ void TestStateMachine::failedOsCheckShowsCodeOneAndExitsOne()
 void TestStateMachine::brokenSkinShowsItsErrorAndExitsOne()
 {
     ScrivelApp *app = ScrivelApp::instance();
-    delete app->panelWindow();
+    program().tearDown();
     Q_CLEANUP_RESOURCE(skindocument);
     QVERIFY(QResource::registerResource(QStringLiteral(SCRIVEL_BROKEN_SKIN)));
-    QStateMachine *machine = app->buildStateMachine({NoOption});
+    WindowStateMachine *machine = program().buildStateMachine({NoOption});
     QVERIFY(QResource::unregisterResource(QStringLiteral(SCRIVEL_BROKEN_SKIN)));
     Q_INIT_RESOURCE(skindocument);
-    app->setStateMachine(machine);
     machine->start();
     QCOMPARE(runEventLoop(), 1);
     QCOMPARE(app->exitCode(), 5);
@@ -1039,7 +1027,7 @@ void TestStateMachine::brokenSkinShowsItsErrorAndExitsOne()
                  QStringLiteral("Resource loading error:\n:/data/skin/skin.xml (4, ")),
              qPrintable(requests.first().text));
     cleanup();
-    delete app->panelWindow();
+    program().tearDown();
 }
 
 void TestStateMachine::exitSequence_data()
@@ -1087,7 +1075,7 @@ void TestStateMachine::exitFromTheTrayQuitsWithoutMessage()
     app->setExitError(4, QString());
     QTimer::singleShot(0, app, &ScrivelApp::exitApp);
     QCOMPARE(runEventLoop(), 0);
-    QCOMPARE(app->currentState(), int(ScrivelApp::ExitScrivelState));
+    QCOMPARE(app->currentState(), WindowState::ExitScrivel);
     QVERIFY(Prompt::requests().isEmpty());
 }
 
@@ -1120,9 +1108,9 @@ void TestStateMachine::trayIcon()
     emit tray->activated(QSystemTrayIcon::DoubleClick);
     emit tray->activated(QSystemTrayIcon::Context);
     QCoreApplication::processEvents();
-    QCOMPARE(app->currentState(), int(ScrivelApp::HiddenState));
+    QCOMPARE(app->currentState(), WindowState::Hidden);
     emit tray->activated(QSystemTrayIcon::Trigger);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(app->panelWindow()->isVisible());
 }
 
@@ -1194,7 +1182,7 @@ void TestStateMachine::storedInputModeAtStart()
     start({});
     app->saveSettings();
     cleanup();
-    delete app->panelWindow();
+    program().tearDown();
     const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
     QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     store.setValue(key, stored);
@@ -1219,7 +1207,7 @@ void TestStateMachine::loginModeKeepsTheStoredInputMode()
     start({});
     app->saveSettings();
     cleanup();
-    delete app->panelWindow();
+    program().tearDown();
     const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
     QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     store.setValue(key, inputModeName(IsolatedMode));

@@ -142,8 +142,8 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
                             .arg(ink.bottom())));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(menu->geometry()));
     QVERIFY(sendFromMenu());
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
-    QCOMPARE(app->previousSubstate(), 5);
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
+    QCOMPARE(app->stateMachine()->previousSubstate(), TransparentExit::Sent);
     // Sent, the menu stays in pen mode and the view goes on catching the pen.
     QVERIFY(menu->writeButton()->isChecked());
     QVERIFY(view->isVisible());
@@ -154,7 +154,7 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
 {
     QVERIFY(start({}));
     ScrivelApp *app = ScrivelApp::instance();
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     write(pad()->view(), QPointF(100, 300));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     const QRect inPanel = inkOnScreen(pad()->view());
@@ -164,8 +164,8 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
         panel()->skin().widget(QStringLiteral("fullScreenButton")));
     QVERIFY(enter);
     emit enter->clicked(false);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
-    QCOMPARE(app->previousState(), int(ScrivelApp::ShownWindowedState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
+    QCOMPARE(app->previousState(), WindowState::ShownWindowed);
     QVERIFY(fullScreenView()->isVisible());
     QVERIFY(!panel()->isVisible());
     QCOMPARE(writtenText(), QString("hello world"));
@@ -177,8 +177,8 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     const int undoDepth = panel()->undoStack().size();
 
     emit app->floatingMenu()->fullScreenButton()->clicked(false);
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
-    QCOMPARE(app->previousState(), int(ScrivelApp::ShownTransparentState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
+    QCOMPARE(app->previousState(), WindowState::ShownTransparent);
     QVERIFY(panel()->isVisible());
     QVERIFY(!fullScreenView()->isVisible());
     QVERIFY(!app->floatingMenu()->isVisible());
@@ -200,15 +200,15 @@ void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState_dat
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("textKept");
     QTest::newRow("hide") << QByteArray("hideApplication")
-                          << int(ScrivelApp::FullScreenHiddenState) << false;
+                          << int(WindowState::FullScreenHidden) << false;
     QTest::newRow("tray") << QByteArray("trayIconTriggerActivation")
-                          << int(ScrivelApp::FullScreenHiddenState) << false;
+                          << int(WindowState::FullScreenHidden) << false;
     QTest::newRow("edit button") << QByteArray("editButtonClicked")
-                                 << int(ScrivelApp::FullScreenHiddenState) << false;
+                                 << int(WindowState::FullScreenHidden) << false;
     QTest::newRow("windowed") << QByteArray("showWindowed")
-                              << int(ScrivelApp::ShownWindowedState) << true;
+                              << int(WindowState::ShownWindowed) << true;
     QTest::newRow("dialog") << QByteArray("appDialogEvent")
-                            << int(ScrivelApp::ShownUnderDialogState) << true;
+                            << int(WindowState::ShownUnderDialog) << true;
 }
 
 void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState()
@@ -221,11 +221,11 @@ void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState()
     write(fullScreenView(), fullScreenView()->mapToScene(QPoint(300, 300)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     QVERIFY(QMetaObject::invokeMethod(app, signal.constData()));
-    QTRY_COMPARE(app->currentState(), state);
+    QTRY_COMPARE(app->currentState(), WindowState(state));
     QVERIFY(!fullScreenView()->isVisible());
     QCOMPARE(writtenText(), textKept ? QString("hello world") : QString());
-    QCOMPARE(panel()->isVisible(), state != ScrivelApp::FullScreenHiddenState);
-    if (state == ScrivelApp::ShownUnderDialogState)
+    QCOMPARE(panel()->isVisible(), WindowState(state) != WindowState::FullScreenHidden);
+    if (WindowState(state) == WindowState::ShownUnderDialog)
         QVERIFY(!app->isFullScreenState());
 }
 
@@ -341,13 +341,13 @@ void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()
     };
     for (int entry = 0; entry < 2; ++entry) {
         emit app->isNotVsdMoveBeforeWritingInApp();
-        QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+        QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
         emit app->hideApplication();
-        QTRY_COMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+        QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
         QVERIFY(!raisesMenu());
     }
     emit app->isNotVsdMoveBeforeWritingInApp();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
     QVERIFY(raisesMenu());
 }
 
@@ -368,7 +368,7 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
     QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 1290, 1004));
     if (!leave.isEmpty()) {
         QVERIFY(QMetaObject::invokeMethod(app, leave.constData()));
-        QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+        QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     }
     app->floatingMenu()->hide();
     app->fullScreenWriting()->setFloatingMenuNeedsPlacement(false);
@@ -395,14 +395,14 @@ void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
     menu->writeButton()->click();
     ScrivelView *view = fullScreenView();
     QVERIFY(view && view->isVisible());
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
 
     write(view, view->mapToScene(QPoint(150, 400)));
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
     QVERIFY(waitForText(QStringLiteral("hello world")));
     QVERIFY(sendFromMenu());
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(view->isVisible());
     // Nothing left to send, pointer mode can be chosen again.
     QTRY_VERIFY(menu->selectButton()->isEnabled());
@@ -431,17 +431,17 @@ void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
     Desktop::instance()->injectMouse(WM_LBUTTONDOWN, onMenu.x(), onMenu.y());
     Desktop::instance()->injectMouse(WM_LBUTTONUP, onMenu.x(), onMenu.y());
     QTest::qWait(50);
-    QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
 
     strokeOnDesktop({{300, 400}, {320, 404}, {340, 420}, {360, 440}, {380, 446}});
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
     // The ink shows where the pen went, and the desktop everywhere else.
     QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(QPoint(340, 420))));
     QVERIFY(!view->mask().contains(view->mapFromGlobal(QPoint(700, 700))));
     QVERIFY(!view->mask().contains(view->mapFromGlobal(QPoint(340, 500))));
 
     emit app->editButtonClicked();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
     menu->selectButton()->click();
     QVERIFY(!view->isVisible());
     QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
@@ -485,11 +485,11 @@ void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
     app->setBehaviourTimings(timings);
     const auto restore = qScopeGuard([app] { app->setBehaviourTimings({}); });
     QVERIFY(start({}));
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownWindowedState));
+    QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     app->restartAutoHiding();
     QTest::qWait(30);
     emit app->showFullScreenMode();
-    QTRY_COMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+    QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(app->floatingMenu()->isVisible());
     QTest::qWait(400);
     QVERIFY(app->floatingMenu()->isVisible());
@@ -522,7 +522,7 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
         write(fullScreenView(), fullScreenView()->mapToScene(QPoint(150, 400)));
         QVERIFY(waitForText(QStringLiteral("hello world")));
         QVERIFY(sendFromMenu());
-        QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+        QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
         QVERIFY(menu->writeButton()->isChecked());
         // The menu dragged away is no stroke.
         QSignalSpy releases(app->integrator(), &IMFIntegratorBase::mouseUp);
@@ -531,7 +531,7 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
         strokeOnDesktop({onMenu, onMenu - QPoint(60, 40), dropped});
         QTRY_COMPARE(releases.size(), 1);
         QTest::qWait(200);
-        QCOMPARE(app->currentState(), int(ScrivelApp::FullScreenHiddenState));
+        QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
         QVERIFY(!fullScreenView()->mask().contains(fullScreenView()->mapFromGlobal(dropped)));
     }
     ScrivelView *view = fullScreenView();
@@ -541,7 +541,7 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
     QVERIFY(!view->mask().contains(view->mapFromGlobal(written)));
     strokeOnDesktop({{60, 880}, {80, 890}, {100, 890}, {120, 880}, {140, 890}});
     QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(written)));
-    QCOMPARE(app->currentState(), int(ScrivelApp::ShownTransparentState));
+    QCOMPARE(app->currentState(), WindowState::ShownTransparent);
 }
 
 SCRIVEL_APP_TEST_MAIN(TestStateMachineFullScreen)

@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
-#include <QStateMachine>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -212,11 +211,9 @@ void TestTranslations::arabicInterfaceMirrorsThePanel()
 
     QVERIFY(startEngine());
     const auto stop = qScopeGuard([] { stopEngine(); });
-    ScrivelApp *app = ScrivelApp::instance();
-    QStateMachine *machine = app->buildStateMachine({});
-    app->setStateMachine(machine);
-    const auto close = qScopeGuard([app] { delete app->panelWindow(); });
-    auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
+    program().buildStateMachine({});
+    const auto close = qScopeGuard([] { program().tearDown(); });
+    MainFrame *panel = program().panel();
     QVERIFY(panel);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -228,7 +225,7 @@ void TestTranslations::arabicInterfaceMirrorsThePanel()
         QVERIFY2(left < previousLeft, name);
         previousLeft = left;
     }
-    delete machine;
+    program().stop();
     QStringList texts;
     for (const QAction *action : panel->contextMenu()->actions())
         texts << action->text();

@@ -3,7 +3,6 @@
 #include "recognition/enginebinding.h"
 
 #include <QActionGroup>
-#include <QStateMachine>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 
@@ -40,20 +39,20 @@ void TestTrayIcon::initTestCase()
 
 void TestTrayIcon::cleanupTestCase()
 {
-    delete app()->panelWindow();
+    program().tearDown();
     stopEngine();
 }
 
 // Without options the machine starts in Hidden, where the tray icon is the way back.
 void TestTrayIcon::init()
 {
-    app()->setStateMachine(app()->buildStateMachine({}));
+    program().buildStateMachine({});
     QVERIFY(tray());
 }
 
 void TestTrayIcon::cleanup()
 {
-    delete app()->stateMachine();
+    program().stop();
 }
 
 void TestTrayIcon::selectLanguage(const QString &locale)
@@ -76,7 +75,7 @@ void TestTrayIcon::hiddenUntilTheFirstState()
     QCOMPARE(tray()->parent(), panel());
 
     app()->stateMachine()->start();
-    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::HiddenState));
+    QTRY_COMPARE(app()->currentState(), WindowState::Hidden);
     QVERIFY(tray()->isVisible());
     QCOMPARE(tray()->contextMenu(), panel()->contextMenu());
 }
@@ -94,7 +93,7 @@ void TestTrayIcon::toolTipFollowsTheWritingLanguage()
 void TestTrayIcon::openDialogsTakeTheMenu()
 {
     app()->stateMachine()->start();
-    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::HiddenState));
+    QTRY_COMPARE(app()->currentState(), WindowState::Hidden);
     emit app()->generalDialogEvent(true);
     QVERIFY(!tray()->contextMenu());
     emit app()->generalDialogEvent(true);

@@ -1,5 +1,4 @@
 #include "../app/appmain.h"
-#include "app/commandline.h"
 #include "app/preferencesstore.h"
 #include "keyboard/scrivelkeyboard.h"
 #include "keyboard/scrivelkeyboardbutton.h"
@@ -13,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QSignalSpy>
-#include <QStateMachine>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,8 +95,7 @@ void TestForegroundTyping::cleanup()
 {
     m_releases.reset();
     m_keyboard = nullptr;
-    delete app()->stateMachine();
-    delete app()->panelWindow();
+    program().tearDown();
     app()->appAccessibilityChangedEvent(false);
     Desktop::instance()->destroyWindow(m_editor);
 }
@@ -112,11 +109,8 @@ void TestForegroundTyping::start(const QString &locale)
     SettingsStore store;
     writePreferences(store, prefs, LocalePrefs{locale, locale + ' ', locale + ' '}, KeyboardMode);
     store.sync();
-    QStateMachine *machine = app()->buildStateMachine(
-        parseArguments({QStringLiteral("InkoraScrivel"), QStringLiteral("--windowed")}).options);
-    app()->setStateMachine(machine);
-    machine->start();
-    QTRY_COMPARE(app()->currentState(), int(ScrivelApp::ShownWindowedState));
+    program().start({QStringLiteral("--windowed")});
+    QTRY_COMPARE(app()->currentState(), WindowState::ShownWindowed);
     m_keyboard = qobject_cast<ScrivelKeyboard *>(panel()->inputWidget());
     QVERIFY(m_keyboard);
     QCOMPARE(m_keyboard->language().locale().name(), locale);

@@ -408,7 +408,7 @@ void TestIMFIntegrator::failingHookWarnsOnceAcrossReinstalls()
 
 void TestIMFIntegrator::underDialogClearsActiveWindow()
 {
-    int state = 4;
+    WindowState state = WindowState::ShownTransparent;
     m_integrator->setAppStateQuery([&state] { return state; });
     QWidget dialog;
     dialog.show();
@@ -416,7 +416,7 @@ void TestIMFIntegrator::underDialogClearsActiveWindow()
     QCOMPARE(QApplication::activeWindow(), &dialog);
     Desktop::instance()->sendMessage(panelWindow(), WM_SHOWWINDOW, 1, 0);
     QCOMPARE(QApplication::activeWindow(), &dialog);
-    state = 9;
+    state = WindowState::ShownUnderDialog;
     Desktop::instance()->sendMessage(panelWindow(), WM_SHOWWINDOW, 1, 0);
     QCOMPARE(QApplication::activeWindow(), nullptr);
 }

@@ -1,0 +1,135 @@
+#include "app/program.h"
+
+#include "app/aboutbox.h"
+#include "app/apppanelservices.h"
+#include "app/scrivelapp.h"
+#include "app/windowstatemachine.h"
+#include "calculator/calcresultwriters.h"
+#include "calculator/solveexpression.h"
+#include "pad/padservices.h"
+#include "pad/scrivelview.h"
+#include "panel/floatingmenu.h"
+#include "panel/mainframe.h"
+#include "panel/panelservices.h"
+#include "skin/skinreader.h"
+#include "windows/calcservices.h"
+#include "windows/imfintegrator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+Program::Program(int &argc, char **argv)
+    : m_app(std::make_unique<ScrivelApp>(argc, argv))
+{
+    m_app->setIntegrator(new IMFIntegrator(m_app.get()));
+    CalcServices::setSolver(&solveExpression);
+    CalcServices::setWriter(&formatCalcResult);
+}
+
+Program::~Program() = default;
+
+MainFrame *Program::panel() const
+{
+    return qobject_cast<MainFrame *>(m_app->panelWindow());
+}
+
+WindowStateMachine *Program::stateMachine() const
+{
+    return m_app->stateMachine();
+}
+
+WindowStateMachine *Program::buildStateMachine(const QList<CommandLineOption> &options)
+{
+    delete m_app->stateMachine();
+    ScrivelApp *app = m_app.get();
+    buildPanel();
+    PanelServices::instance()->recordScreens();
+    app->createTrayIcon();
+    app->fullScreenWriting()->createFloatingMenuBar();
+    app->slider()->createSliderButton();
+    app->slider()->stopSliding();
+    app->fader()->disableAutoHiding();
+    app->fader()->setPointerOutside(true);
+    QObject::connect(app, &ScrivelApp::generalDialogEvent, app,
+                     &ScrivelApp::checkPreviousStateForSettingOutStateUnderDialog,
+                     Qt::UniqueConnection);
+    auto *machine = new WindowStateMachine(app, options);
+    app->setStateMachine(machine);
+    return machine;
+}
+
+WindowStateMachine *Program::start(const QList<CommandLineOption> &options)
+{
+    WindowStateMachine *machine = buildStateMachine(options);
+    machine->start();
+    return machine;
+}
+
+WindowStateMachine *Program::start(const QStringList &arguments)
+{
+    return start(parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options);
+}
+
+void Program::stop()
+{
+    delete m_app->stateMachine();
+    if (QWidget *panel = m_app->panelWindow())
+        panel->hide();
+    if (FloatingMenu *menu = m_app->floatingMenu())
+        menu->hide();
+    if (ScrivelView *view = m_app->fullScreenWriting()->getFullScreenInputWidgetView())
+        view->hide();
+}
+
+void Program::tearDown()
+{
+    stop();
+    delete m_app->panelWindow();
+}
+
+void Program::buildPanel()
+{
+    ScrivelApp *app = m_app.get();
+    if (app->panelWindow())
+        return;
+    AppPanelServices::install(app);
+    auto *panel = new MainFrame;
+    app->setPanelWindow(panel);
+    QObject::connect(panel->showAction(), &QAction::triggered, app,
+                     &ScrivelApp::trayIconTriggerActivation);
+    QObject::connect(app, &ScrivelApp::toggleMiniKeyboard, panel, [panel](bool shown) {
+        panel->keypadAction()->setChecked(shown);
+        panel->toggleMiniKeyboardActEvent(shown);
+    });
+    QObject::connect(panel, &MainFrame::aboutRequested, app, [panel] {
+        AboutBox box(panel);
+        box.exec();
+    });
+    QObject::connect(panel->getHideAction(), &QAction::triggered, app,
+                     &ScrivelApp::trayIconTriggerActivation);
+    if (auto *fullScreen = qobject_cast<QAbstractButton *>(
+            panel->skin().widget(QStringLiteral("fullScreenButton"))))
+        QObject::connect(fullScreen, &QAbstractButton::clicked, app,
+                         &ScrivelApp::showFullScreenMode);
+    PadServices *services = PanelServices::instance();
+    // The keyboard's Korean composition ends on a release outside the panel.
+    QObject::connect(app->integrator(), &IMFIntegratorBase::mouseUp, services,
+                     &PadServices::mouseUp, Qt::UniqueConnection);
+    QObject::connect(services, &PadServices::emptyFullScreenWritepadEvent, app,
+                     &ScrivelApp::emptyFullScreenWritepadEvent, Qt::UniqueConnection);
+    QObject::connect(services, &PadServices::isNotVsdMoveBeforeWritingInApp, app,
+                     &ScrivelApp::isNotVsdMoveBeforeWritingInApp, Qt::UniqueConnection);
+    QObject::connect(app, &ScrivelApp::startShowing, services, &PadServices::startShowing,
+                     Qt::UniqueConnection);
+    QObject::connect(app, &ScrivelApp::newStateFromTransparentWithText, services,
+                     &PadServices::newStateFromTransparentWithText, Qt::UniqueConnection);
+    QObject::connect(app, &ScrivelApp::newStateFromWindowWithText, services,
+                     &PadServices::newStateFromWindowWithText, Qt::UniqueConnection);
+    QObject::connect(services, &PadServices::layoutTimeLineFinished, app,
+                     &ScrivelApp::layoutTimeLineFinished, Qt::UniqueConnection);
+    panel->setHiddenStateQuery([app] {
+        return app->isPanelHiddenState()
+               || (app->currentState() == WindowState::FullScreenHidden
+                   && !app->fullScreenWriting()->isFloatingMenuShown());
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/commandline.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class MainFrame;
+class ScrivelApp;
+class WindowStateMachine;
+
+// The program's objects, built and connected in one place: the application object with its
+// output integrator and mouse hook, the panel with its pads, the tray icon, the full-screen
+// parts and the window-state machine. main makes one; so do the end-to-end tests and the
+// render tools, which thereby run the program's own wiring.
+class Program final
+{
+public:
+    // The application object and its integrator; the panel waits for the first machine.
+    Program(int &argc, char **argv);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    ScrivelApp *application() const { return m_app.get(); }
+    // The panel as built by the last machine; null before one or after tearDown.
+    MainFrame *panel() const;
+    WindowStateMachine *stateMachine() const;
+
+    // Builds what is not built yet (the panel with its pads, the tray icon, the floating menu
+    // and the slider tab) and a new window-state machine whose first state after the system
+    // check follows `options`; a machine built earlier goes first. The machine is the
+    // application's and waits to be started.
+    WindowStateMachine *buildStateMachine(const QList<CommandLineOption> &options);
+    // buildStateMachine, then starts the machine.
+    WindowStateMachine *start(const QList<CommandLineOption> &options);
+    // The same for a command line without the program's name.
+    WindowStateMachine *start(const QStringList &arguments);
+    // Ends the machine; the panel and its windows stay, hidden, for the next start.
+    void stop();
+    // Ends the machine and the panel with its windows; the next start builds them anew.
+    void tearDown();
+
+private:
+    void buildPanel();
+
+    std::unique_ptr<ScrivelApp> m_app;
+};
