@@ -4,26 +4,23 @@
 #include "app/apppanelservices.h"
 #include "app/scrivelapp.h"
 #include "app/windowstatemachine.h"
-#include "calculator/calcresultwriters.h"
-#include "calculator/solveexpression.h"
+#include "calculator/calculatoroutput.h"
 #include "pad/padservices.h"
 #include "pad/scrivelview.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
 #include "panel/panelservices.h"
 #include "skin/skinreader.h"
-#include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 
 #include <QAbstractButton>
 #include <QAction>
 
 Program::Program(int &argc, char **argv)
-    : m_app(std::make_unique<ScrivelApp>(argc, argv))
+    : m_calculator(std::make_unique<CalculatorOutput>())
+    , m_app(std::make_unique<ScrivelApp>(argc, argv))
 {
-    m_app->setIntegrator(new IMFIntegrator(m_app.get()));
-    CalcServices::setSolver(&solveExpression);
-    CalcServices::setWriter(&formatCalcResult);
+    m_app->setIntegrator(new IMFIntegrator(m_app.get(), m_calculator.get()));
 }
 
 Program::~Program() = default;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CalcOutput;
 class MainFrame;
 class ScrivelApp;
 class WindowStateMachine;
@@ -46,5 +47,7 @@ public:
 private:
     void buildPanel();
 
+    // The integrator sends with it: it outlives the application object.
+    std::unique_ptr<const CalcOutput> m_calculator;
     std::unique_ptr<ScrivelApp> m_app;
 };

@@ -36,6 +36,7 @@ void CalculatorWritepad::initializeSpecificConnections()
 {
     auto *controller = new CalculatorUpdater(behaviour(), scene(), Qt::AlignLeft);
     setUpdater(controller);
+    connect(controller, &CalculatorUpdater::expandScrivel, this, &InputWidget::expandScrivel);
     connect(scene(), &ScrivelScene::prepareExpandScrivelX, controller,
             &CalculatorUpdater::prepareExpandScrivelEvent);
 }

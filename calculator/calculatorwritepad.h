@@ -34,7 +34,7 @@ public slots:
     void setConfig() override;
     void bindRecognizer(bool ok) override;
     void stopRecognitionEvent() override;
-    void enableUndoButtonsEvent(UndoType type, bool enabled);
+    void enableUndoButtonsEvent(UndoType type, bool enabled) override;
     void clearButtonEvent();
 
 protected:

@@ -138,7 +138,7 @@ ScrivelKeyboard::ScrivelKeyboard(const BehaviourSettings &behaviour, const ItemS
     : InputWidget(KeyboardMode, behaviour, style, parent), m_stack(new QStackedLayout(this))
 {
     connect(&m_composer, &HangulComposer::output, this, &ScrivelKeyboard::emitKeyResult);
-    connect(&m_composer, &HangulComposer::timeout, this, &ScrivelKeyboard::timeout);
+    connect(&m_composer, &HangulComposer::timeout, this, &InputWidget::sendRequested);
     connect(&m_composer, &HangulComposer::activeChanged, this,
             &ScrivelKeyboard::showModeButtons);
     connect(&m_composer, &HangulComposer::shownChanged, this, [this](const QString &shown) {
@@ -612,7 +612,10 @@ void ScrivelKeyboard::importModelEvent(const RecognitionResult &) {}
 
 void ScrivelKeyboard::importModelEvent() {}
 
-void ScrivelKeyboard::sendActionEvent() {}
+bool ScrivelKeyboard::takeSendAction()
+{
+    return true;
+}
 
 void ScrivelKeyboard::globalMouseUp(const QPoint &point)
 {

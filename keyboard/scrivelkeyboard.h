@@ -61,8 +61,10 @@ public:
     QAbstractButton *standardLayoutButton() const { return m_standardButton; }
     QAbstractButton *mathLayoutButton() const { return m_mathButton; }
 
+    // The keys type at once: Send has nothing left to send.
+    bool takeSendAction() override;
+
 signals:
-    void timeout();
     void error();
 
 public slots:
@@ -72,7 +74,6 @@ public slots:
     void importModelEvent();
     void switchToMathKb();
     void switchFromMathKb();
-    void sendActionEvent();
     // A mouse button release seen by the system-wide hook.
     void globalMouseUp(const QPoint &point);
 

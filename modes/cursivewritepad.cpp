@@ -49,6 +49,7 @@ void CursiveWritepad::initializeSpecificConnections()
     auto *controller =
         new CursiveUpdater(behaviour(), scene(), Updater::alignmentFor(direction()));
     setUpdater(controller);
+    connect(controller, &CursiveUpdater::expandScrivel, this, &InputWidget::expandScrivel);
     connect(controller, &Updater::enableMagicAction, this,
             &CursiveWritepad::enableMagicActionEvent);
     connect(controller, &Updater::animationStrokeDone, this,
@@ -101,6 +102,11 @@ void CursiveWritepad::enableMagicActionEvent(bool on)
     if (!on)
         m_magicAction->setChecked(false);
     m_magicAction->setEnabled(on);
+}
+
+void CursiveWritepad::resetGuideLinesX()
+{
+    cursiveUpdater()->resetGuideLinesXEvent();
 }
 
 void CursiveWritepad::enableUndoButtonsEvent(UndoType type, bool enabled)

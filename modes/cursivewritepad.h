@@ -27,7 +27,8 @@ public:
 public slots:
     void magicButtonEvent(bool on);
     void enableMagicActionEvent(bool on);
-    void enableUndoButtonsEvent(UndoType type, bool enabled);
+    void enableUndoButtonsEvent(UndoType type, bool enabled) override;
+    void resetGuideLinesX() override;
     void clearButtonEvent();
     void animationDoneEvent();
 

@@ -210,10 +210,6 @@ void IsoTrainerWritepad::bindRecognizer(bool ok)
     connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::suspendTrainingDone, this,
                       &IsoTrainerWritepad::suspendTrainingDone);
     connect(this, &IsoTrainerWritepad::doTraining, handler, &TrainingRecoEventHandler::train);
-    // Queued: leaving training deletes this pad, which must not happen inside its own slot.
-    if (parent() && parent()->metaObject()->indexOfSlot("cancelTrainingMode(QString)") >= 0)
-        connect(this, SIGNAL(trainingDone(QString)), parent(), SLOT(cancelTrainingMode(QString)),
-                Qt::QueuedConnection);
     connectWhileBound(&m_binding, handler, &ThreadedRecoEventHandler::result, controller,
                       &IsoTrainerUpdater::recoResultEvent);
     connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::missingItemNumber, this,
@@ -353,8 +349,7 @@ void IsoTrainerWritepad::buildEditDialog()
                                          m_editDialog);
     connect(buttons, &QDialogButtonBox::accepted, this, &IsoTrainerWritepad::saveTrainingFile);
     connect(buttons, &QDialogButtonBox::accepted, m_editDialog.data(), &QWidget::close);
-    if (parent() && parent()->metaObject()->indexOfSlot("cancelTrainingMode()") >= 0)
-        connect(buttons, SIGNAL(rejected()), parent(), SLOT(cancelTrainingMode()));
+    connect(buttons, &QDialogButtonBox::rejected, this, &IsoTrainerWritepad::editCancelled);
     connect(buttons, &QDialogButtonBox::rejected, m_editDialog.data(), &QWidget::close);
     auto *layout = new QVBoxLayout(m_editDialog);
     layout->addWidget(label);

@@ -51,6 +51,8 @@ public:
 signals:
     void doTraining();
     void trainingDone(QString trainedName);
+    // The dialog editing the training characters was cancelled: the training ends.
+    void editCancelled();
     void exportTrainingModel(const RecognitionResult &model);
     void requestSuspendTraining();
 

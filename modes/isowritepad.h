@@ -36,7 +36,7 @@ public slots:
     void setConfig() override;
     virtual void showBoxSize(bool canChange);
     // Scrolls the view so that box pos stands 100 scene units from its edge.
-    void setOriginAt(int pos);
+    void setOriginAt(int pos) override;
 
 protected:
     void initializeSpecificConnections() override;

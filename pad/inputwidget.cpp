@@ -35,6 +35,11 @@ void InputWidget::setBehaviour(const BehaviourSettings &behaviour)
     m_behaviour = behaviour;
 }
 
+bool InputWidget::takeSendAction()
+{
+    return false;
+}
+
 QSize InputWidget::sizeHint() const
 {
     return layout() ? QWidget::sizeHint() : QSize(550, 150);
@@ -45,3 +50,9 @@ void InputWidget::contextMenuEvent(QContextMenuEvent *) {}
 void InputWidget::importModelEvent(const RecognitionResult &) {}
 
 void InputWidget::screenChanged() {}
+
+void InputWidget::enableUndoButtonsEvent(UndoType, bool) {}
+
+void InputWidget::resetGuideLinesX() {}
+
+void InputWidget::setOriginAt(int) {}

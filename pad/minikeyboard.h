@@ -29,9 +29,6 @@ public:
     // The keys' font pixel size at a keyboard height.
     static int fontPixelSize(int height);
 
-signals:
-    void timeout();
-
 public slots:
     void importModelEvent(const RecognitionResult &model) override;
     // Emits exportModel with the key's text, flagged as a mini-keyboard key.

@@ -71,6 +71,9 @@ void Writepad::initializeConnections()
     connect(this, &Writepad::exportModelToUpdater, m_updater,
             qOverload<const RecognitionResult &>(&Updater::importModelEvent));
     connect(m_updater, &Updater::exportModel, this, &Writepad::importModelFromUpdaterEvent);
+    connect(m_updater, &Updater::timeout, this, &InputWidget::sendRequested);
+    connect(m_updater, &Updater::correctionRequestAtPos, this,
+            &InputWidget::correctionRequestAtPos);
     connect(m_scene, &ScrivelScene::penUp, m_updater, &Updater::penUpEvent);
     connect(m_scene, &ScrivelScene::penDown, m_updater, &Updater::penDownEvent);
     connect(&m_configs, &QActionGroup::triggered, this, &Writepad::setConfig);
@@ -85,6 +88,12 @@ void Writepad::screenChanged()
 QObject *Writepad::modelObject()
 {
     return m_updater;
+}
+
+bool Writepad::takeSendAction()
+{
+    m_updater->sendActionEvent();
+    return true;
 }
 
 void Writepad::setLanguage(const LanguageEntry &language)

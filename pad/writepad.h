@@ -33,6 +33,7 @@ public:
     void initialize() override;
     void setLanguage(const LanguageEntry &language) override;
     QObject *modelObject() override;
+    bool takeSendAction() override;
     void loadSettings(QSettings &settings) override;
     void saveSettings(QSettings &settings) override;
     void setStyle(const ItemStyle &style) override;

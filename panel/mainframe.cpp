@@ -36,11 +36,6 @@
 
 namespace {
 
-bool hasMethod(const QObject *object, const char *signature)
-{
-    return object->metaObject()->indexOfMethod(signature) >= 0;
-}
-
 QString appName()
 {
     return MainFrame::tr("Inkora Scrivel");
@@ -301,8 +296,7 @@ InputWidget *MainFrame::createInputWidget(int mode)
         break;
     case IsoTrainerMode:
         m_text->undoEvent(Clear);
-        widget = new IsoTrainerWritepad(behaviour, style, writingDirection(),
-                                        m_menus->trainingAction(), this);
+        widget = createTrainerWritepad(behaviour, style);
         widget->createPadButtons(m_padButtonBar, this);
         setMinimumSize(600, 200);
         setMaximumHeight(800);
@@ -338,20 +332,13 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     if (m_integrator)
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, widget,
                 &InputWidget::screenChanged);
-    if (hasMethod(widget, "enableUndoButtonsEvent(UndoType,bool)"))
-        connect(this, SIGNAL(enableUndoButtons(UndoType,bool)), widget,
-                SLOT(enableUndoButtonsEvent(UndoType,bool)));
-    QObject *model = widget->modelObject();
-    if (model && hasMethod(model, "timeout()"))
-        connect(model, SIGNAL(timeout()), this, SLOT(sendInput()));
-    if (model && hasMethod(model, "expandScrivel(float,float,Qt::Alignment,bool)"))
-        connect(model, SIGNAL(expandScrivel(float,float,Qt::Alignment,bool)), this,
-                SLOT(expandScrivelEvent(float,float,Qt::Alignment,bool)));
-    if (model && hasMethod(model, "resetGuideLinesXEvent()"))
-        connect(this, SIGNAL(resetGuideLinesX()), model, SLOT(resetGuideLinesXEvent()));
-    if (model && hasMethod(model, "correctionRequestAtPos(int)"))
-        connect(model, SIGNAL(correctionRequestAtPos(int)), this,
-                SLOT(correctionRequestAtPosEvent(int)));
+    connect(this, &MainFrame::enableUndoButtons, widget, &InputWidget::enableUndoButtonsEvent);
+    connect(widget, &InputWidget::sendRequested, this, qOverload<>(&MainFrame::sendInput));
+    connect(widget, &InputWidget::expandScrivel, this,
+            qOverload<float, float, Qt::Alignment, bool>(&MainFrame::expandScrivelEvent));
+    connect(this, &MainFrame::resetGuideLinesX, widget, &InputWidget::resetGuideLinesX);
+    connect(widget, &InputWidget::correctionRequestAtPos, this,
+            &MainFrame::correctionRequestAtPosEvent);
     if (m_inputLayout) {
         widget->setParent(this);
         m_inputLayout->addWidget(widget, 0, 0);
@@ -487,8 +474,8 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
         }
     }
     m_menus->clickModeButton(leftToRight ? "isoLRModeButton" : "isoRLModeButton");
-    if (m_inputWidget && hasMethod(m_inputWidget, "setOriginAt(int)"))
-        QMetaObject::invokeMethod(m_inputWidget, "setOriginAt", Q_ARG(int, pos));
+    if (m_inputWidget)
+        m_inputWidget->setOriginAt(pos);
 }
 
 // Undo, redo and sending
@@ -526,6 +513,19 @@ InputWidget *MainFrame::createCalculatorWritepad(const BehaviourSettings &behavi
     if (auto *integrator = qobject_cast<IMFIntegrator *>(m_integrator))
         connect(pad, &CalculatorWritepad::decimalSeparatorChanged, integrator,
                 &IMFIntegrator::setDecimalSeparator);
+    return pad;
+}
+
+InputWidget *MainFrame::createTrainerWritepad(const BehaviourSettings &behaviour,
+                                             const ItemStyle &style)
+{
+    auto *pad = new IsoTrainerWritepad(behaviour, style, writingDirection(),
+                                       m_menus->trainingAction(), this);
+    // Queued: leaving training deletes the pad, which must not happen inside its own slot.
+    connect(pad, &IsoTrainerWritepad::trainingDone, this,
+            qOverload<const QString &>(&MainFrame::cancelTrainingMode), Qt::QueuedConnection);
+    connect(pad, &IsoTrainerWritepad::editCancelled, this,
+            qOverload<>(&MainFrame::cancelTrainingMode));
     return pad;
 }
 

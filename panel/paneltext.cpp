@@ -17,11 +17,6 @@ bool resultHasInk(const RecognitionResult &result)
     return !result.root().ink().isEmpty();
 }
 
-bool hasMethod(const QObject *object, const char *signature)
-{
-    return object->metaObject()->indexOfMethod(signature) >= 0;
-}
-
 } // namespace
 
 PanelText::PanelText(MainFrame *panel, PanelGeometry *geometry)
@@ -44,10 +39,7 @@ void PanelText::replaceCurrent(const RecognitionResult &result)
 void PanelText::sendActionEvent()
 {
     InputWidget *widget = m_panel->inputWidget();
-    QObject *model = widget ? widget->modelObject() : nullptr;
-    if (model && hasMethod(model, "sendActionEvent()"))
-        QMetaObject::invokeMethod(model, "sendActionEvent");
-    else
+    if (!widget || !widget->takeSendAction())
         sendInput(true);
 }
 
@@ -141,8 +133,8 @@ void PanelText::resetText()
     updateUndoButtons();
     publishCurrent();
     InputWidget *widget = m_panel->inputWidget();
-    if (widget && widget->inputMode() == IsolatedMode && hasMethod(widget, "setOriginAt(int)"))
-        QMetaObject::invokeMethod(widget, "setOriginAt", Q_ARG(int, 0));
+    if (widget && widget->inputMode() == IsolatedMode)
+        widget->setOriginAt(0);
 }
 
 bool PanelText::dumpInk(const RecognitionResult &result)

@@ -74,7 +74,9 @@ bool sendKeyboardInput(WORD virtualKey, WORD scan, DWORD flags)
 
 } // namespace
 
-IMFIntegrator::IMFIntegrator(QObject *parent) : IMFIntegratorBase(parent)
+IMFIntegrator::IMFIntegrator(QObject *parent, const CalcOutput *calculator)
+    : IMFIntegratorBase(parent)
+    , m_calculator(calculator)
 {
     m_taskbar = FindWindowW(u"Shell_TrayWnd", nullptr);
     fillSpecialKeys();
@@ -163,10 +165,19 @@ void IMFIntegrator::update(const RecognitionResult &result)
 QString IMFIntegrator::calculatorText(const CalcPreferences &settings) const
 {
     RecognitionResult model = m_calcModel;
-    if (!model.root().ink().isEmpty() && model.cachedInk(calculatorSolvedInkType).isEmpty()
-        && settings.solveAuto)
-        model = CalcServices::solveExpression(model, settings.decimals, m_solverText);
-    return CalcServices::formatCalcResult(model, settings);
+    if (m_calculator && !model.root().ink().isEmpty()
+        && model.cachedInk(calculatorSolvedInkType).isEmpty() && settings.solveAuto)
+        model = m_calculator->solved(model, settings.decimals, m_solverText);
+    const CalcOutputMode mode = settings.solveAuto ? settings.sendMode : CalcOutputMode::Text;
+    switch (mode) {
+    case CalcOutputMode::ResultOnly:
+    case CalcOutputMode::Spreadsheet:
+    case CalcOutputMode::Html:
+    case CalcOutputMode::Text:
+        return m_calculator ? m_calculator->written(model, mode)
+                            : model.root().selectedCandidate().label();
+    }
+    return QString();
 }
 
 // A calculator result is written when it is sent, in the form the settings ask for then: the

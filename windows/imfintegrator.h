@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/wintypes.h"
+#include "windows/calcoutput.h"
 #include "windows/imfintegratorbase.h"
 #include "windows/mousehookmanager.h"
 #include "windows/settingsstore.h"
@@ -21,7 +22,9 @@ class IMFIntegrator : public IMFIntegratorBase
 {
     Q_OBJECT
 public:
-    explicit IMFIntegrator(QObject *parent = nullptr);
+    // Calculator lines are solved and written by `calculator`; without one they go as their
+    // text, unsolved.
+    explicit IMFIntegrator(QObject *parent = nullptr, const CalcOutput *calculator = nullptr);
     ~IMFIntegrator() override;
 
     // Brings the target window to the foreground; false when there is none or it was refused.
@@ -96,5 +99,6 @@ private:
     // The calculator result to send, as it came.
     RecognitionResult m_calcModel;
     QString m_solverText;
+    const CalcOutput *m_calculator;
     std::function<WindowState()> m_appState;
 };

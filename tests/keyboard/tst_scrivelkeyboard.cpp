@@ -67,7 +67,7 @@ struct Panel {
                              allFlagged = allFlagged
                                  && (result.layout().flags & ResultLayout::MiniKeyboardKey);
                          });
-        QObject::connect(keyboard, &ScrivelKeyboard::timeout, [this] {
+        QObject::connect(keyboard, &InputWidget::sendRequested, [this] {
             ++timeouts;
             output << QStringLiteral("~");
         });

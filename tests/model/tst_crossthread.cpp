@@ -139,9 +139,7 @@ void TestCrossThread::resultCrossesQueuedSignals()
     Echo echo;
     echo.moveToThread(&worker);
     worker.start();
-    // Connected by name, as the recognizers' users do.
-    QVERIFY(connect(this, SIGNAL(send(RecognitionResult)), &echo,
-                    SLOT(take(RecognitionResult)), Qt::QueuedConnection));
+    QVERIFY(connect(this, &TestCrossThread::send, &echo, &Echo::take, Qt::QueuedConnection));
     // Received back in this thread through a queued connection.
     QList<RecognitionResult> received;
     connect(&echo, &Echo::result, this,

@@ -29,9 +29,10 @@ void StubWidget::setOriginAt(int box)
     origins << box;
 }
 
-void StubWidget::sendActionEvent()
+bool StubWidget::takeSendAction()
 {
-    emit timeout();
+    emit sendRequested();
+    return true;
 }
 
 void RecordingIntegrator::update(const RecognitionResult &result)
@@ -81,7 +82,7 @@ QString FixtureServices::applicationFolder() const
 }
 
 HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
-                        std::unique_ptr<IMFIntegrator> *integrator)
+                        std::unique_ptr<IMFIntegrator> *integrator, const CalcOutput *calculator)
 {
     constexpr DWORD editorThread = 0x500;
     Desktop *desktop = Desktop::instance();
@@ -89,7 +90,7 @@ HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
     desktop->setKnownFolder(CSIDL_APPDATA, folders.filePath(QStringLiteral("user")));
     desktop->setKnownFolder(CSIDL_COMMON_APPDATA, folders.filePath(QStringLiteral("common")));
     desktop->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
-    *integrator = std::make_unique<IMFIntegrator>();
+    *integrator = std::make_unique<IMFIntegrator>(nullptr, calculator);
     services->setIntegrator(integrator->get());
     PanelServices::setInstance(services);
     const HWND editor = desktop->createWindow(QStringLiteral("Editor"), editorThread);

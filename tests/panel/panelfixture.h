@@ -24,15 +24,13 @@ public:
     QList<RecognitionResult> imported;
     QList<int> origins;
     QList<QPair<int, bool>> buttonStates;
+    // Sends at once, through sendRequested().
+    bool takeSendAction() override;
 
 public slots:
     void importModelEvent(const RecognitionResult &model) override;
-    void enableUndoButtonsEvent(UndoType type, bool enabled);
-    void setOriginAt(int box);
-    void sendActionEvent();
-
-signals:
-    void timeout();
+    void enableUndoButtonsEvent(UndoType type, bool enabled) override;
+    void setOriginAt(int box) override;
 };
 
 // An integrator that records its pending text and delivers when told to.
@@ -71,7 +69,9 @@ RecognitionResult writtenResult(const QString &text);
 QString textOf(const RecognitionResult &result);
 
 // Resets the modelled desktop: the user and common folders in `folders`, one 1280 by 1024
-// screen and an editor window in front. A new integrator serves the panel through `services`,
-// which become the panel's services. Answers the editor window.
+// screen and an editor window in front. A new integrator, sending calculator lines through
+// `calculator` when one is given, serves the panel through `services`, which become the
+// panel's services. Answers the editor window.
 HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
-                        std::unique_ptr<IMFIntegrator> *integrator);
+                        std::unique_ptr<IMFIntegrator> *integrator,
+                        const CalcOutput *calculator = nullptr);

@@ -1,10 +1,9 @@
 #include "calcpadwriter.h"
 #include "panelfixture.h"
 
-#include "calculator/calcresultwriters.h"
+#include "calculator/calculatoroutput.h"
 #include "calculator/calculatorupdater.h"
 #include "calculator/calculatorwritepad.h"
-#include "calculator/solveexpression.h"
 #include "modes/cursivewritepad.h"
 #include "pad/demoplayer.h"
 #include "pad/minikeyboard.h"
@@ -20,7 +19,6 @@
 #include "skin/svguibutton.h"
 #include "tests/fixedstampclock.h"
 #include "tests/testidentity.h"
-#include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 #include "windows/settingsstore.h"
 
@@ -81,6 +79,7 @@ private:
 
     QTemporaryDir m_folders;
     std::unique_ptr<BehaviourServices> m_services;
+    CalculatorOutput m_calculator;
     std::unique_ptr<IMFIntegrator> m_integrator;
     MainFrame *m_frame = nullptr;
     HWND m_editor = nullptr;
@@ -92,8 +91,6 @@ void TestCalculatorPanel::initTestCase()
 {
     useTestIdentity();
     QVERIFY(startEngine());
-    CalcServices::setSolver(&solveExpression);
-    CalcServices::setWriter(&formatCalcResult);
 }
 
 void TestCalculatorPanel::cleanupTestCase()
@@ -109,7 +106,7 @@ void TestCalculatorPanel::init()
     m_services = std::make_unique<BehaviourServices>();
     m_services->chosen.displayCalculatorSampleInk = false;
     m_services->setWindowedSize(QSize(1100, 400));
-    m_editor = setUpEditorDesktop(m_folders, m_services.get(), &m_integrator);
+    m_editor = setUpEditorDesktop(m_folders, m_services.get(), &m_integrator, &m_calculator);
 }
 
 void TestCalculatorPanel::cleanup()

@@ -406,10 +406,7 @@ void TestPanelWindow::trainingHostsTheTrainingPad()
     QVERIFY(pad);
     QCOMPARE(frame->minimumSize(), QSize(600, 200));
     QVERIFY(pad->cancelButton());
-    // As the bound pad does: its end of training, from the pad's own slot, closes the mode once
-    // that slot has returned.
-    connect(pad.data(), SIGNAL(trainingDone(QString)), frame, SLOT(cancelTrainingMode(QString)),
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // The end of training, from the pad's own slot, closes the mode once that slot has returned.
     QMetaObject::invokeMethod(pad, "endTraining", Qt::QueuedConnection, Q_ARG(QString, QString()));
     QTRY_VERIFY(!frame->isTraining());
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));

@@ -1,12 +1,10 @@
-#include "calculator/calcresultwriters.h"
+#include "calculator/calculatoroutput.h"
 #include "calculator/calcsegmenttypes.h"
-#include "calculator/solveexpression.h"
 #include "hook/hookprotocol.h"
 #include "model/resultbuilding.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/winapi.h"
-#include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 #include "windows/rtscrivelevent.h"
 #include "windows/settingsstore.h"
@@ -103,6 +101,9 @@ private:
     void send(const QString &text);
     HWND panelWindow() { return widgetWindow(m_panel.get()); }
 
+    void useIntegrator(const CalcOutput *calculator);
+
+    CalculatorOutput m_calculator;
     std::unique_ptr<QWidget> m_panel;
     std::unique_ptr<IMFIntegrator> m_integrator;
     HWND m_editor = nullptr;
@@ -113,8 +114,6 @@ void TestIMFIntegrator::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("InkoraTest"));
     QCoreApplication::setApplicationName(QStringLiteral("IntegratorTest"));
-    CalcServices::setSolver(&solveExpression);
-    CalcServices::setWriter(&formatCalcResult);
 }
 
 void TestIMFIntegrator::init()
@@ -122,7 +121,13 @@ void TestIMFIntegrator::init()
     Desktop::instance()->reset();
     Prompt::clearRequests();
     m_panel = std::make_unique<QWidget>();
-    m_integrator = std::make_unique<IMFIntegrator>();
+    useIntegrator(&m_calculator);
+}
+
+// A new integrator for the panel, the editor in front.
+void TestIMFIntegrator::useIntegrator(const CalcOutput *calculator)
+{
+    m_integrator = std::make_unique<IMFIntegrator>(nullptr, calculator);
     m_integrator->setPanelWidget(m_panel.get());
     IMFIntegrator *integrator = m_integrator.get();
     Desktop::instance()->setMessageFilter(
@@ -525,14 +530,13 @@ void TestIMFIntegrator::calculatorResultIsSolved_data()
 void TestIMFIntegrator::calculatorResultIsSolved()
 {
     QFETCH(bool, solverInstalled);
-    CalcServices::setSolver(solverInstalled ? &solveExpression : nullptr);
+    if (!solverInstalled)
+        useIntegrator(nullptr);
     SettingsStore store;
     store.setCalcPreferences({CalcOutputMode::Text, true, 3});
     QVERIFY(store.sync());
     m_integrator->update(calculatorLine("1+2="));
-    const bool sent = m_integrator->sendInput();
-    CalcServices::setSolver(&solveExpression);
-    QVERIFY(sent);
+    QVERIFY(m_integrator->sendInput());
     QTEST(Desktop::instance()->typedText(m_editor), "typed");
 }
 
