@@ -118,6 +118,8 @@ void Program::buildPanel()
                      &ScrivelApp::isNotVsdMoveBeforeWritingInApp, Qt::UniqueConnection);
     QObject::connect(app, &ScrivelApp::startShowing, services, &PadServices::startShowing,
                      Qt::UniqueConnection);
+    QObject::connect(app, &ScrivelApp::startShownWindowed, services,
+                     &PadServices::startShownWindowed, Qt::UniqueConnection);
     QObject::connect(app, &ScrivelApp::newStateFromTransparentWithText, services,
                      &PadServices::newStateFromTransparentWithText, Qt::UniqueConnection);
     QObject::connect(app, &ScrivelApp::newStateFromWindowWithText, services,

@@ -190,6 +190,8 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QCOMPARE(writtenText(), QString("hello world"));
     QCOMPARE(panel()->undoStack().size(), undoDepth);
     QVERIFY(pad()->scene()->items().size() >= inkItems);
+    // The pad's background, taken away for the desktop, is back under the pen.
+    QVERIFY(!pad()->scene()->transparentRectItem()->rect().isEmpty());
     panel()->undoEvent(Undo);
     QVERIFY(writtenText() != QString("hello world"));
 }
