@@ -21,12 +21,12 @@ QString hidingModeName(int mode)
     }
 }
 
-namespace {
-
 CalcPreferences calcPreferencesOf(const BehaviourSettings &b)
 {
     return CalcPreferences{b.calcSendMode, b.solveAuto, b.nbOfDecimals};
 }
+
+namespace {
 
 // Slide left for a missing or unknown text.
 int hidingModeFromName(const QString &name)

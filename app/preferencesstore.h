@@ -11,6 +11,9 @@ class InputWidget;
 // "Hide", "SlideLeft" or "SlideRight"; empty for a value that is no hiding mode.
 QString hidingModeName(int mode);
 
+// The calculator's part of the behaviour: how its lines are sent.
+CalcPreferences calcPreferencesOf(const BehaviourSettings &behaviour);
+
 // Writes the preferences into the version's group of the store; an isotrainer mode is
 // written as cursive.
 void writePreferences(SettingsStore &store, const AppPreferences &prefs,

@@ -60,6 +60,7 @@ void ScrivelApp::setIntegrator(IMFIntegrator *integrator)
 {
     m_integrator = integrator;
     m_integrator->setAppStateQuery([this] { return currentState(); });
+    publishCalcPreferences();
     connect(&m_screenWatch, &ScreenWatch::changed, m_integrator,
             &IMFIntegratorBase::workAreaResized);
     connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &ScrivelApp::screenChanged);

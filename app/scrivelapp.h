@@ -89,7 +89,8 @@ public:
     void setLockHiding(bool lock);
 
     const AppPreferences &preferences() const { return m_preferences; }
-    void setPreferences(const AppPreferences &preferences) { m_preferences = preferences; }
+    // Replaces the preferences; the integrator sends calculator lines as they say.
+    void setPreferences(const AppPreferences &preferences);
     bool saveInk() const { return m_saveInk; }
     void setSaveInk(bool on) { m_saveInk = on; }
 
@@ -248,6 +249,7 @@ private:
     // Logs the text and shows it in a warning box from the event loop.
     void reportSettingsProblem(const QString &text);
     void setAsideUnreadableSettings();
+    void publishCalcPreferences();
     void attachFloatingMiniKeyboard();
     void showTrayIcon();
     // While a dialog is open the tray icon offers no menu.

@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
+#include "windows/imfintegrator.h"
 #include "windows/userdictionaries.h"
 #include "windows/winutils.h"
 
@@ -128,6 +129,7 @@ bool ScrivelApp::applySettingsSubset(const SettingsDocument &document)
     const bool docked = m_preferences.behaviour.dockingMode;
     const SubsetRequests requests =
         applySettingsValues(store.file(), document, &m_preferences, &locale);
+    publishCalcPreferences();
     if (requests.showKeypad)
         emit toggleMiniKeyboard(*requests.showKeypad);
     if (panel && m_preferences.behaviour.dockingMode != docked)
@@ -140,6 +142,18 @@ bool ScrivelApp::applySettingsSubset(const SettingsDocument &document)
     }
     saveSettings();
     return true;
+}
+
+void ScrivelApp::setPreferences(const AppPreferences &preferences)
+{
+    m_preferences = preferences;
+    publishCalcPreferences();
+}
+
+void ScrivelApp::publishCalcPreferences()
+{
+    if (m_integrator)
+        m_integrator->setCalcPreferences(calcPreferencesOf(m_preferences.behaviour));
 }
 
 void ScrivelApp::reportSettingsProblem(const QString &text)
@@ -175,6 +189,7 @@ void ScrivelApp::loadSettings(LocalePrefs *locale, int *inputMode)
         store, &m_preferences, Desktop::instance()->availableGeometry(0), availableDesktop());
     m_autostartStored = checkStartWithWindows();
     m_preferences.behaviour.startWithSystem = m_autostartStored;
+    publishCalcPreferences();
     m_saveInk = read.saveInk;
     if (locale)
         *locale = read.locale;

@@ -4,7 +4,6 @@
 #include "model/respacing.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
-#include "windows/calcservices.h"
 #include "windows/inkcollectorwrapper.h"
 #include "windows/winutils.h"
 
@@ -158,7 +157,7 @@ void IMFIntegrator::update(const RecognitionResult &result)
     RecognitionResult normalised = respaceResult(result, sendRespaceOptions);
     m_calcResult = normalised.layout().flags & calculatorResultFlag;
     m_calcModel = m_calcResult ? normalised : RecognitionResult();
-    m_pendingText = m_calcResult ? calculatorText(CalcServices::settings())
+    m_pendingText = m_calcResult ? calculatorText(m_calcPreferences)
                                  : normalised.root().selectedCandidate().label();
 }
 
@@ -184,7 +183,7 @@ QString IMFIntegrator::calculatorText(const CalcPreferences &settings) const
 // form may have changed since the result came.
 bool IMFIntegrator::sendInput()
 {
-    const CalcPreferences settings = m_calcResult ? CalcServices::settings() : CalcPreferences();
+    const CalcPreferences settings = m_calcResult ? m_calcPreferences : CalcPreferences();
     if (m_calcResult)
         m_pendingText = calculatorText(settings);
     if (m_pendingText.isEmpty())
@@ -435,6 +434,11 @@ bool IMFIntegrator::enableInk(InkSlot slot, bool enable)
     if ((slot != PadInk && slot != FullScreenInk) || !m_ink[slot])
         return false;
     return m_ink[slot]->setEnabled(enable);
+}
+
+void IMFIntegrator::setCalcPreferences(const CalcPreferences &preferences)
+{
+    m_calcPreferences = preferences;
 }
 
 void IMFIntegrator::setDecimalSeparator(const QString &separator)

@@ -51,6 +51,10 @@ public:
     bool enableInk(InkSlot slot, bool enable);
 
     void setDecimalSeparator(const QString &separator);
+    // How calculator lines are sent: the form, solving and decimal places of the settings. A
+    // line goes in the form set when it is sent.
+    void setCalcPreferences(const CalcPreferences &preferences);
+    CalcPreferences calcPreferences() const { return m_calcPreferences; }
     // The application's display state, asked for by the activation handling.
     void setAppStateQuery(std::function<WindowState()> query);
 
@@ -100,5 +104,6 @@ private:
     RecognitionResult m_calcModel;
     QString m_solverText;
     const CalcOutput *m_calculator;
+    CalcPreferences m_calcPreferences;
     std::function<WindowState()> m_appState;
 };

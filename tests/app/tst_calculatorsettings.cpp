@@ -11,7 +11,6 @@
 #include "recognition/enginebinding.h"
 #include "recognition/inputmode.h"
 #include "tests/shippedlanguages.h"
-#include "windows/calcservices.h"
 #include "windows/imfintegrator.h"
 #include "windows/settingsstore.h"
 
@@ -271,7 +270,7 @@ void TestCalculatorSettings::choiceSurvivesARestart()
     QCOMPARE(stored.sendMode, CalcOutputMode::Spreadsheet);
     QCOMPARE(stored.solveAuto, false);
     QCOMPARE(stored.decimals, 5);
-    QCOMPARE(CalcServices::settings().sendMode, CalcOutputMode::Spreadsheet);
+    QCOMPARE(app()->integrator()->calcPreferences().sendMode, CalcOutputMode::Spreadsheet);
     AppPreferences read;
     readPreferences(store, &read, QRect(), QRect());
     QCOMPARE(read.behaviour.calcSendMode, CalcOutputMode::Spreadsheet);

@@ -20,7 +20,6 @@
 #include "tests/fixedstampclock.h"
 #include "tests/testidentity.h"
 #include "windows/imfintegrator.h"
-#include "windows/settingsstore.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -176,9 +175,7 @@ void TestCalculatorPanel::solvedExpressionIsTyped()
 {
     QFETCH(CalcOutputMode, sendMode);
     QFETCH(QString, typed);
-    SettingsStore store;
-    store.setCalcPreferences({sendMode, true, 3});
-    QVERIFY(store.sync());
+    m_integrator->setCalcPreferences({sendMode, true, 3});
     makeFrame(CalculatorMode);
     QVERIFY(writeExpression());
     QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));

@@ -500,9 +500,7 @@ void TestIMFIntegrator::calculatorResults()
     QFETCH(CalcOutputMode, sendMode);
     QFETCH(bool, solveAuto);
     QFETCH(int, decimals);
-    SettingsStore store;
-    store.setCalcPreferences({sendMode, solveAuto, decimals});
-    QVERIFY(store.sync());
+    m_integrator->setCalcPreferences({sendMode, solveAuto, decimals});
     m_integrator->update(calculatorLine(written));
     QVERIFY(m_integrator->sendInput());
     const QString typed = Desktop::instance()->typedText(m_editor);
@@ -532,9 +530,7 @@ void TestIMFIntegrator::calculatorResultIsSolved()
     QFETCH(bool, solverInstalled);
     if (!solverInstalled)
         useIntegrator(nullptr);
-    SettingsStore store;
-    store.setCalcPreferences({CalcOutputMode::Text, true, 3});
-    QVERIFY(store.sync());
+    m_integrator->setCalcPreferences({CalcOutputMode::Text, true, 3});
     m_integrator->update(calculatorLine("1+2="));
     QVERIFY(m_integrator->sendInput());
     QTEST(Desktop::instance()->typedText(m_editor), "typed");
@@ -544,13 +540,10 @@ void TestIMFIntegrator::calculatorResultIsSolved()
 // again.
 void TestIMFIntegrator::calculatorFormIsReadWhenSent()
 {
-    SettingsStore store;
-    store.setCalcPreferences({CalcOutputMode::Text, true, 3});
-    QVERIFY(store.sync());
+    m_integrator->setCalcPreferences({CalcOutputMode::Text, true, 3});
     m_integrator->update(calculatorLine("1+2="));
     QCOMPARE(m_integrator->pendingText(), QStringLiteral("1+2=3"));
-    store.setCalcPreferences({CalcOutputMode::Spreadsheet, true, 3});
-    QVERIFY(store.sync());
+    m_integrator->setCalcPreferences({CalcOutputMode::Spreadsheet, true, 3});
     QVERIFY(m_integrator->sendInput());
     QCOMPARE(Desktop::instance()->typedText(m_editor), QStringLiteral("=1+2"));
     QVERIFY(m_integrator->sendInput());

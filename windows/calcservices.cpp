@@ -1,6 +1,0 @@
-#include "windows/calcservices.h"
-
-CalcPreferences CalcServices::settings()
-{
-    return SettingsStore().calcPreferences();
-}
