@@ -109,9 +109,6 @@ void Program::buildPanel()
         QObject::connect(fullScreen, &QAbstractButton::clicked, app,
                          &ScrivelApp::showFullScreenMode);
     PadServices *services = PanelServices::instance();
-    // The keyboard's Korean composition ends on a release outside the panel.
-    QObject::connect(app->integrator(), &IMFIntegratorBase::mouseUp, services,
-                     &PadServices::mouseUp, Qt::UniqueConnection);
     QObject::connect(services, &PadServices::emptyFullScreenWritepadEvent, app,
                      &ScrivelApp::emptyFullScreenWritepadEvent, Qt::UniqueConnection);
     QObject::connect(services, &PadServices::isNotVsdMoveBeforeWritingInApp, app,

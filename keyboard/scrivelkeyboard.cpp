@@ -9,7 +9,6 @@
 #include "keyboard/scrivelkeyboardbutton.h"
 #include "model/resultbuilding.h"
 #include "model/specialkeys.h"
-#include "pad/padservices.h"
 #include "recognition/configrepository.h"
 #include "recognition/recognizerconfig.h"
 #include "resources/resourcepaths.h"
@@ -145,8 +144,6 @@ ScrivelKeyboard::ScrivelKeyboard(const BehaviourSettings &behaviour, const ItemS
         if (m_compositionLabel)
             m_compositionLabel->setText(shown);
     });
-    connect(PadServices::instance(), &PadServices::mouseUp, this,
-            &ScrivelKeyboard::globalMouseUp);
 }
 
 ScrivelKeyboard::~ScrivelKeyboard()

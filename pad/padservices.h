@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QObject>
-#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -62,9 +61,6 @@ signals:
     void startShownWindowed();
     void emptyFullScreenWritepadEvent();
     void isNotVsdMoveBeforeWritingInApp();
-    // A mouse button release that the system-wide hook saw, at its global position; the
-    // application relays the output integrator's reports.
-    void mouseUp(const QPoint &point);
     // The screen or its work area changed; the panel has been fitted to it.
     void newScreenChanged();
     // Leaving transparent writing (false) or placing its minimal interface (true): the cursive

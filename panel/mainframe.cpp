@@ -284,7 +284,7 @@ InputWidget *MainFrame::createInputWidget(int mode)
         break;
     case KeyboardMode:
         keypad->setVisible(false);
-        widget = new ScrivelKeyboard(behaviour, style, this);
+        widget = createKeyboard(behaviour, style);
         setMinimumSize(550, 250);
         setMaximumHeight(800);
         break;
@@ -514,6 +514,17 @@ InputWidget *MainFrame::createCalculatorWritepad(const BehaviourSettings &behavi
         connect(pad, &CalculatorWritepad::decimalSeparatorChanged, integrator,
                 &IMFIntegrator::setDecimalSeparator);
     return pad;
+}
+
+InputWidget *MainFrame::createKeyboard(const BehaviourSettings &behaviour,
+                                      const ItemStyle &style)
+{
+    auto *keyboard = new ScrivelKeyboard(behaviour, style, this);
+    // The Korean composition ends on a release outside the panel.
+    if (m_integrator)
+        connect(m_integrator, &IMFIntegratorBase::mouseUp, keyboard,
+                &ScrivelKeyboard::globalMouseUp);
+    return keyboard;
 }
 
 InputWidget *MainFrame::createTrainerWritepad(const BehaviourSettings &behaviour,

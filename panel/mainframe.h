@@ -186,6 +186,7 @@ private:
                                           const ItemStyle &style);
     InputWidget *createTrainerWritepad(const BehaviourSettings &behaviour,
                                        const ItemStyle &style);
+    InputWidget *createKeyboard(const BehaviourSettings &behaviour, const ItemStyle &style);
     void loadSkin();
     void createLayouts();
     // Runs the preferences dialog modally on the tabs of mask; true when it was accepted.

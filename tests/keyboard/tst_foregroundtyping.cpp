@@ -2,7 +2,6 @@
 #include "app/preferencesstore.h"
 #include "keyboard/scrivelkeyboard.h"
 #include "keyboard/scrivelkeyboardbutton.h"
-#include "pad/padservices.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
@@ -114,7 +113,7 @@ void TestForegroundTyping::start(const QString &locale)
     m_keyboard = qobject_cast<ScrivelKeyboard *>(panel()->inputWidget());
     QVERIFY(m_keyboard);
     QCOMPARE(m_keyboard->language().locale().name(), locale);
-    m_releases = std::make_unique<QSignalSpy>(PadServices::instance(), &PadServices::mouseUp);
+    m_releases = std::make_unique<QSignalSpy>(app()->integrator(), &IMFIntegratorBase::mouseUp);
     QTRY_VERIFY(app()->integrator()->targetWindow() == m_editor);
 }
 
