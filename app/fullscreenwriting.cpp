@@ -347,6 +347,7 @@ void FullScreenWriting::checkFloatingMenuStateForTransitionBehaviour(bool quickA
         showFullScreenFloatingMenu();
         checkInputForQuickAccessBehaviourFullScreen(true, 2);
     }
+    catchPenInPenMode();
 }
 
 bool FullScreenWriting::eventFilter(QObject *watched, QEvent *event)

@@ -77,7 +77,8 @@ public slots:
     void showFullScreenFloatingMenu();
     void hideFullScreenFloatingMenu();
     // A hide request or a tray click in FullScreenHidden shows a hidden floating menu and
-    // hides a shown one; a quick-access click only shows it.
+    // hides a shown one; a quick-access click only shows it. The pen's view over the desktop
+    // goes and comes with the menu's pen mode.
     void checkFloatingMenuStateForTransitionBehaviour(bool quickAccessClick);
     // Any other caller: with `start` a windowed icon, the full pen in FullScreenHidden, as
     // createWindowedQuickAccessIcon; without, none.

@@ -50,6 +50,8 @@ private slots:
     void workAreaChangeCoversTheNewDesktop_data();
     void workAreaChangeCoversTheNewDesktop();
     void penModeCatchesThePenOnTheDesktop();
+    void hidingTheMenuTakesThePenAway_data();
+    void hidingTheMenuTakesThePenAway();
     void desktopWithoutCompositingShowsOnlyTheInk();
     void desktopWithoutCompositingWritesOn_data();
     void desktopWithoutCompositingWritesOn();
@@ -410,6 +412,48 @@ void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
     QTRY_VERIFY(menu->selectButton()->isEnabled());
     menu->selectButton()->click();
     QVERIFY(!view->isVisible());
+}
+
+void TestStateMachineFullScreen::hidingTheMenuTakesThePenAway_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("hide button") << QByteArray("hideApplication") << true;
+    QTest::newRow("tray") << QByteArray("trayIconTriggerActivation") << true;
+    QTest::newRow("hide button, no compositing") << QByteArray("hideApplication") << false;
+    QTest::newRow("tray, no compositing") << QByteArray("trayIconTriggerActivation") << false;
+}
+
+// In pen mode the menu hidden from the tray or its hide button takes the pen's view and shield
+// with it: the desktop is the applications' again. Shown again, it is in pointer mode.
+void TestStateMachineFullScreen::hidingTheMenuTakesThePenAway()
+{
+    QFETCH(QByteArray, signal);
+    QFETCH(bool, compositing);
+    const QStringList fullScreen{QStringLiteral("--fullscreen")};
+    QVERIFY(compositing ? start(fullScreen) : startWithoutCompositing(fullScreen));
+    ScrivelApp *app = ScrivelApp::instance();
+    FloatingMenu *menu = app->floatingMenu();
+    menu->writeButton()->click();
+    ScrivelView *view = fullScreenView();
+    QVERIFY(view && view->isVisible());
+    QCOMPARE(app->fullScreenWriting()->isDesktopShielded(), !compositing);
+
+    QVERIFY(QMetaObject::invokeMethod(app, signal.constData()));
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!view->isVisible());
+    QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
+    // A click on the desktop is the application's.
+    strokeOnDesktop({{300, 400}, {300, 400}});
+    QTest::qWait(50);
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
+
+    QVERIFY(QMetaObject::invokeMethod(app, signal.constData()));
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->selectButton()->isChecked());
+    QVERIFY(!view->isVisible());
+    QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
 }
 
 // Without a compositing manager the view shows only its ink over a shield that takes the pen,
