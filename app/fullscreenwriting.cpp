@@ -74,9 +74,11 @@ void FullScreenWriting::createFloatingMenuBar()
                                        skin.widget(QStringLiteral("writeButtonWidget"))});
     }
     setFloatingWindowFlags(menu, true);
-    // Over the shield the menu stacks itself, beside no window manager's layers.
+    // The menu and the full-screen view stack themselves, beside any window manager's layers:
+    // a window manager raises the window it sees pressed, and would put the view over the menu
+    // at the pen's first stroke.
     m_inkShape = !isCompositionActive();
-    menu->setWindowFlag(Qt::X11BypassWindowManagerHint, m_inkShape);
+    menu->setWindowFlag(Qt::X11BypassWindowManagerHint);
 
     SvgUIButton *write = menu->writeButton();
     SvgUIButton *select = menu->selectButton();
@@ -390,7 +392,7 @@ void FullScreenWriting::createFullScreenInputWidget(ScrivelScene *scene)
     // The view goes with the pad whose scene it shows.
     connect(scene, &QObject::destroyed, view, &QObject::deleteLater);
     setFloatingWindowFlags(view, true);
-    view->setWindowFlag(Qt::X11BypassWindowManagerHint, m_inkShape);
+    view->setWindowFlag(Qt::X11BypassWindowManagerHint);
     view->setStyleSheet(QStringLiteral("background: transparent"));
     view->viewport()->setAttribute(Qt::WA_TranslucentBackground);
     view->viewport()->setAutoFillBackground(false);
@@ -415,14 +417,18 @@ void FullScreenWriting::showFullScreenInputWidgetView()
     if (!view)
         return;
     coverDesktop();
-    if (!m_inkShape) {
-        view->show();
-        return;
+    if (m_inkShape) {
+        updateInkShape();
+        m_shield.show(maximizedRect());
     }
-    updateInkShape();
-    m_shield.show(maximizedRect());
     view->show();
-    view->raise();
+    raiseFullScreenWindows();
+}
+
+void FullScreenWriting::raiseFullScreenWindows()
+{
+    if (m_fullScreenView)
+        m_fullScreenView->raise();
     if (isFloatingMenuShown())
         m_floatingMenu->raise();
 }

@@ -91,6 +91,9 @@ public slots:
     void createFullScreenInputWidget(ScrivelScene *scene);
     void showFullScreenInputWidgetView();
     void hideFullScreenInputWidgetView();
+    // The menu stays over the view, which stays over the desktop: a press on the menu is the
+    // menu's.
+    void raiseFullScreenWindows();
     // The maximized rectangle becomes the whole work area of the desktop, 5 pixels beyond
     // each edge, and the full-screen view takes it.
     void coverDesktop();

@@ -397,7 +397,7 @@ void ScrivelApp::enterShownTransparentState()
         m_fullScreen.showFullScreenInputWidgetView();
         enableFullScreenInk();
         notifyStartShowingTransparent();
-        raiseFullScreenWindows();
+        m_fullScreen.raiseFullScreenWindows();
         takeRemoteRequest();
     } else if (previousState() == WindowState::ShownWindowed) {
         hidePanel();
@@ -412,7 +412,7 @@ void ScrivelApp::enterShownTransparentState()
             m_fullScreen.showFullScreenFloatingMenu();
         else
             emit newStateFromTransparentWithText(true);
-        raiseFullScreenWindows();
+        m_fullScreen.raiseFullScreenWindows();
     }
     m_remoteRequest = false;
     if (Updater *updater = padUpdater())
@@ -453,14 +453,6 @@ void ScrivelApp::notifyNewStateFromTransparentWithText()
         emit newStateFromTransparentWithText(true);
 }
 
-void ScrivelApp::raiseFullScreenWindows()
-{
-    if (ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView())
-        view->raise();
-    if (m_fullScreen.isFloatingMenuShown())
-        m_fullScreen.floatingMenu()->raise();
-}
-
 void ScrivelApp::showForFullScreenWriting()
 {
     if (!isFullScreenState())
@@ -473,7 +465,7 @@ void ScrivelApp::showForFullScreenWriting()
             hidePanel();
         emit startShowing();
         m_preferences.floatingMenuPosition = QPoint(0, 0);
-        raiseFullScreenWindows();
+        m_fullScreen.raiseFullScreenWindows();
     }
     m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 5);
 }

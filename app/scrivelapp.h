@@ -255,7 +255,6 @@ private:
     // While a dialog is open the tray icon offers no menu.
     void attachTrayMenu(bool attach);
     void hidePanel();
-    void raiseFullScreenWindows();
     // The machine entered a state: the event loop is kept turning only until then.
     void stateEntered(WindowState state);
     Writepad *currentPad() const;

@@ -162,6 +162,8 @@ private slots:
     void writtenWordReachesClient();
     void fullScreenWordReachesClient_data();
     void fullScreenWordReachesClient();
+    void floatingMenuTakesItsClicksInPenMode_data();
+    void floatingMenuTakesItsClicksInPenMode();
     void quickAccessButtonShowsPanel_data();
     void quickAccessButtonShowsPanel();
     void dragFromThePenWritesInPlace_data();
@@ -193,6 +195,8 @@ private:
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
     // The full-screen view covers the whole screen: the pen then writes on it.
     bool fullScreenViewShown() const;
+    // The root window's child that a press at the point goes to.
+    unsigned long topLevelAt(const QPoint &point) const;
     // The pixels of the full-screen view's window shape on the server; -1 without the view.
     int fullScreenShapeArea() const;
     // Waits until the full-screen view shows and takes the pen where the strokes start, and
@@ -376,6 +380,17 @@ bool TestX11Program::fullScreenViewShown() const
     return std::any_of(windows.cbegin(), windows.cend(), [](const ProgramWindow &window) {
         return window.geometry.contains(QRect(0, 0, 1280, 1024));
     });
+}
+
+unsigned long TestX11Program::topLevelAt(const QPoint &point) const
+{
+    Display *display = m_session->display();
+    const Window root = DefaultRootWindow(display);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, root, root, point.x(), point.y(), &x, &y, &child);
+    return child;
 }
 
 int TestX11Program::fullScreenShapeArea() const
@@ -593,6 +608,45 @@ void TestX11Program::fullScreenWordReachesClient()
     QVERIFY(sendHello(send));
     if (!fromPanel)
         QTRY_VERIFY_WITH_TIMEOUT(fullScreenShapeArea() == 1, 1000);
+}
+
+void TestX11Program::floatingMenuTakesItsClicksInPenMode_data()
+{
+    compositingRows();
+}
+
+// In pen mode the whole desktop takes the pen, but not the floating menu: its pointer button
+// goes back to pointer mode, its pen button to pen mode, and its hide button takes the menu
+// away with the pen's view, leaving the client's clicks to the client.
+void TestX11Program::floatingMenuTakesItsClicksInPenMode()
+{
+    QVERIFY2(startWithClient({QStringLiteral("--fullscreen")}), qPrintable(m_run->error()));
+    ProgramWindow menu{};
+    QVERIFY2(m_run->waitForFloatingMenu(&menu), qPrintable(m_run->error()));
+    const QPoint corner = menu.geometry.topLeft();
+    const auto penMode = [this, &menu] {
+        return m_run->findFloatingMenu(&menu) && menu.geometry.height() < 90
+               && fullScreenViewShown();
+    };
+    const auto pointerMode = [this, &menu] {
+        return m_run->findFloatingMenu(&menu) && menu.geometry.height() > 90
+               && !fullScreenViewShown();
+    };
+    for (int round = 0; round < 3; ++round) {
+        m_session->click(corner.x() + 18, corner.y() + 21);
+        QTRY_VERIFY_WITH_TIMEOUT(penMode(), showTimeout);
+        const QPoint pointerButton = corner + QPoint(56, 21);
+        QTRY_COMPARE_WITH_TIMEOUT(topLevelAt(pointerButton), menu.topLevel, showTimeout);
+        m_session->click(pointerButton.x(), pointerButton.y());
+        QTRY_VERIFY2_WITH_TIMEOUT(pointerMode(), m_run->output().constData(), showTimeout);
+    }
+    m_session->click(corner.x() + 18, corner.y() + 21);
+    QTRY_VERIFY_WITH_TIMEOUT(penMode(), showTimeout);
+    m_session->click(corner.x() + 123, corner.y() + 60);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_run->findFloatingMenu(&menu) && !fullScreenViewShown(),
+                             showTimeout);
+    QVERIFY(!m_run->takesPressAt(m_run->client().field().center()));
+    QVERIFY2(m_run->isRunning(), m_run->output().constData());
 }
 
 // The panel hidden, a click into the client's text shows the quick-access button beside it
