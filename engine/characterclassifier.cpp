@@ -6,6 +6,7 @@
 #include "engine/templateclassifier.h"
 #include "engine/zinniafeatures.h"
 #include "engine/zinniamodel.h"
+#include "engine/zinniareader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,6 @@ namespace zk {
 namespace {
 
 const float temperature = 0.15f; // spreads Zinnia's margins into probabilities
-const size_t maxPointsPerStroke = 400;
-// Boxed models learnt from ink given by its corners: boxed ink is cut down to the points
-// that keep its shape within this distance (square units), dropping tremor and curve detail.
-const float boxedTolerance = 60.0f;
 // The network's leading labels that the other models weigh in on.
 const size_t leadingLabels = 10;
 // A label's log-likelihood loses this much for each unit of distance to its nearest template.
@@ -57,6 +54,7 @@ bool CharacterClassifier::open(const Sources &sources)
 {
     m_shaping = sources.shaping;
     m_model.reset();
+    m_reader.reset();
     m_network.reset();
     m_templates.reset();
     m_templateLabels.clear();
@@ -65,6 +63,15 @@ bool CharacterClassifier::open(const Sources &sources)
                                              : ZinniaModel::fromBytes(sources.modelBytes);
         if (!m_model)
             return false;
+        ZinniaReader::Options options;
+        options.tolerance = m_shaping == Boxed ? sources.tolerance : 0;
+        options.anyOrder = sources.anyOrder;
+        if (!sources.companionPath.empty()) {
+            options.companion = ZinniaModel::fromFile(sources.companionPath);
+            if (!options.companion)
+                return false;
+        }
+        m_reader = std::make_unique<ZinniaReader>(m_model, std::move(options));
     }
     if (!sources.network.empty()) {
         auto network = std::make_unique<ShapeNetwork>();
@@ -87,21 +94,9 @@ bool CharacterClassifier::open(const Sources &sources)
 Guesses CharacterClassifier::fromModel(const InkStrokes &ink, const InkBox &box, int count) const
 {
     Guesses guesses;
-    InkStrokes shaped = m_shaping == Canonical
-                            ? StrokeForm::canonical(ink)
-                            : StrokeForm::simplified(StrokeForm::inBox(ink, box), boxedTolerance);
-    std::vector<ZinniaFeatures::Stroke> strokes;
-    for (const InkStroke &s : shaped) {
-        strokes.emplace_back();
-        size_t step = s.size() > maxPointsPerStroke ? s.size() / maxPointsPerStroke + 1 : 1;
-        for (size_t i = 0; i < s.size(); i += step)
-            strokes.back().push_back({int(s[i].x), int(s[i].y)});
-    }
-    while (!strokes.empty() && strokes.back().empty())
-        strokes.pop_back();
-    const size_t side = size_t(StrokeForm::side);
-    const std::vector<ZinniaModel::Score> scores
-        = m_model->classify(ZinniaFeatures(strokes, side, side), size_t(count));
+    const InkStrokes shaped
+        = m_shaping == Canonical ? StrokeForm::canonical(ink) : StrokeForm::inBox(ink, box);
+    const std::vector<ZinniaModel::Score> scores = m_reader->read(shaped, size_t(count));
     const float best = scores.empty() ? 0 : scores.front().score;
     float sum = 0;
     for (const ZinniaModel::Score &s : scores) {

@@ -11,6 +11,7 @@ namespace zk {
 class ShapeNetwork;
 class TemplateClassifier;
 class ZinniaModel;
+class ZinniaReader;
 
 struct Guess {
     std::string label;
@@ -32,6 +33,9 @@ public:
         std::string modelBytes; // a Zinnia model ...
         std::string modelPath;  // ... or the file holding one
         Shaping shaping = Canonical;
+        float tolerance = 60;   // boxed ink keeps its shape within this (square units; 0: all)
+        bool anyOrder = false;  // the model reads other plausible stroke orders too
+        std::string companionPath; // a model of a related script whose readings join in
         std::string network;    // ShapeNetwork payload
         std::string templates;  // TemplateClassifier payload of real ink
     };
@@ -60,6 +64,7 @@ private:
                         float &character) const;
 
     std::shared_ptr<const ZinniaModel> m_model;
+    std::unique_ptr<ZinniaReader> m_reader;
     std::unique_ptr<ShapeNetwork> m_network;
     std::unique_ptr<TemplateClassifier> m_templates;
     std::vector<int> m_templateLabels; // per network label, its index among the templates'

@@ -5,6 +5,8 @@
 #include "engine/lexicon.h"
 #include "engine/zkengine.h"
 
+#include <cmath>
+
 namespace zk {
 
 namespace {
@@ -40,11 +42,16 @@ std::string ResourceObject::payload() const
     // A word list with its tiers holds them as one byte a word, after the words.
     if (kind == Words && !tiers.empty())
         w.text(std::string(tiers.begin(), tiers.end()));
-    // Resources without templates or network keep their earlier forms.
-    if (!templates.empty() || !network.empty())
+    // Resources without templates, network or reading options keep their earlier forms.
+    const bool reading = tolerance != boxedTolerance || !companionPath.empty();
+    if (!templates.empty() || !network.empty() || reading)
         w.text(templates);
-    if (!network.empty())
+    if (!network.empty() || reading)
         w.text(network);
+    if (reading) {
+        w.f32(tolerance);
+        w.text(companionPath);
+    }
     return w.bytes();
 }
 
@@ -72,6 +79,14 @@ bool ResourceObject::load(const std::string &payload)
     }
     templates = r.ok() && !r.atEnd() ? r.text() : std::string();
     network = r.ok() && !r.atEnd() ? r.text() : std::string();
+    tolerance = boxedTolerance;
+    companionPath.clear();
+    if (r.ok() && !r.atEnd()) {
+        tolerance = r.f32();
+        companionPath = r.text();
+        if (!std::isfinite(tolerance) || tolerance < 0)
+            return false;
+    }
     return r.ok() && r.atEnd() && open();
 }
 
@@ -95,6 +110,9 @@ bool ResourceObject::open()
     sources.modelBytes = modelBytes;
     sources.modelPath = modelPath;
     sources.shaping = (flags & Boxed) ? CharacterClassifier::Boxed : CharacterClassifier::Canonical;
+    sources.tolerance = tolerance;
+    sources.anyOrder = flags & AnyOrder;
+    sources.companionPath = companionPath;
     sources.network = network;
     sources.templates = templates;
     auto classifier = std::make_unique<CharacterClassifier>();

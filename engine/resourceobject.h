@@ -25,8 +25,13 @@ public:
     enum Flag : uint8_t {
         User = 1,    // trained by the user: its candidates come first
         Boxed = 2,   // model sees raw ink in its box (else the canonical form)
-        Ideographic = 4 // characters are square, written side by side
+        Ideographic = 4, // characters are square, written side by side
+        AnyOrder = 8     // the model reads other plausible stroke orders of boxed ink too
     };
+    // Boxed ink is cut down to the points that keep its shape within this distance (square
+    // units), dropping tremor and curve detail, as the boxed models learnt from ink given by
+    // its corners; 0 keeps every point.
+    static constexpr float boxedTolerance = 60.0f;
 
     ResourceObject();
 
@@ -44,6 +49,10 @@ public:
     // resource reads by; or many writers', which sharpen the network's guesses.
     std::string templates;
     std::string network; // a shape network (ShapeNetwork), if any
+    float tolerance = boxedTolerance;
+    // A model of a related script (a file) whose readings of the labels that both models
+    // know join this model's own.
+    std::string companionPath;
 
     std::string payload() const;
     // Parses a payload and opens the model; false for bad data or a missing model.

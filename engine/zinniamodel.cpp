@@ -329,6 +329,10 @@ bool ZinniaModel::read(std::string_view bytes)
             m_weights[at] = weight;
         }
     });
+    m_byLabel.resize(classes);
+    std::iota(m_byLabel.begin(), m_byLabel.end(), 0u);
+    std::stable_sort(m_byLabel.begin(), m_byLabel.end(),
+                     [this](uint32_t a, uint32_t b) { return m_labels[a] < m_labels[b]; });
     return true;
 }
 
@@ -383,8 +387,50 @@ std::vector<ZinniaModel::Score> ZinniaModel::classify(const ZinniaFeatures &feat
                       });
     best.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        best.push_back({m_labels[order[i]], scores[order[i]]});
+        best.push_back({m_labels[order[i]], scores[order[i]], order[i]});
     return best;
+}
+
+std::vector<float> ZinniaModel::scoresOf(const ZinniaFeatures &features,
+                                         const std::vector<uint32_t> &classes) const
+{
+    std::vector<float> scores;
+    if (!features.isValid())
+        return scores;
+    std::vector<double> sums(classes.size(), 0.0);
+    int previous = INT_MIN;
+    for (const ZinniaFeatures::Feature &f : features.features()) {
+        if (f.index < 0)
+            break;
+        if (f.index == previous)
+            continue;
+        previous = f.index;
+        const Column *col = column(f.index);
+        if (!col)
+            continue;
+        for (size_t k = 0; k < classes.size(); ++k) {
+            if (col->dense) {
+                sums[k] += double(m_dense[col->begin + classes[k]] * f.value);
+                continue;
+            }
+            // A sparse column lists its classes ascending.
+            const auto first = m_classes.begin() + col->begin, last = m_classes.begin() + col->end;
+            const auto it = std::lower_bound(first, last, classes[k]);
+            if (it != last && *it == classes[k])
+                sums[k] += double(m_weights[size_t(it - m_classes.begin())] * f.value);
+        }
+    }
+    scores.reserve(classes.size());
+    for (size_t k = 0; k < classes.size(); ++k)
+        scores.push_back(float(m_bias[classes[k]] + sums[k]));
+    return scores;
+}
+
+int ZinniaModel::classOf(const std::string &label) const
+{
+    const auto it = std::lower_bound(m_byLabel.begin(), m_byLabel.end(), label,
+                                     [this](uint32_t c, const std::string &l) { return m_labels[c] < l; });
+    return it != m_byLabel.end() && m_labels[*it] == label ? int(*it) : -1;
 }
 
 } // namespace zk

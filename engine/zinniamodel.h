@@ -19,6 +19,7 @@ public:
     struct Score {
         std::string label;
         float score;
+        uint32_t index; // the class's
     };
 
     // Null when the bytes are not a well-formed model. Models with the same bytes or the same
@@ -27,8 +28,15 @@ public:
     static std::shared_ptr<const ZinniaModel> fromFile(const std::string &path);
 
     size_t classCount() const { return m_labels.size(); }
+    const std::vector<std::string> &labels() const { return m_labels; }
+    // The class of a label, or -1.
+    int classOf(const std::string &label) const;
     // The best count classes, best first; empty when the features are invalid.
     std::vector<Score> classify(const ZinniaFeatures &features, size_t count) const;
+    // The scores of the given classes alone, as classify gives them; empty when the features
+    // are invalid. Costs a look-up per feature and class instead of a pass over all classes.
+    std::vector<float> scoresOf(const ZinniaFeatures &features,
+                                const std::vector<uint32_t> &classes) const;
 
     ZinniaModel(const ZinniaModel &) = delete;
     ZinniaModel &operator=(const ZinniaModel &) = delete;
@@ -47,6 +55,7 @@ private:
     const Column *column(int index) const;
 
     std::vector<std::string> m_labels;
+    std::vector<uint32_t> m_byLabel; // classes ordered by label
     std::vector<float> m_bias;
     std::vector<Column> m_columns; // ascending by index
     std::vector<float> m_dense;    // dense columns, one weight per class each

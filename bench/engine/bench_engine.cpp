@@ -96,10 +96,9 @@ void miss(const std::string &want, const std::vector<std::string> &got)
         std::printf("%s->%s ", want.c_str(), got.empty() ? "-" : got[0].c_str());
 }
 
-// Reads every sample with Zinnia alone and the Japanese model, raw ink in its box.
-Score readBare(const Samples &samples)
+// Reads every sample with Zinnia alone and the given model, raw ink in its box.
+Score readBare(const Samples &samples, const BareZinnia &zinnia)
 {
-    static const BareZinnia zinnia(JA_MODEL);
     Score score;
     for (const Sample &s : samples) {
         std::vector<std::string> got;
@@ -113,6 +112,12 @@ Score readBare(const Samples &samples)
     if (verbose())
         std::printf("\n");
     return score;
+}
+
+Score readBare(const Samples &samples)
+{
+    static const BareZinnia japanese(JA_MODEL);
+    return readBare(samples, japanese);
 }
 
 // Reads every sample with a recognizer of the given resources (and a trained resource).
@@ -320,6 +325,28 @@ Samples japaneseWriters(bool kanji, const std::vector<unsigned> &seeds)
         for (const JapaneseGlyph &g : glyphs)
             if (g.kanji == kanji)
                 out.push_back({g.label, writer.write(g.pen, cell), InkBox{0, 0, cell, cell}});
+    }
+    return out;
+}
+
+// Common Simplified Chinese characters written by each writer (a seed) in a boxed pad's cell
+// from their stroke medians in standard order: those the Japanese model knows too (shared)
+// or the others.
+Samples hanziWriters(bool shared, const std::vector<unsigned> &seeds)
+{
+    const float cell = 120;
+    Samples out;
+    const std::string kind = shared ? " shared" : " chinese";
+    const std::vector<InkFileEntry> medians
+        = readInkFile(std::string(SCRIVEL_SOURCE_DIR) + "/bench/engine/hanzi/medians.ink");
+    for (unsigned seed : seeds) {
+        KanjiWriter writer(seed);
+        for (const InkFileEntry &m : medians) {
+            const size_t space = m.label.find(' ');
+            if (space != std::string::npos && m.label.substr(space) == kind)
+                out.push_back({m.label.substr(0, space), writer.write(m.ink, cell),
+                               InkBox{0, 0, cell, cell}});
+        }
     }
     return out;
 }
@@ -696,8 +723,18 @@ std::vector<BenchSet> sets()
     const std::vector<std::string> cursive{"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"};
     const std::vector<std::string> calculator{"shared/Calculator-ak-hpr.res"};
     const std::vector<std::string> japanese{"ja_JP/ja_JP-ak-iso.res", "ja_JP/ja_JP-lk-common.res"};
+    const std::vector<std::string> chinese{"zh_CN/zh_CN-ak-iso.res", "zh_CN/zh_CN-lk-common.res"};
     auto japaneseFixtures = [] {
         return fixtures(std::string(SCRIVEL_SOURCE_DIR) + "/tests/engine/fixtures/japanese.ink", 10);
+    };
+    auto chineseFixtures = [] {
+        Samples out;
+        for (const char *file : {"japanese.ink", "chinese.ink"})
+            for (const Sample &s :
+                 fixtures(std::string(SCRIVEL_SOURCE_DIR) + "/tests/recognition/data/" + file, 10))
+                if (s.label == "中" || s.label == "人" || s.label == "大")
+                    out.push_back(s);
+        return out;
     };
     const std::vector<std::string> heldOut{"rowmans", "rowmand", "futuram"};
     std::string marked;
@@ -808,6 +845,26 @@ std::vector<BenchSet> sets()
          [=] { return readBare(japaneseWriters(true, kanjiWriters)); }},
         {"Hershey Japanese: kanji small, off-centre", "character",
          [=] { return readAll(offCentre(japaneseWriters(true, kanjiWriters)), japanese, ZK_UNIT_BOXED); }},
+        {"Hanzi medians, 8 writers: shared, Chinese", "character",
+         [=] { return readAll(hanziWriters(true, kanjiWriters), chinese, ZK_UNIT_BOXED); }},
+        {"Hanzi medians: shared, Japanese", "character",
+         [=] { return readAll(hanziWriters(true, kanjiWriters), japanese, ZK_UNIT_BOXED); }},
+        {"Hanzi medians: shared, bare Zinnia (Chinese)", "character",
+         [=] {
+             static const BareZinnia zinnia(ZH_MODEL);
+             return readBare(hanziWriters(true, kanjiWriters), zinnia);
+         }},
+        {"Hanzi medians: shared, Chinese, no common list", "character",
+         [=] { return readAll(hanziWriters(true, kanjiWriters), {chinese[0]}, ZK_UNIT_BOXED); }},
+        {"Hanzi medians: Chinese only, Chinese", "character",
+         [=] { return readAll(hanziWriters(false, kanjiWriters), chinese, ZK_UNIT_BOXED); }},
+        {"Hanzi medians: Chinese only, bare Zinnia", "character",
+         [=] {
+             static const BareZinnia zinnia(ZH_MODEL);
+             return readBare(hanziWriters(false, kanjiWriters), zinnia);
+         }},
+        {"Hanzi medians: Chinese, drawn fixtures 中 人 大", "character",
+         [=] { return readAll(chineseFixtures(), chinese, ZK_UNIT_BOXED); }},
         {"UJI writers 10-11: 0-9, boxed (text)", "character",
          [=] { return readAll(realInk(uji, false, "0123456789"), latin, ZK_UNIT_BOXED); }},
         {"Pen digits, 14 test writers, boxed (text)", "character",

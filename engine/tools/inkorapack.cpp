@@ -1,7 +1,11 @@
 // Writes engine resources in the engine's stored format:
 //   inkorapack model <out> <name> <model file> [boxed] [ideographic] [gestures]
 //     (with the shape network and templates that inkoratrain wrote beside the model file)
-//   inkorapack modelpath <out> <name> <model path> [boxed] [ideographic]
+//   inkorapack modelpath <out> <name> <model path> [boxed] [ideographic] [anyorder]
+//     [tolerance=<square units>] [companion=<model path>]
+//     (anyorder: boxed ink is read in other plausible stroke orders too; tolerance: boxed
+//     ink keeps its shape within it, 60 unless given; companion: a model of a related script
+//     whose readings of the labels both models know join the model's)
 //   inkorapack words <out> <name> <word list, one word a line>...
 //     (the lists commonest first, each a tier of commonness; a word keeps its first tier, and
 //     only words of letters are taken: no possessives, abbreviations with stops or numbers;
@@ -89,10 +93,16 @@ int packResource(int argc, char **argv)
             r.modelPath = argv[4];
         for (int i = 5; i < argc; ++i) {
             std::string f = argv[i];
-            r.flags |= f == "boxed" ? ResourceObject::Boxed
-                       : f == "ideographic" ? ResourceObject::Ideographic : 0;
+            r.flags |= f == "boxed"         ? ResourceObject::Boxed
+                       : f == "ideographic" ? ResourceObject::Ideographic
+                       : f == "anyorder"    ? ResourceObject::AnyOrder
+                                            : 0;
             if (f == "gestures")
                 r.kind = ResourceObject::Gestures;
+            if (f.rfind("tolerance=", 0) == 0)
+                r.tolerance = std::strtof(f.c_str() + 10, nullptr);
+            if (f.rfind("companion=", 0) == 0)
+                r.companionPath = f.substr(10);
         }
     } else if (command == "words") {
         r.kind = ResourceObject::Words;

@@ -6,6 +6,7 @@
 
 #include "engine/tools/hersheyfont.h"
 #include "engine/tools/scriptfonts.h"
+#include "engine/zinniamodel.h"
 
 #include <QtTest>
 
@@ -331,6 +332,8 @@ private slots:
     void boxedCharacters();
     void kanaAndKanjiAnywhereInTheirBox_data();
     void kanaAndKanjiAnywhereInTheirBox();
+    void chineseReadsOnlyItsOwnCharacters_data();
+    void chineseReadsOnlyItsOwnCharacters();
     void caseFollowsHeightInBox_data();
     void caseFollowsHeightInBox();
     void caseFollowsHeightInLine_data();
@@ -481,6 +484,45 @@ void TestRecognition::kanaAndKanjiAnywhereInTheirBox()
     QList<Node> text = recognize(moved(inks[label], at, scale), ZK_UNIT_BOXED,
                                  QRectF(0, 0, 100, 100));
     QCOMPARE(EngineDriver::words(text).value(0).section('\t', 0, 0), label);
+}
+
+void TestRecognition::chineseReadsOnlyItsOwnCharacters_data()
+{
+    QTest::addColumn<QString>("label"); // "" where no Chinese character is written
+    QTest::addColumn<QString>("ink");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<double>("scale");
+    for (const char *label : {"大", "日", "木"}) {
+        QTest::addRow("%s", label) << QString::fromUtf8(label) << QString::fromUtf8(label)
+                                   << QPointF(0, 0) << 1.0;
+        QTest::addRow("%s half, bottom right", label)
+            << QString::fromUtf8(label) << QString::fromUtf8(label) << QPointF(48, 48) << 0.5;
+    }
+    QTest::newRow("kana") << "" << "あ" << QPointF(0, 0) << 1.0;
+}
+
+// Characters written alike in Japanese and Chinese read first in Chinese (its model alone
+// takes 大 for 廾), and every candidate is a character of the Simplified
+// Chinese model: none of the Japanese model's kana or forms of its own.
+void TestRecognition::chineseReadsOnlyItsOwnCharacters()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, ink);
+    QFETCH(QPointF, at);
+    QFETCH(double, scale);
+    static const auto chinese = zk::ZinniaModel::fromFile(ZH_CN_MODEL);
+    QVERIFY(chinese);
+    attachPackage("1zh_CN.rcc", {"zh_CN/zh_CN-ak-iso.res", "zh_CN/zh_CN-lk-common.res"});
+    QVERIFY(inks.contains(ink));
+    const QStringList candidates = EngineDriver::words(
+        recognize(moved(inks[ink], at, scale), ZK_UNIT_BOXED, QRectF(0, 0, 100, 100)))
+                                       .value(0)
+                                       .split('\t');
+    QVERIFY(candidates.size() > 1);
+    if (!label.isEmpty())
+        QCOMPARE(candidates.first(), label);
+    for (const QString &c : candidates)
+        QVERIFY2(chinese->classOf(c.toStdString()) >= 0, qPrintable(candidates.join(' ')));
 }
 
 void TestRecognition::caseFollowsHeightInBox_data()

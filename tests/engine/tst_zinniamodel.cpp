@@ -200,8 +200,18 @@ void TestZinniaModel::scoresAsZinnia()
         QVERIFY2(std::fabs(got[i].score - zinnia_result_score(expected, i)) <= 1e-4f,
                  qPrintable(QString("%1: %2 against %3").arg(i).arg(got[i].score)
                                 .arg(zinnia_result_score(expected, i))));
+        QCOMPARE(m_models[model]->classOf(got[i].label), int(got[i].index));
     }
     zinnia_result_destroy(expected);
+    // Scored alone, in another order, the same classes have the same scores to the last bit.
+    std::vector<uint32_t> classes;
+    for (auto it = got.rbegin(); it != got.rend(); ++it)
+        classes.push_back(it->index);
+    const std::vector<float> alone =
+        m_models[model]->scoresOf(zk::ZinniaFeatures(strokes, side, side), classes);
+    QCOMPARE(alone.size(), got.size());
+    for (size_t k = 0; k < alone.size(); ++k)
+        QCOMPARE(alone[k], got[got.size() - 1 - k].score);
 }
 
 // Small models that show the order of equal scores and indices far beyond any feature's.
@@ -254,6 +264,7 @@ void TestZinniaModel::unreadableInkGivesNothing()
     zinnia_result_t *expected = zinniaClassify(m_zinnia["latin"], strokes, side, side);
     QVERIFY(!expected);
     QVERIFY(m_models["latin"]->classify(zk::ZinniaFeatures(strokes, side, side), best).empty());
+    QVERIFY(m_models["latin"]->scoresOf(zk::ZinniaFeatures(strokes, side, side), {0, 1}).empty());
 }
 
 void TestZinniaModel::refusesDamagedModels_data()

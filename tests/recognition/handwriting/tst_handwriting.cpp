@@ -151,6 +151,9 @@ void TestHandwriting::boxedIdeographs_data()
     QTest::newRow("Chinese 中") << "zh_CN" << "chinese.ink" << QStringLiteral("中");
     QTest::newRow("Chinese 文") << "zh_CN" << "chinese.ink" << QStringLiteral("文");
     QTest::newRow("Chinese 日") << "zh_CN" << "japanese.ink" << QStringLiteral("日");
+    // The Chinese model alone takes 人 for 入.
+    QTest::newRow("Chinese 人") << "zh_CN" << "japanese.ink" << QStringLiteral("人");
+    QTest::newRow("Chinese 十") << "zh_CN" << "japanese.ink" << QStringLiteral("十");
 }
 
 void TestHandwriting::boxedIdeographs()
