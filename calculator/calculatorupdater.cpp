@@ -122,18 +122,6 @@ QList<CalcTypeSetItem *> CalculatorUpdater::typeSetItems() const
     return childrenOfType<CalcTypeSetItem>(m_typeSetGroup, StyledItem::CalcTypeSetItemType);
 }
 
-bool CalculatorUpdater::isDictionaryWord(const QString &word) const
-{
-    static const QString excluded = QStringLiteral("-.,_'\"\u00b0^");
-    if (word.size() <= 2)
-        return false;
-    for (QChar c : word) {
-        if (excluded.contains(c))
-            return false;
-    }
-    return true;
-}
-
 QRectF CalculatorUpdater::visibleRect() const
 {
     const QList<QGraphicsView *> views = scene()->views();

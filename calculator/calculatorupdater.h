@@ -35,7 +35,6 @@ public:
                       Qt::Alignment writingDirection);
     ~CalculatorUpdater() override;
 
-    bool isDictionaryWord(const QString &word) const override;
     // Ends a pending layout and a running animation at once.
     void stopLayout();
 

@@ -151,18 +151,6 @@ TypeSetItem *CursiveUpdater::lastTappedWord()
     return CursiveWordGroups::lastTappedWord();
 }
 
-bool CursiveUpdater::isDictionaryWord(const QString &word) const
-{
-    static const QString excluded = QStringLiteral("-.,_'\"\u00b0^");
-    if (word.size() <= 2)
-        return false;
-    for (QChar c : word) {
-        if (excluded.contains(c))
-            return false;
-    }
-    return true;
-}
-
 QRectF CursiveUpdater::visibleSceneRect() const
 {
     return m_viewFit->visibleSceneRect();

@@ -35,7 +35,6 @@ public:
                    Qt::Alignment writingDirection);
     ~CursiveUpdater() override;
 
-    bool isDictionaryWord(const QString &word) const override;
     QRectF visibleSceneRect() const override;
 
     // Where results are respaced: on the new reading before the merge when

@@ -282,9 +282,16 @@ void Updater::showCalculatorSampleInk()
     loadAnimationInk(DemoPlayer::CalculatorSample, r, QString());
 }
 
-bool Updater::isDictionaryWord(const QString &) const
+bool Updater::isDictionaryWord(const QString &word) const
 {
-    return false;
+    static const QString excluded = QStringLiteral("-.,_'\"\u00b0^");
+    if (word.size() <= 2)
+        return false;
+    for (QChar c : word) {
+        if (excluded.contains(c))
+            return false;
+    }
+    return true;
 }
 
 QRectF Updater::visibleSceneRect() const
