@@ -18,7 +18,7 @@ RecognizerConfig calculatorConfig(RecognizerConfig config)
 } // namespace
 
 CalcRecognizer::CalcRecognizer(const RecognizerConfig &config, QObject *parent)
-    : QThread(parent), RecognizerEngine(calculatorConfig(config)), m_config(calculatorConfig(config))
+    : RecognizerThread(calculatorConfig(config), parent), m_config(calculatorConfig(config))
 {
 }
 
@@ -33,6 +33,12 @@ CalcRecognizer::~CalcRecognizer()
     }
     quit();
     wait();
+}
+
+void CalcRecognizer::abortRecognition()
+{
+    if (m_handler)
+        m_handler->abortRecognition();
 }
 
 bool CalcRecognizer::createEventHandler()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "recognition/recognizerconfig.h"
-#include "recognition/recognizerengine.h"
+#include "recognition/recognizerthread.h"
 
 #include <QMutex>
-#include <QThread>
 
 class CalcRecoEventHandler;
 
@@ -12,7 +11,7 @@ class CalcRecoEventHandler;
 // inside the thread and announces it with configured(ok); the thread serves queued requests
 // until the recognizer is deleted, and deletes its handler on the way out, so that the
 // parser and the handler's timer end in the thread they belong to.
-class CalcRecognizer : public QThread, public RecognizerEngine
+class CalcRecognizer : public RecognizerThread
 {
     Q_OBJECT
 public:
@@ -21,9 +20,7 @@ public:
 
     // Set before configured is emitted; valid until the recognizer is deleted.
     CalcRecoEventHandler *handler() const { return m_handler; }
-
-signals:
-    void configured(bool ok);
+    void abortRecognition() override;
 
 protected:
     void run() override;

@@ -19,11 +19,8 @@ CalculatorWritepad::CalculatorWritepad(const BehaviourSettings &behaviour, const
     view()->viewport()->setAutoFillBackground(false);
 }
 
-// The thread goes first: nothing it still answers reaches the controller.
 CalculatorWritepad::~CalculatorWritepad()
 {
-    delete m_calcRecognizer;
-    m_calcRecognizer = nullptr;
     delete m_clearButton.data();
 }
 
@@ -57,61 +54,30 @@ void CalculatorWritepad::createPadButtons(QLayout *bar, QWidget *panel)
                                 + m_clearButton->sizeHint().width());
 }
 
-void CalculatorWritepad::setConfig()
+RecognizerThread *CalculatorWritepad::createRecognizer(const RecognizerConfig &config)
 {
-    auto *config = qobject_cast<Config *>(configs()->checkedAction());
-    if (!config)
-        return;
-    emit configStatus(0);
-    scene()->setBlocked(true);
-    view()->setUpdatesEnabled(false);
-    InputWidget::setLanguage(config->language);
-    updater()->resetState();
-    ++m_generation;
-    delete m_calcRecognizer;
-    m_bound = false;
-    m_calcRecognizer = new CalcRecognizer(config->recognizerConfig, this);
-    connect(m_calcRecognizer, &CalcRecognizer::configured, this,
-            &CalculatorWritepad::bindRecognizer);
-    m_calcRecognizer->start(QThread::LowPriority);
-    updater()->setRecognitionConfig(*config);
-    emit decimalSeparatorChanged(config->recognizerConfig.decimalSeparator);
-    view()->setUpdatesEnabled(true);
-    view()->viewport()->update();
+    return new CalcRecognizer(config, this);
 }
 
-// Only the announcement of the current recognizer binds it.
-void CalculatorWritepad::bindRecognizer(bool ok)
+CalcRecognizer *CalculatorWritepad::calcRecognizer() const
 {
-    if (sender() && sender() != m_calcRecognizer)
-        return;
-    if (!ok) {
-        emit configStatus(2);
-        return;
-    }
-    CalcRecoEventHandler *handler = m_calcRecognizer ? m_calcRecognizer->handler() : nullptr;
-    Updater *controller = updater();
-    if (!handler || m_bound || !controller)
-        return;
-    connect(controller, &Updater::updateRecognitionResult, handler,
-            &CalcRecoEventHandler::updateRecognitionResultEvent);
-    const int generation = m_generation;
-    connect(handler, &CalcRecoEventHandler::result, controller,
-            [this, controller, generation](const RecognitionResult &result) {
-                if (generation == m_generation)
-                    controller->recoResultEvent(result);
-            });
-    connect(controller, &Updater::updaterClearContextEvent, handler,
+    return qobject_cast<CalcRecognizer *>(recognizerThread());
+}
+
+bool CalculatorWritepad::connectRecognizer()
+{
+    CalcRecoEventHandler *handler = calcRecognizer() ? calcRecognizer()->handler() : nullptr;
+    if (!handler)
+        return false;
+    connectReading(handler, &CalcRecoEventHandler::updateRecognitionResultEvent);
+    connect(updater(), &Updater::updaterClearContextEvent, handler,
             &CalcRecoEventHandler::stopRecognition);
-    m_bound = true;
-    scene()->setBlocked(false);
-    emit configStatus(1);
+    return true;
 }
 
-void CalculatorWritepad::stopRecognitionEvent()
+void CalculatorWritepad::configChanged(const Config &config)
 {
-    if (m_calcRecognizer && m_calcRecognizer->handler())
-        m_calcRecognizer->handler()->abortRecognition();
+    emit decimalSeparatorChanged(config.recognizerConfig.decimalSeparator);
 }
 
 void CalculatorWritepad::enableUndoButtonsEvent(UndoType type, bool enabled)

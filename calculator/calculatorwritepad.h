@@ -23,7 +23,7 @@ public:
     void createPadButtons(QLayout *bar, QWidget *panel) override;
 
     CalculatorUpdater *calculatorUpdater() const;
-    CalcRecognizer *calcRecognizer() const { return m_calcRecognizer; }
+    CalcRecognizer *calcRecognizer() const;
     SvgUIButton *clearButton() const { return m_clearButton; }
 
 signals:
@@ -31,22 +31,18 @@ signals:
     void decimalSeparatorChanged(const QString &separator);
 
 public slots:
-    void setConfig() override;
-    void bindRecognizer(bool ok) override;
-    void stopRecognitionEvent() override;
     void enableUndoButtonsEvent(UndoType type, bool enabled) override;
     void clearButtonEvent();
 
 protected:
     void initializeSpecificConnections() override;
+    RecognizerThread *createRecognizer(const RecognizerConfig &config) override;
+    bool connectRecognizer() override;
+    void configChanged(const Config &config) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    CalcRecognizer *m_calcRecognizer = nullptr;
-    bool m_bound = false;
-    // Readings of a recognizer replaced meanwhile carry an older number.
-    int m_generation = 0;
     // The button lives in the panel's row, which may delete it first.
     QPointer<SvgUIButton> m_clearButton;
 };

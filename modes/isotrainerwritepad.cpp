@@ -24,19 +24,6 @@ namespace {
 
 constexpr int LineLength = 10;
 
-// Calls slot only while the binding the connection was made for is current: the queued
-// signals of a replaced handler still reach the pad after that handler is gone.
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-void connectWhileBound(const int *current, Sender *sender, Signal signal, Receiver *receiver,
-                       Slot slot)
-{
-    const int binding = *current;
-    QObject::connect(sender, signal, receiver, [=](const auto &...args) {
-        if (*current == binding)
-            (receiver->*slot)(args...);
-    });
-}
-
 } // namespace
 
 const char *const IsoTrainerWritepad::Title =
@@ -57,7 +44,6 @@ IsoTrainerWritepad::~IsoTrainerWritepad()
     delete m_suspendButton.data();
     delete m_nextSessionButton.data();
     delete m_editDialog.data();
-    delete m_trainingRecognizer;
 }
 
 void IsoTrainerWritepad::initialize()
@@ -77,11 +63,15 @@ IsoTrainerUpdater *IsoTrainerWritepad::trainerUpdater() const
     return static_cast<IsoTrainerUpdater *>(updater());
 }
 
+TrainingRecognizer *IsoTrainerWritepad::trainingRecognizer() const
+{
+    return qobject_cast<TrainingRecognizer *>(recognizerThread());
+}
+
 TrainingRecoEventHandler *IsoTrainerWritepad::trainingHandler() const
 {
-    return m_trainingRecognizer
-               ? qobject_cast<TrainingRecoEventHandler *>(m_trainingRecognizer->handler())
-               : nullptr;
+    const TrainingRecognizer *recognizer = trainingRecognizer();
+    return recognizer ? qobject_cast<TrainingRecoEventHandler *>(recognizer->handler()) : nullptr;
 }
 
 QWidget *IsoTrainerWritepad::panelWindow() const
@@ -161,74 +151,50 @@ void IsoTrainerWritepad::createPadButtons(QLayout *bar, QWidget *)
     adjustSize();
 }
 
-void IsoTrainerWritepad::setConfig()
+RecognizerThread *IsoTrainerWritepad::createRecognizer(const RecognizerConfig &config)
 {
-    auto *config = qobject_cast<Config *>(configs()->checkedAction());
-    if (!config)
-        return;
-    emit configStatus(0);
-    scene()->setBlocked(true);
-    view()->setUpdatesEnabled(false);
-    InputWidget::setLanguage(config->language);
-    delete m_trainingRecognizer;
-    m_trainerBound = false;
-    ++m_binding;
-    m_trainingRecognizer = new TrainingRecognizer(config->recognizerConfig, QString(), this);
-    connect(m_trainingRecognizer, &ThreadedRecognizer::configured, this,
-            &IsoTrainerWritepad::bindRecognizer);
-    m_trainingRecognizer->start(QThread::LowPriority);
-    if (updater())
-        updater()->setRecognitionConfig(*config);
-    view()->setUpdatesEnabled(true);
-    view()->viewport()->update();
+    return new TrainingRecognizer(config, QString(), this);
 }
 
-void IsoTrainerWritepad::bindRecognizer(bool ok)
+bool IsoTrainerWritepad::connectRecognizer()
 {
-    if (sender() && sender() != m_trainingRecognizer)
-        return;
-    if (!ok) {
-        emit configStatus(2);
-        return;
-    }
     TrainingRecoEventHandler *handler = trainingHandler();
-    if (!handler || m_trainerBound)
-        return;
+    if (!handler)
+        return false;
     IsoTrainerUpdater *controller = trainerUpdater();
-    connect(controller, &Updater::updateRecognitionResult, handler,
-            qOverload<RecognitionResult, QRectF, bool>(
-                &TrainingRecoEventHandler::updateRecognitionResultEvent));
+    connectReading(handler, qOverload<RecognitionResult, QRectF, bool>(
+                                &TrainingRecoEventHandler::updateRecognitionResultEvent));
     connect(this, &IsoTrainerWritepad::exportTrainingModel, controller,
             qOverload<const RecognitionResult &>(&IsoTrainerUpdater::importModelEvent));
     if (m_nextSessionButton)
         connect(m_nextSessionButton, &QAbstractButton::clicked, handler,
                 &TrainingRecoEventHandler::nextSession);
-    connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::continueSuspendedTraining,
-                      this, &IsoTrainerWritepad::passByTrainingDialog);
+    connectWhileCurrent(handler, &TrainingRecoEventHandler::continueSuspendedTraining, this,
+                        &IsoTrainerWritepad::passByTrainingDialog);
     connect(this, &IsoTrainerWritepad::requestSuspendTraining, handler,
             &TrainingRecoEventHandler::suspendTraining);
-    connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::suspendTrainingDone, this,
-                      &IsoTrainerWritepad::suspendTrainingDone);
+    connectWhileCurrent(handler, &TrainingRecoEventHandler::suspendTrainingDone, this,
+                        &IsoTrainerWritepad::suspendTrainingDone);
     connect(this, &IsoTrainerWritepad::doTraining, handler, &TrainingRecoEventHandler::train);
-    connectWhileBound(&m_binding, handler, &ThreadedRecoEventHandler::result, controller,
-                      &IsoTrainerUpdater::recoResultEvent);
-    connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::missingItemNumber, this,
-                      &IsoTrainerWritepad::enableTrainerPadButtons);
-    connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::writingSessionReady, this,
-                      &IsoTrainerWritepad::readyToWrite);
-    connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::allWritingComplete, this,
-                      &IsoTrainerWritepad::proceedTraining);
-    connectWhileBound(&m_binding, handler, &TrainingRecoEventHandler::trainingDone, this,
-                      &IsoTrainerWritepad::endTraining);
-    m_trainerBound = true;
+    connectWhileCurrent(handler, &TrainingRecoEventHandler::missingItemNumber, this,
+                        &IsoTrainerWritepad::enableTrainerPadButtons);
+    connectWhileCurrent(handler, &TrainingRecoEventHandler::writingSessionReady, this,
+                        &IsoTrainerWritepad::readyToWrite);
+    connectWhileCurrent(handler, &TrainingRecoEventHandler::allWritingComplete, this,
+                        &IsoTrainerWritepad::proceedTraining);
+    connectWhileCurrent(handler, &TrainingRecoEventHandler::trainingDone, this,
+                        &IsoTrainerWritepad::endTraining);
+    return true;
+}
+
+void IsoTrainerWritepad::recognizerBound()
+{
     if (m_nextSessionButton) {
         m_nextSessionButton->setEnabled(true);
         m_nextSessionButton->click();
-    } else {
+    } else if (TrainingRecoEventHandler *handler = trainingHandler()) {
         QMetaObject::invokeMethod(handler, &TrainingRecoEventHandler::nextSession);
     }
-    scene()->setBlocked(false);
-    emit configStatus(1);
     auto *config = qobject_cast<Config *>(configs()->checkedAction());
     if (!m_editedOnce && config && config->recognizerConfig.userTrainingFile) {
         buildEditDialog();
@@ -278,7 +244,7 @@ void IsoTrainerWritepad::proceedTraining()
     inform(tr("You have written all the text! The training process will now start. "
               "Once it is done, %1 will find it easier to read your writing.")
                .arg(messageTitle()));
-    auto *dialog = new TrainingDialog(m_trainingRecognizer, panelWindow());
+    auto *dialog = new TrainingDialog(trainingRecognizer(), panelWindow());
     dialog->show();
     emit doTraining();
 }

@@ -34,7 +34,7 @@ public:
     void createPadButtons(QLayout *bar, QWidget *panel) override;
 
     IsoTrainerUpdater *trainerUpdater() const;
-    TrainingRecognizer *trainingRecognizer() const { return m_trainingRecognizer; }
+    TrainingRecognizer *trainingRecognizer() const;
     TrainingRecoEventHandler *trainingHandler() const;
     SvgUITextButton *cancelButton() const { return m_cancelButton; }
     SvgUITextButton *suspendButton() const { return m_suspendButton; }
@@ -43,7 +43,6 @@ public:
     QDialog *editDialog() const { return m_editDialog; }
     QTextEdit *editText() const { return m_editText; }
     int sessionLength() const { return m_sessionLength; }
-    bool isTrainerBound() const { return m_trainerBound; }
     // The dialog editing the training characters of the pad's language; bindRecognizer
     // builds it when the configuration reads a personal training file.
     void buildEditDialog();
@@ -57,8 +56,6 @@ signals:
     void requestSuspendTraining();
 
 public slots:
-    void bindRecognizer(bool ok) override;
-    void setConfig() override;
     void enableTrainerPadButtons(int missing, int written);
     void readyToWrite(int session, int count, const RecognitionResult &r);
     void proceedTraining();
@@ -74,6 +71,10 @@ private slots:
 protected:
     void initializeSpecificConnections() override;
     QLayout *buildButtonBar() override;
+    RecognizerThread *createRecognizer(const RecognizerConfig &config) override;
+    bool connectRecognizer() override;
+    // The first session starts; a personal training file's characters may be edited first.
+    void recognizerBound() override;
 
 private:
     SvgUITextButton *makeTextButton(const QString &text, const QString &toolTip, QLayout *row);
@@ -81,10 +82,6 @@ private:
     QWidget *panelWindow() const;
     static QString messageTitle();
 
-    TrainingRecognizer *m_trainingRecognizer = nullptr;
-    bool m_trainerBound = false;
-    // Counts the handlers the pad was given; connections of an earlier one are stale.
-    int m_binding = 0;
     QPointer<SvgUITextButton> m_cancelButton;
     QPointer<SvgUITextButton> m_suspendButton;
     QPointer<SvgUITextButton> m_nextSessionButton;

@@ -5,7 +5,6 @@
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
-#include "pad/updater.h"
 #include "recognition/configrepository.h"
 #include "recognition/instantrecognizer.h"
 #include "recognition/threadedrecoeventhandler.h"
@@ -47,12 +46,13 @@ Writepad::Writepad(InputMode mode, const BehaviourSettings &behaviour, const Ite
     m_configs.setExclusive(true);
 }
 
+// The thread goes first: nothing it still answers reaches the controller.
 Writepad::~Writepad()
 {
-    delete m_updater;
-    m_updater = nullptr;
     delete m_recognizer;
     m_recognizer = nullptr;
+    delete m_updater;
+    m_updater = nullptr;
     m_scrollTimer.stop();
     delete m_view;
     delete m_scene;
@@ -144,16 +144,28 @@ void Writepad::setConfig()
     ++m_recognizerGeneration;
     delete m_recognizer;
     m_recognizerBound = false;
-    m_recognizer = new InstantRecognizer(config->recognizerConfig, this);
-    connect(m_recognizer, &ThreadedRecognizer::configured, this, &Writepad::bindRecognizer);
+    m_recognizer = createRecognizer(config->recognizerConfig);
+    connect(m_recognizer, &RecognizerThread::configured, this, &Writepad::bindRecognizer);
     m_recognizer->start(QThread::LowPriority);
     if (m_updater)
         m_updater->setRecognitionConfig(*config);
+    configChanged(*config);
     m_view->setUpdatesEnabled(true);
     m_view->viewport()->update();
 }
 
-// Only the announcement of the current recognizer binds it.
+void Writepad::configChanged(const Config &) {}
+
+RecognizerThread *Writepad::createRecognizer(const RecognizerConfig &config)
+{
+    return new InstantRecognizer(config, this);
+}
+
+InstantRecognizer *Writepad::recognizer() const
+{
+    return qobject_cast<InstantRecognizer *>(m_recognizer);
+}
+
 void Writepad::bindRecognizer(bool ok)
 {
     if (sender() && sender() != m_recognizer)
@@ -162,29 +174,30 @@ void Writepad::bindRecognizer(bool ok)
         emit configStatus(2);
         return;
     }
-    ThreadedRecoEventHandler *handler = m_recognizer ? m_recognizer->handler() : nullptr;
-    if (!handler || m_recognizerBound || !m_updater)
+    if (!m_recognizer || m_recognizerBound || !m_updater || !connectRecognizer())
         return;
-    connect(m_updater, &Updater::updateRecognitionResult, handler,
-            qOverload<RecognitionResult, QRectF, bool>(
-                &ThreadedRecoEventHandler::updateRecognitionResultEvent));
-    const int generation = m_recognizerGeneration;
-    Updater *updater = m_updater;
-    connect(handler, &ThreadedRecoEventHandler::result, updater,
-            [this, updater, generation](const RecognitionResult &result) {
-                if (generation == m_recognizerGeneration)
-                    updater->recoResultEvent(result);
-            });
-    connect(m_updater, &Updater::updaterClearContextEvent, this, &Writepad::stopRecognitionEvent);
     m_recognizerBound = true;
     m_scene->setBlocked(false);
     emit configStatus(1);
+    recognizerBound();
+}
+
+bool Writepad::connectRecognizer()
+{
+    const auto *recognizer = qobject_cast<const ThreadedRecognizer *>(m_recognizer);
+    ThreadedRecoEventHandler *handler = recognizer ? recognizer->handler() : nullptr;
+    if (!handler)
+        return false;
+    connectReading(handler, qOverload<RecognitionResult, QRectF, bool>(
+                                &ThreadedRecoEventHandler::updateRecognitionResultEvent));
+    connect(m_updater, &Updater::updaterClearContextEvent, this, &Writepad::stopRecognitionEvent);
+    return true;
 }
 
 void Writepad::stopRecognitionEvent()
 {
-    if (m_recognizer && m_recognizer->handler())
-        m_recognizer->handler()->abortRecognition();
+    if (m_recognizer)
+        m_recognizer->abortRecognition();
 }
 
 void Writepad::importModelEvent(const RecognitionResult &model)

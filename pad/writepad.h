@@ -2,6 +2,7 @@
 
 #include "lang/writingdirection.h"
 #include "pad/inputwidget.h"
+#include "pad/updater.h"
 
 #include <QActionGroup>
 #include <QBasicTimer>
@@ -11,15 +12,15 @@ class InstantRecognizer;
 class LayeredLayout;
 class MiniKeyboard;
 class QHBoxLayout;
+class RecognizerThread;
 class ScrivelScene;
 class ScrivelView;
 class SvgUIButton;
-class Updater;
 
 // The input widget of the handwriting modes: embeds the writing scene and
-// view, owns the pad controller that a mode creates and the text recognizer
-// of the checked configuration, wires pen strokes to the controller and the
-// controller to the recognizer, and scrolls through long ink with arrows.
+// view, owns the pad controller and the recognizer of the checked configuration
+// that a mode creates, wires pen strokes to the controller and the controller
+// to the recognizer, and scrolls through long ink with arrows.
 class Writepad : public InputWidget
 {
     Q_OBJECT
@@ -49,7 +50,9 @@ public:
     ScrivelScene *scene() const { return m_scene; }
     ScrivelView *view() const { return m_view; }
     Updater *updater() const { return m_updater; }
-    InstantRecognizer *recognizer() const { return m_recognizer; }
+    RecognizerThread *recognizerThread() const { return m_recognizer; }
+    // The recognizer when it is an instant recognizer, as the text modes make it.
+    InstantRecognizer *recognizer() const;
     bool isRecognizerBound() const { return m_recognizerBound; }
     QActionGroup *configs() { return &m_configs; }
     QString lastConfig() const { return m_lastConfig; }
@@ -68,11 +71,14 @@ signals:
     void exportModelToUpdater(const RecognitionResult &model);
 
 public slots:
-    virtual void bindRecognizer(bool ok);
+    // Binds the current recognizer once it announces itself; a replaced one's announcement is
+    // ignored.
+    void bindRecognizer(bool ok);
+    // Replaces the recognizer with one of the checked configuration.
     virtual void setConfig();
     virtual void initializeConnections();
     void screenChanged() override;
-    virtual void stopRecognitionEvent();
+    void stopRecognitionEvent();
     void importModelEvent(const RecognitionResult &model) override;
     void importModelFromUpdaterEvent(const RecognitionResult &model);
     void toggleMiniKeyboard(bool show);
@@ -86,6 +92,34 @@ protected:
     virtual void initializeSpecificConnections() = 0;
     virtual QLayout *buildButtonBar();
     virtual void updateButtonsVisibility();
+    // The mode's recognizer of a configuration, not started: an instant recognizer here.
+    virtual RecognizerThread *createRecognizer(const RecognizerConfig &config);
+    // Connects the controller and the pad to the handler of the recognizer that announced
+    // itself; false when it has none.
+    virtual bool connectRecognizer();
+    // The recognizer is bound and the pad takes writing.
+    virtual void recognizerBound() {}
+    // A configuration was checked and its recognizer started.
+    virtual void configChanged(const Config &config);
+    // The controller asks handler to read its ink through request, and handler's readings
+    // reach the controller while its recognizer is the pad's.
+    template <typename Handler, typename Request>
+    void connectReading(Handler *handler, Request request)
+    {
+        connect(m_updater, &Updater::updateRecognitionResult, handler, request);
+        connectWhileCurrent(handler, &Handler::result, m_updater, &Updater::recoResultEvent);
+    }
+    // Calls slot only while the recognizer the connection is made for is the pad's: queued
+    // signals of a replaced handler still arrive after it is gone.
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void connectWhileCurrent(Sender *sender, Signal signal, Receiver *receiver, Slot slot)
+    {
+        const int generation = m_recognizerGeneration;
+        connect(sender, signal, receiver, [this, generation, receiver, slot](const auto &...args) {
+            if (generation == m_recognizerGeneration)
+                (receiver->*slot)(args...);
+        });
+    }
     void setUpdater(Updater *updater) { m_updater = updater; }
     void setShowArrows(bool on) { m_showArrows = on; }
     bool showArrows() const { return m_showArrows; }
@@ -113,7 +147,7 @@ private:
     ScrivelScene *m_scene;
     ScrivelView *m_view;
     Updater *m_updater = nullptr;
-    InstantRecognizer *m_recognizer = nullptr;
+    RecognizerThread *m_recognizer = nullptr;
     bool m_recognizerBound = false;
     // Results of a recognizer replaced meanwhile carry an older number.
     int m_recognizerGeneration = 0;

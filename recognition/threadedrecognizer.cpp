@@ -7,7 +7,7 @@
 #include <QMutexLocker>
 
 ThreadedRecognizer::ThreadedRecognizer(const RecognizerConfig &config, QObject *parent)
-    : QThread(parent), RecognizerEngine(config)
+    : RecognizerThread(config, parent)
 {
 }
 
@@ -29,6 +29,12 @@ void ThreadedRecognizer::stopThread()
         running->abortRecognition();
     quit();
     wait();
+}
+
+void ThreadedRecognizer::abortRecognition()
+{
+    if (m_handler)
+        m_handler->abortRecognition();
 }
 
 bool ThreadedRecognizer::createHandler()

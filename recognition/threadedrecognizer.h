@@ -1,8 +1,6 @@
 #pragma once
 
-#include "recognition/recognizerengine.h"
-
-#include <QThread>
+#include "recognition/recognizerthread.h"
 
 class ThreadedRecoEventHandler;
 
@@ -10,7 +8,7 @@ class ThreadedRecoEventHandler;
 // announces it with configured(ok) in the owner's thread and serves queued
 // requests until the recognizer is deleted, which ends the loop and joins
 // the thread; the thread deletes its handler on the way out.
-class ThreadedRecognizer : public QThread, public RecognizerEngine
+class ThreadedRecognizer : public RecognizerThread
 {
     Q_OBJECT
 public:
@@ -20,9 +18,7 @@ public:
     // Set in the recognizer thread before configured is emitted; valid
     // until the recognizer is deleted.
     ThreadedRecoEventHandler *handler() const { return m_handler; }
-
-signals:
-    void configured(bool ok);
+    void abortRecognition() override;
 
 protected:
     void run() override;
