@@ -184,18 +184,6 @@ void AppPanelServices::runExitSequence()
     m_app->runExitSequence();
 }
 
-bool AppPanelServices::isFullScreenState() const
-{
-    return m_app->isFullScreenState();
-}
-
-void AppPanelServices::setupInk(bool fullScreen, QWidget *view)
-{
-    m_app->integrator()->setupInk(fullScreen ? IMFIntegrator::FullScreenInk
-                                             : IMFIntegrator::PadInk,
-                                  view);
-}
-
 WindowState AppPanelServices::applicationState() const
 {
     return m_app->currentState();
@@ -224,45 +212,4 @@ QMenu *AppPanelServices::createMenu(QWidget *parent)
 void AppPanelServices::startProcessEventsTimer()
 {
     m_app->startProcessEventsTimer();
-}
-
-void AppPanelServices::showForFullScreenWriting()
-{
-    m_app->showForFullScreenWriting();
-}
-
-QRect AppPanelServices::fullScreenWidgetGeometry() const
-{
-    const QWidget *menu = m_app->floatingMenu();
-    return menu && menu->isVisible() ? menu->frameGeometry() : QRect();
-}
-
-MiniKeyboard *AppPanelServices::floatingKeypad() const
-{
-    return m_app->floatingMiniKeyboard();
-}
-
-void AppPanelServices::mouseIsOnFloatingMenuEvent(const QPointF &point)
-{
-    m_app->fullScreenWriting()->mouseIsOnFloatingMenuEvent(point);
-}
-
-void AppPanelServices::setWidgetTranslation(int index, const QPointF &origin)
-{
-    m_app->fullScreenWriting()->setWidgetTranslation(index, origin);
-}
-
-void AppPanelServices::setTranslation(const QRectF &ink)
-{
-    m_app->fullScreenWriting()->setTranslation(ink);
-}
-
-void AppPanelServices::setFullScreenMinGUIWidgetPos(const QRectF &ink)
-{
-    m_app->fullScreenWriting()->setFullScreenMinGUIWidgetPos(ink);
-}
-
-void AppPanelServices::adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &list)
-{
-    m_app->fullScreenWriting()->adjustMinGUIWidgetPosWhenCandidatesShown(list);
 }

@@ -46,22 +46,12 @@ public:
     bool showKeypad() const override;
     void setShowKeypad(bool shown) override;
     void setExitError(int code, const QString &detail) override;
-    bool isFullScreenState() const override;
-    void setupInk(bool fullScreen, QWidget *view) override;
     WindowState applicationState() const override;
     bool isPanelHiddenState() const override;
     void startProcessEventsTimer() override;
     void storeCursorPos(const QPoint &point) override;
     QMenu *createMenu(QWidget *parent) override;
     void transmitExportedModel(MainFrame *panel, const RecognitionResult &result) override;
-    void showForFullScreenWriting() override;
-    MiniKeyboard *floatingKeypad() const override;
-    QRect fullScreenWidgetGeometry() const override;
-    void setWidgetTranslation(int index, const QPointF &origin) override;
-    void mouseIsOnFloatingMenuEvent(const QPointF &point) override;
-    void setTranslation(const QRectF &ink) override;
-    void setFullScreenMinGUIWidgetPos(const QRectF &ink) override;
-    void adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &list) override;
     void runExitSequence() override;
 
 private:

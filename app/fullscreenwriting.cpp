@@ -384,9 +384,12 @@ void FullScreenWriting::createFullScreenInputWidget(ScrivelScene *scene)
 {
     delete m_fullScreenView;
     int side = int(WritingDirection::LeftToRight);
-    if (auto *pad = qobject_cast<Writepad *>(scene->parent()))
+    PadHost host;
+    if (auto *pad = qobject_cast<Writepad *>(scene->parent())) {
         side = int(pad->direction());
-    auto *view = new ScrivelView(CursiveMode, scene, side);
+        host = pad->host();
+    }
+    auto *view = new ScrivelView(CursiveMode, scene, side, host);
     m_fullScreenView = view;
     view->setObjectName(QStringLiteral("fullScreenView"));
     // The view goes with the pad whose scene it shows.

@@ -1,11 +1,12 @@
 #include "app/program.h"
 
 #include "app/aboutbox.h"
+#include "app/apppadhost.h"
 #include "app/apppanelservices.h"
 #include "app/scrivelapp.h"
 #include "app/windowstatemachine.h"
 #include "calculator/calculatoroutput.h"
-#include "pad/padservices.h"
+#include "pad/padevents.h"
 #include "pad/scrivelview.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
@@ -21,9 +22,42 @@ Program::Program(int &argc, char **argv)
     , m_app(std::make_unique<ScrivelApp>(argc, argv))
 {
     m_app->setIntegrator(new IMFIntegrator(m_app.get(), m_calculator.get()));
+    m_padHost = std::make_unique<AppPadHost>(m_app.get());
+    m_padEvents = new PadEvents(m_app.get());
+    connectPadEvents();
 }
 
 Program::~Program() = default;
+
+PadHost Program::padHost() const
+{
+    PadHost host;
+    host.screen = m_padHost.get();
+    host.fullScreen = m_padHost.get();
+    host.ink = m_padHost.get();
+    host.events = m_padEvents;
+    return host;
+}
+
+void Program::connectPadEvents()
+{
+    ScrivelApp *app = m_app.get();
+    PadEvents *events = m_padEvents;
+    QObject::connect(app, &ScrivelApp::startShowing, events, &PadEvents::startShowing);
+    QObject::connect(app, &ScrivelApp::startShownWindowed, events,
+                     &PadEvents::startShownWindowed);
+    QObject::connect(app, &ScrivelApp::newScreenChanged, events, &PadEvents::newScreenChanged);
+    QObject::connect(app, &ScrivelApp::newStateFromTransparentWithText, events,
+                     &PadEvents::newStateFromTransparentWithText);
+    QObject::connect(app, &ScrivelApp::newStateFromWindowWithText, events,
+                     &PadEvents::newStateFromWindowWithText);
+    QObject::connect(events, &PadEvents::emptyFullScreenWritepadEvent, app,
+                     &ScrivelApp::emptyFullScreenWritepadEvent);
+    QObject::connect(events, &PadEvents::isNotVsdMoveBeforeWritingInApp, app,
+                     &ScrivelApp::isNotVsdMoveBeforeWritingInApp);
+    QObject::connect(events, &PadEvents::layoutTimeLineFinished, app,
+                     &ScrivelApp::layoutTimeLineFinished);
+}
 
 MainFrame *Program::panel() const
 {
@@ -90,7 +124,7 @@ void Program::buildPanel()
     if (app->panelWindow())
         return;
     AppPanelServices::install(app);
-    auto *panel = new MainFrame;
+    auto *panel = new MainFrame(padHost());
     app->setPanelWindow(panel);
     QObject::connect(panel->showAction(), &QAction::triggered, app,
                      &ScrivelApp::trayIconTriggerActivation);
@@ -108,21 +142,6 @@ void Program::buildPanel()
             panel->skin().widget(QStringLiteral("fullScreenButton"))))
         QObject::connect(fullScreen, &QAbstractButton::clicked, app,
                          &ScrivelApp::showFullScreenMode);
-    PadServices *services = PanelServices::instance();
-    QObject::connect(services, &PadServices::emptyFullScreenWritepadEvent, app,
-                     &ScrivelApp::emptyFullScreenWritepadEvent, Qt::UniqueConnection);
-    QObject::connect(services, &PadServices::isNotVsdMoveBeforeWritingInApp, app,
-                     &ScrivelApp::isNotVsdMoveBeforeWritingInApp, Qt::UniqueConnection);
-    QObject::connect(app, &ScrivelApp::startShowing, services, &PadServices::startShowing,
-                     Qt::UniqueConnection);
-    QObject::connect(app, &ScrivelApp::startShownWindowed, services,
-                     &PadServices::startShownWindowed, Qt::UniqueConnection);
-    QObject::connect(app, &ScrivelApp::newStateFromTransparentWithText, services,
-                     &PadServices::newStateFromTransparentWithText, Qt::UniqueConnection);
-    QObject::connect(app, &ScrivelApp::newStateFromWindowWithText, services,
-                     &PadServices::newStateFromWindowWithText, Qt::UniqueConnection);
-    QObject::connect(services, &PadServices::layoutTimeLineFinished, app,
-                     &ScrivelApp::layoutTimeLineFinished, Qt::UniqueConnection);
     panel->setHiddenStateQuery([app] {
         return app->isPanelHiddenState()
                || (app->currentState() == WindowState::FullScreenHidden

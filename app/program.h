@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "pad/padhost.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <memory>
 
+class AppPadHost;
 class CalcOutput;
 class MainFrame;
+class PadEvents;
 class ScrivelApp;
 class WindowStateMachine;
 
@@ -26,6 +29,9 @@ public:
     Program &operator=(const Program &) = delete;
 
     ScrivelApp *application() const { return m_app.get(); }
+    // What the panel's writing pads are handed: the application's answers and its window
+    // states' events.
+    PadHost padHost() const;
     // The panel as built by the last machine; null before one or after tearDown.
     MainFrame *panel() const;
     WindowStateMachine *stateMachine() const;
@@ -46,8 +52,12 @@ public:
 
 private:
     void buildPanel();
+    void connectPadEvents();
 
     // The integrator sends with it: it outlives the application object.
     std::unique_ptr<const CalcOutput> m_calculator;
+    // The pads ask it until the application object has deleted the panel.
+    std::unique_ptr<AppPadHost> m_padHost;
     std::unique_ptr<ScrivelApp> m_app;
+    PadEvents *m_padEvents = nullptr;
 };

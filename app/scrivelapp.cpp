@@ -507,7 +507,7 @@ void ScrivelApp::resetFullScreenInputWidgetView()
     m_fullScreen.coverDesktop();
     if (!isFullScreenState())
         return;
-    emit PanelServices::instance()->newScreenChanged();
+    emit newScreenChanged();
     m_fullScreen.showFullScreenFloatingMenu();
     m_fullScreen.setFloatingMenuNeedsPlacement(true);
     emit newStateFromTransparentWithText(true);

@@ -156,6 +156,8 @@ signals:
     void newStateFromTransparentWithText(bool withText);
     // Leaving the panel for transparent writing with text.
     void newStateFromWindowWithText();
+    // The full-screen view was fitted to a changed screen: the pads fit their ink to it.
+    void newScreenChanged();
     void exitApp();
     void appDialogEvent();
     void trayIconTriggerActivation();

@@ -12,7 +12,7 @@
 #include "modes/cursivetypesetting.h"
 #include "pad/glyphmetrics.h"
 #include "pad/padclock.h"
-#include "pad/padservices.h"
+#include "pad/padscreen.h"
 #include "pad/referencefont.h"
 #include "pad/resultitem.h"
 #include "pad/strokeitem.h"
@@ -76,8 +76,8 @@ QList<Item *> childrenOfType(const QGraphicsItemGroup *group, int type)
 } // namespace
 
 CalculatorUpdater::CalculatorUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                                     Qt::Alignment writingDirection)
-    : Updater(behaviour, scene, writingDirection),
+                                     Qt::Alignment writingDirection, const PadHost &host)
+    : Updater(behaviour, scene, writingDirection, host),
       m_oracle(new CalcOracle(textDirection(), this)),
       m_sceneGuard(scene)
 {
@@ -125,7 +125,7 @@ QList<CalcTypeSetItem *> CalculatorUpdater::typeSetItems() const
 QRectF CalculatorUpdater::visibleRect() const
 {
     const QList<QGraphicsView *> views = scene()->views();
-    const int index = PadServices::instance()->isFullScreenState() && views.size() > 1 ? 1 : 0;
+    const int index = isFullScreen() && views.size() > 1 ? 1 : 0;
     if (views.isEmpty())
         return QRectF();
     const QGraphicsView *view = views.at(index);
@@ -667,10 +667,10 @@ void CalculatorUpdater::showTappedCandidates(const QRectF &rect)
 void CalculatorUpdater::expandToShowExpression()
 {
     const QList<QGraphicsView *> views = scene()->views();
-    if (views.isEmpty() || PadServices::instance()->isFullScreenState())
+    if (views.isEmpty() || isFullScreen())
         return;
     const QGraphicsView *view = views.first();
-    QRect panel = PadServices::instance()->panelGeometry();
+    QRect panel = host().screen->panelGeometry();
     if (panel.isNull())
         panel = view->window()->geometry();
     const QRect area = panel.adjusted(0, 40, 0, -14);
@@ -691,7 +691,7 @@ void CalculatorUpdater::expandToShowExpression()
 
 void CalculatorUpdater::prepareExpandScrivelEvent(float x)
 {
-    if (PadServices::instance()->isFullScreenState() || scene()->views().isEmpty())
+    if (isFullScreen() || scene()->views().isEmpty())
         return;
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
@@ -715,7 +715,7 @@ void CalculatorUpdater::prepareExpandScrivelEvent(float x)
             || item->type() == StyledItem::StrokeItemType)
             shown = shown.united(item->sceneBoundingRect());
     }
-    const QRect desktop = PadServices::instance()->screenRect();
+    const QRect desktop = host().screen->screenRect();
     const bool atEdge = leftward ? x - growth <= desktop.left() : x + growth >= desktop.right();
     const double lineHeight = referenceLineSpacing() * calcScaleRatio(check.model.layout());
     const double below = shown.bottom() + 1.5 * lineHeight - visible.bottom();

@@ -32,7 +32,7 @@ public:
     static constexpr int LayoutFrames = 30;
 
     CalculatorUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                      Qt::Alignment writingDirection);
+                      Qt::Alignment writingDirection, const PadHost &host = PadHost());
     ~CalculatorUpdater() override;
 
     // Ends a pending layout and a running animation at once.

@@ -11,9 +11,10 @@
 #include <QBoxLayout>
 
 CalculatorWritepad::CalculatorWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
-                                       QAction *miniKeyboardAction, QWidget *parent)
+                                       QAction *miniKeyboardAction, const PadHost &host,
+                                       QWidget *parent)
     : Writepad(CalculatorMode, behaviour, style, WritingDirection::LeftToRight,
-               miniKeyboardAction, parent)
+               miniKeyboardAction, host, parent)
 {
     setBaseMinimumWidth(BaseMinimumWidth);
     view()->viewport()->setAutoFillBackground(false);
@@ -31,7 +32,7 @@ CalculatorUpdater *CalculatorWritepad::calculatorUpdater() const
 
 void CalculatorWritepad::initializeSpecificConnections()
 {
-    auto *controller = new CalculatorUpdater(behaviour(), scene(), Qt::AlignLeft);
+    auto *controller = new CalculatorUpdater(behaviour(), scene(), Qt::AlignLeft, host());
     setUpdater(controller);
     connect(controller, &CalculatorUpdater::expandScrivel, this, &InputWidget::expandScrivel);
     connect(scene(), &ScrivelScene::prepareExpandScrivelX, controller,
@@ -95,7 +96,7 @@ void CalculatorWritepad::clearButtonEvent()
 void CalculatorWritepad::showEvent(QShowEvent *event)
 {
     Writepad::showEvent(event);
-    updater()->showCalculatorSampleInk();
+    updater()->showCalculatorSampleInk(keypadWidth());
 }
 
 void CalculatorWritepad::hideEvent(QHideEvent *event)

@@ -17,7 +17,8 @@ public:
     static constexpr int BaseMinimumWidth = 400;
 
     CalculatorWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
-                       QAction *miniKeyboardAction, QWidget *parent = nullptr);
+                       QAction *miniKeyboardAction, const PadHost &host = PadHost(),
+                       QWidget *parent = nullptr);
     ~CalculatorWritepad() override;
 
     void createPadButtons(QLayout *bar, QWidget *panel) override;

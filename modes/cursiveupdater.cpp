@@ -22,9 +22,10 @@
 #include "modes/cursiveviewfit.h"
 #include "modes/cursivewordgroups.h"
 #include "modes/cursivewordlayout.h"
+#include "pad/fullscreensurface.h"
 #include "pad/glyphmetrics.h"
 #include "pad/padclock.h"
-#include "pad/padservices.h"
+#include "pad/padevents.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
 #include "pad/typesetitem.h"
@@ -76,13 +77,13 @@ RecognitionResult keepFrame(RecognitionResult edited, const RecognitionResult &f
 } // namespace
 
 CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                               Qt::Alignment writingDirection)
-    : Updater(behaviour, scene, writingDirection),
+                               Qt::Alignment writingDirection, const PadHost &host)
+    : Updater(behaviour, scene, writingDirection, host),
       m_oracle(new CursiveOracle(textDirection(), this)),
       m_layoutAnimation(new CursiveLayoutAnimation(this)),
       m_caret(std::make_unique<CursiveCaret>(scene)),
       m_guideLines(std::make_unique<CursiveGuideLines>(scene)),
-      m_viewFit(std::make_unique<CursiveViewFit>(scene)),
+      m_viewFit(std::make_unique<CursiveViewFit>(scene, host.screen)),
       m_words(std::make_unique<CursiveWordGroups>(scene, writingDirection, m_layoutAnimation)),
       m_marks(std::make_unique<CursiveMarkGroup>(scene))
 {
@@ -105,25 +106,35 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
             &CursiveUpdater::layoutTimeLineFinishedEvent);
     connect(scene, &ScrivelScene::selectedCandidateUpdate, this,
             &CursiveUpdater::selectedCandidateUpdateEvent);
-    PadServices *services = PadServices::instance();
-    connect(services, &PadServices::newScreenChanged, this,
-            &CursiveUpdater::adaptSceneToScreenChanged);
-    connect(services, &PadServices::newStateFromTransparentWithText, this,
-            &CursiveUpdater::adaptSceneFromFullScreen);
-    connect(services, &PadServices::newStateFromWindowWithText, this,
-            &CursiveUpdater::adaptSceneFromWindow);
-    connect(this, &CursiveUpdater::translationFinished, services, &PadServices::setTranslation);
-    connect(this, &CursiveUpdater::simulationFinished, services,
-            &PadServices::setFullScreenMinGUIWidgetPos);
-    connect(this, &CursiveUpdater::candidateListShown, services,
-            &PadServices::adjustMinGUIWidgetPosWhenCandidatesShown);
     // The list a tap opened is the scene's modal item.
     connect(this, &CursiveUpdater::candidateListRequested, this, [this, scene] {
         if (const QGraphicsItem *list = scene->modalItem())
             fitCandidateList(list->sceneBoundingRect());
     });
-    connect(this, &CursiveUpdater::localLayoutTimeLineFinished, services,
-            &PadServices::layoutTimeLineFinished);
+    connectHost(host);
+}
+
+void CursiveUpdater::connectHost(const PadHost &host)
+{
+    FullScreenSurface *fullScreen = host.fullScreen;
+    connect(this, &CursiveUpdater::translationFinished, this,
+            [fullScreen](const QRectF &ink) { fullScreen->setTranslation(ink); });
+    connect(this, &CursiveUpdater::simulationFinished, this,
+            [fullScreen](const QRectF &ink) { fullScreen->setFullScreenMinGUIWidgetPos(ink); });
+    connect(this, &CursiveUpdater::candidateListShown, this, [fullScreen](const QRectF &list) {
+        fullScreen->adjustMinGUIWidgetPosWhenCandidatesShown(list);
+    });
+    PadEvents *events = host.events;
+    if (!events)
+        return;
+    connect(events, &PadEvents::newScreenChanged, this,
+            &CursiveUpdater::adaptSceneToScreenChanged);
+    connect(events, &PadEvents::newStateFromTransparentWithText, this,
+            &CursiveUpdater::adaptSceneFromFullScreen);
+    connect(events, &PadEvents::newStateFromWindowWithText, this,
+            &CursiveUpdater::adaptSceneFromWindow);
+    connect(this, &CursiveUpdater::localLayoutTimeLineFinished, events,
+            &PadEvents::layoutTimeLineFinished);
 }
 
 CursiveUpdater::~CursiveUpdater()
@@ -353,7 +364,7 @@ void CursiveUpdater::recoResultEvent(const RecognitionResult &wet)
     RecognitionResult model = mergeWetResult(check.model, wet, m_respaceBeforeMerge);
     model.layout() = updateLayoutMetrics(model, previous);
     model.layout() = adaptLayoutToView(model.layout(), m_viewFit->viewSceneRect(),
-                                       PadServices::instance()->isFullScreenState());
+                                       isFullScreen());
     QList<QGraphicsItem *> keepOut;
     for (StrokeItem *item : check.pendingStrokes.mid(check.processedCount))
         keepOut << item;
@@ -483,23 +494,23 @@ void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
         processRequest(&task);
         return;
     }
-    PadServices *services = PadServices::instance();
-    services->setWidgetTranslation(0, QPointF(0, 0));
-    services->setWidgetTranslation(1, QPointF(0, 0));
+    FullScreenSurface *fullScreen = host().fullScreen;
+    fullScreen->setWidgetTranslation(0, QPointF(0, 0));
+    fullScreen->setWidgetTranslation(1, QPointF(0, 0));
     if (imported.root().ink().isEmpty()) {
         UpdaterRequest clear(UpdaterRequestKind::ClearContext);
         processRequest(&clear);
         UpdateIdle task(imported, 1);
         processRequest(&task);
         scene()->clearStrokes(false);
-        if (services->isFullScreenState())
+        if (isFullScreen())
             setBackgroundCursor(ItemStyle::FullScreenCursor);
         return;
     }
     // Text brought back in full screen (undo, redo) is shown there; an emptied pad leaves
     // the full-screen surface to the application, which hides it after a send.
-    if (services->isFullScreenState())
-        services->showForFullScreenWriting();
+    if (isFullScreen())
+        fullScreen->showForFullScreenWriting();
     setBackgroundCursor(ItemStyle::IdleCursor);
     // Every word is typeset, settled and broken into lines of the writing area before the
     // words are placed.
@@ -542,7 +553,7 @@ void CursiveUpdater::adaptSceneFromFullScreen(bool simulationOnly)
     ink.adjust(-100, -100, 1000, 100);
     if (!simulationOnly) {
         const bool left = resultAlignment(check.model) == Qt::AlignLeft;
-        PadServices::instance()->setWidgetTranslation(0, left ? ink.topLeft() : ink.topRight());
+        host().fullScreen->setWidgetTranslation(0, left ? ink.topLeft() : ink.topRight());
     }
     const QRectF onScreen = m_viewFit->screenRect(ink);
     if (simulationOnly)
@@ -559,7 +570,7 @@ void CursiveUpdater::adaptSceneFromWindow()
     fetchModel(AnyState, check);
     const bool right = resultAlignment(check.model) == Qt::AlignRight;
     if (const std::optional<QPointF> origin = m_viewFit->fullScreenOrigin(right))
-        PadServices::instance()->setWidgetTranslation(1, *origin);
+        host().fullScreen->setWidgetTranslation(1, *origin);
     m_guideLines->hide();
 }
 
@@ -568,7 +579,7 @@ void CursiveUpdater::adaptSceneFromWindow()
 void CursiveUpdater::magicButtonEvent(bool on)
 {
     if (QGraphicsRectItem *background = scene()->transparentRectItem()) {
-        const bool full = PadServices::instance()->isFullScreenState();
+        const bool full = isFullScreen();
         background->setCursor(on ? QCursor(Qt::PointingHandCursor)
                                  : scene()->style().cursor(full ? ItemStyle::FullScreenCursor
                                                                 : ItemStyle::IdleCursor));
@@ -657,7 +668,7 @@ int CursiveUpdater::resultAlignment(const RecognitionResult &model) const
 
 void CursiveUpdater::resetGuideLinesXEvent()
 {
-    if (PadServices::instance()->isFullScreenState())
+    if (isFullScreen())
         return;
     CheckTask check(AnyState);
     fetchModel(AnyState, check);
@@ -671,7 +682,7 @@ QGraphicsLineItem *CursiveUpdater::guideLine(int index) const
 
 void CursiveUpdater::updateGuideLines(const RecognitionResult &model)
 {
-    if (PadServices::instance()->isFullScreenState())
+    if (isFullScreen())
         m_guideLines->hide();
     else
         m_guideLines->update(model, resultAlignment(model), m_viewFit->viewSceneRect());

@@ -32,7 +32,7 @@ class CursiveUpdater : public Updater
     Q_OBJECT
 public:
     CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                   Qt::Alignment writingDirection);
+                   Qt::Alignment writingDirection, const PadHost &host = PadHost());
     ~CursiveUpdater() override;
 
     QRectF visibleSceneRect() const override;
@@ -104,6 +104,9 @@ protected:
     void resumeProcessing() override;
 
 private:
+    // Full-screen writing hears where the ink lies; the program's window states drive the
+    // moves between the panel and the full screen.
+    void connectHost(const PadHost &host);
     bool fetchModel(UpdaterStates mask, CheckTask &task);
     void fitCandidateList(const QRectF &list);
     void setBackgroundCursor(ItemStyle::Cursor cursor);

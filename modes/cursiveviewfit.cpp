@@ -2,7 +2,7 @@
 
 #include "modes/cursiveexpansion.h"
 #include "modes/cursivelayout.h"
-#include "pad/padservices.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/styleditem.h"
 
@@ -13,18 +13,6 @@
 
 namespace {
 
-// The panel window's geometry; without a panel, that of the view's top-level window.
-QRect panelRect(const QGraphicsView *view)
-{
-    const QRect panel = PadServices::instance()->panelGeometry();
-    return panel.isNull() ? view->window()->geometry() : panel;
-}
-
-bool isFullScreen()
-{
-    return PadServices::instance()->isFullScreenState();
-}
-
 bool windowShown(const QGraphicsView *view)
 {
     return view->window() && view->window()->isVisible();
@@ -32,15 +20,21 @@ bool windowShown(const QGraphicsView *view)
 
 } // namespace
 
-CursiveViewFit::CursiveViewFit(ScrivelScene *scene)
-    : m_scene(scene)
+CursiveViewFit::CursiveViewFit(ScrivelScene *scene, const PadScreen *screen)
+    : m_scene(scene), m_screen(screen)
 {
+}
+
+QRect CursiveViewFit::panelRect(const QGraphicsView *view) const
+{
+    const QRect panel = m_screen->panelGeometry();
+    return panel.isNull() ? view->window()->geometry() : panel;
 }
 
 QRectF CursiveViewFit::viewSceneRect() const
 {
     const QList<QGraphicsView *> views = m_scene->views();
-    const int index = isFullScreen() ? 1 : 0;
+    const int index = m_screen->isFullScreen() ? 1 : 0;
     if (index >= views.size())
         return QRectF(0, 0, 0, 0);
     const QGraphicsView *view = views.at(index);
@@ -52,8 +46,8 @@ QRectF CursiveViewFit::visibleSceneRect() const
     const QList<QGraphicsView *> views = m_scene->views();
     if (views.isEmpty())
         return QRectF(0, 0, 0, 0);
-    const QRect widget = PadServices::instance()->fullScreenWidgetGeometry();
-    if (isFullScreen() && views.size() > 1 && !widget.isNull()) {
+    const QRect widget = m_screen->floatingMenuGeometry();
+    if (m_screen->isFullScreen() && views.size() > 1 && !widget.isNull()) {
         const QGraphicsView *full = views.at(1);
         const QRect inView(full->mapFromGlobal(widget.topLeft()), widget.size());
         return fullScreenWritingAreaRect(full->mapToScene(inView).boundingRect(),
@@ -66,11 +60,11 @@ QRectF CursiveViewFit::visibleSceneRect() const
 double CursiveViewFit::screenWritingWidth() const
 {
     const QList<QGraphicsView *> views = m_scene->views();
-    const bool full = isFullScreen() && views.size() > 1;
+    const bool full = m_screen->isFullScreen() && views.size() > 1;
     const QGraphicsView *view = full ? views.at(1) : views.constFirst();
     QPoint from, to;
     if (full) {
-        const QRect screen = PadServices::instance()->screenRect();
+        const QRect screen = m_screen->screenRect();
         from = screen.topLeft();
         to = screen.topRight();
     } else {
@@ -84,13 +78,13 @@ double CursiveViewFit::screenWritingWidth() const
 
 bool CursiveViewFit::canGrow() const
 {
-    return !isFullScreen() && !m_scene->views().isEmpty();
+    return !m_screen->isFullScreen() && !m_scene->views().isEmpty();
 }
 
 QPointF CursiveViewFit::screenEdge(bool right) const
 {
     const QGraphicsView *view = m_scene->views().constFirst();
-    const QRect screen = PadServices::instance()->screenRect();
+    const QRect screen = m_screen->screenRect();
     const QPoint corner = right ? screen.topRight() : screen.topLeft();
     return view->mapToScene(view->mapFromGlobal(corner));
 }
@@ -160,7 +154,7 @@ std::optional<QPointF> CursiveViewFit::fullScreenOrigin(bool right) const
     const QGraphicsView *view = views.first();
     QPoint corner = view->viewport()->mapFromGlobal(QPoint(0, 0));
     if (right) {
-        corner = view->viewport()->mapFromGlobal(PadServices::instance()->screenRect().topRight());
+        corner = view->viewport()->mapFromGlobal(m_screen->screenRect().topRight());
         corner.setX(std::max(corner.x(), view->viewport()->rect().right()));
     } else {
         corner.setX(std::min(corner.x(), 0));

@@ -7,16 +7,19 @@
 
 #include <optional>
 
+class PadScreen;
+class QGraphicsView;
 class ScrivelScene;
 
 // Where the cursive pad's scene meets the screen: the rectangles its views show, the growth
 // of the panel that the writing or an open candidate list asks for, and the places the ink
 // keeps when writing moves between the panel and the full screen. The scene's first view is
-// the panel's pad, the second the full-screen view.
+// the panel's pad, the second the full-screen view; the screen answers which one the pen
+// writes on and the rectangles around them.
 class CursiveViewFit
 {
 public:
-    explicit CursiveViewFit(ScrivelScene *scene);
+    CursiveViewFit(ScrivelScene *scene, const PadScreen *screen);
 
     // The viewport of the pad's view in the scene; of the full-screen view in full screen.
     QRectF viewSceneRect() const;
@@ -44,6 +47,9 @@ public:
 
 private:
     QPointF screenEdge(bool right) const;
+    // The panel window's geometry; without a panel, that of the view's top-level window.
+    QRect panelRect(const QGraphicsView *view) const;
 
     ScrivelScene *m_scene;
+    const PadScreen *m_screen;
 };

@@ -20,8 +20,9 @@ constexpr int NoInk = 2;
 
 CursiveWritepad::CursiveWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                                  WritingDirection direction, QAction *miniKeyboardAction,
-                                 QAction *magicAction, QAction *clearAction, QWidget *parent)
-    : Writepad(CursiveMode, behaviour, style, direction, miniKeyboardAction, parent),
+                                 QAction *magicAction, QAction *clearAction,
+                                 const PadHost &host, QWidget *parent)
+    : Writepad(CursiveMode, behaviour, style, direction, miniKeyboardAction, host, parent),
       m_magicAction(magicAction),
       m_clearAction(clearAction)
 {
@@ -47,7 +48,7 @@ CursiveUpdater *CursiveWritepad::cursiveUpdater() const
 void CursiveWritepad::initializeSpecificConnections()
 {
     auto *controller =
-        new CursiveUpdater(behaviour(), scene(), Updater::alignmentFor(direction()));
+        new CursiveUpdater(behaviour(), scene(), Updater::alignmentFor(direction()), host());
     setUpdater(controller);
     connect(controller, &CursiveUpdater::expandScrivel, this, &InputWidget::expandScrivel);
     connect(controller, &Updater::enableMagicAction, this,

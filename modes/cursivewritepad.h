@@ -15,7 +15,8 @@ public:
     // The magic action is checkable; both actions belong to the panel.
     CursiveWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                     WritingDirection direction, QAction *miniKeyboardAction,
-                    QAction *magicAction, QAction *clearAction, QWidget *parent = nullptr);
+                    QAction *magicAction, QAction *clearAction,
+                    const PadHost &host = PadHost(), QWidget *parent = nullptr);
     ~CursiveWritepad() override;
 
     void createPadButtons(QLayout *bar, QWidget *panel) override;

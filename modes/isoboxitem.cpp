@@ -1,7 +1,6 @@
 #include "modes/isoboxitem.h"
 
 #include "model/charclasses.h"
-#include "pad/padservices.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -105,9 +104,7 @@ QFont IsoBoxItem::characterFont(const QFont &base) const
     QFont font = base;
     font.setPixelSize(int(m_rect.height() * 45 / 76));
     if (m_boxMode == 2) {
-        const bool hongKong =
-            PadServices::instance()->currentWritingLocale().territory() == QLocale::HongKong;
-        font.setFamily(hongKong ? QStringLiteral("mingliu_HKSCS-ExtB") : QString());
+        font.setFamily(m_hongKong ? QStringLiteral("mingliu_HKSCS-ExtB") : QString());
         font.setPixelSize(int(m_rect.width() * 4 / 5));
     }
     if (holdsArabic(m_displayText))

@@ -20,6 +20,9 @@ public:
     void setBoxMode(int mode);
     void setTexts(int number, const QString &first, const QString &second);
     void setSegment(const Segment &segment);
+    // A wide box's character takes the Hong Kong font, for writing of Hong Kong.
+    void setHongKong(bool on) { m_hongKong = on; }
+    bool isHongKong() const { return m_hongKong; }
     // The on-screen size of the box's character, from its height in the first view.
     double characterScale() const;
 
@@ -45,6 +48,7 @@ private:
 
     Segment m_segment;
     bool m_hintMode;
+    bool m_hongKong = false;
     QString m_label;
     QString m_displayText;
     QString m_firstText;

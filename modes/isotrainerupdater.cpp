@@ -12,8 +12,8 @@ constexpr int CurrentCharacter = 3;
 } // namespace
 
 IsoTrainerUpdater::IsoTrainerUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                                     Qt::Alignment writingDirection)
-    : IsoUpdater(behaviour, scene, writingDirection)
+                                     Qt::Alignment writingDirection, const PadHost &host)
+    : IsoUpdater(behaviour, scene, writingDirection, host)
 {
     IsoTrainerUpdater::setBehaviour(behaviour);
 }

@@ -13,7 +13,7 @@ public:
     static constexpr int TrainerInactivityDelay = 750;
 
     IsoTrainerUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                      Qt::Alignment writingDirection);
+                      Qt::Alignment writingDirection, const PadHost &host = PadHost());
 
     int spareBoxCount() const override;
 

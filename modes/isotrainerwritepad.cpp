@@ -31,8 +31,8 @@ const char *const IsoTrainerWritepad::Title =
 
 IsoTrainerWritepad::IsoTrainerWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                                        WritingDirection direction, QAction *trainingAction,
-                                       QWidget *parent)
-    : Writepad(IsoTrainerMode, behaviour, style, direction, nullptr, parent),
+                                       const PadHost &host, QWidget *parent)
+    : Writepad(IsoTrainerMode, behaviour, style, direction, nullptr, host, parent),
       m_trainingAction(trainingAction)
 {
     setShowArrows(true);
@@ -55,7 +55,8 @@ void IsoTrainerWritepad::initialize()
 
 void IsoTrainerWritepad::initializeSpecificConnections()
 {
-    setUpdater(new IsoTrainerUpdater(behaviour(), scene(), Updater::alignmentFor(direction())));
+    setUpdater(new IsoTrainerUpdater(behaviour(), scene(), Updater::alignmentFor(direction()),
+                                     host()));
 }
 
 IsoTrainerUpdater *IsoTrainerWritepad::trainerUpdater() const

@@ -27,7 +27,7 @@ public:
     // The training action belongs to the panel; it may be null.
     IsoTrainerWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                        WritingDirection direction, QAction *trainingAction,
-                       QWidget *parent = nullptr);
+                       const PadHost &host = PadHost(), QWidget *parent = nullptr);
     ~IsoTrainerWritepad() override;
 
     void initialize() override;

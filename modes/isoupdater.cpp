@@ -141,8 +141,8 @@ QString commonLookAlikes(QString label)
 } // namespace
 
 IsoUpdater::IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                       Qt::Alignment writingDirection)
-    : Updater(behaviour, scene, writingDirection),
+                       Qt::Alignment writingDirection, const PadHost &host)
+    : Updater(behaviour, scene, writingDirection, host),
       m_oracle(new IsoOracle(textDirection(), behaviour.boxHintMode, this)),
       m_sceneGuard(scene)
 {
@@ -616,12 +616,14 @@ void IsoUpdater::changeBoxesSize(bool isDoubleSize)
 
 IsoBoxItem *IsoUpdater::boxAt(int index)
 {
-    if (index < m_boxes.size())
-        return m_boxes.at(index);
-    auto *box = new IsoBoxItem(scene()->style(), behaviour().boxHintMode, m_boxSizeMode);
-    box->setZValue(0.0);
-    scene()->addItem(box);
-    m_boxes.append(box);
+    IsoBoxItem *box = index < m_boxes.size() ? m_boxes.at(index) : nullptr;
+    if (!box) {
+        box = new IsoBoxItem(scene()->style(), behaviour().boxHintMode, m_boxSizeMode);
+        box->setZValue(0.0);
+        scene()->addItem(box);
+        m_boxes.append(box);
+    }
+    box->setHongKong(territory() == QLocale::HongKong);
     return box;
 }
 

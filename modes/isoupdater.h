@@ -27,7 +27,7 @@ public:
     static constexpr int SpareBoxes = 20;
 
     IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-               Qt::Alignment writingDirection);
+               Qt::Alignment writingDirection, const PadHost &host = PadHost());
     ~IsoUpdater() override;
 
     using Updater::importModelEvent;

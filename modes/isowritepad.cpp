@@ -34,8 +34,8 @@ QString buttonElement(const QAction *action)
 
 IsoWritepad::IsoWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                          WritingDirection direction, QAction *miniKeyboardAction,
-                         QWidget *parent)
-    : Writepad(IsolatedMode, behaviour, style, direction, miniKeyboardAction, parent)
+                         const PadHost &host, QWidget *parent)
+    : Writepad(IsolatedMode, behaviour, style, direction, miniKeyboardAction, host, parent)
 {
     setBaseMinimumWidth(BaseMinimumWidth);
     setShowArrows(true);
@@ -62,7 +62,8 @@ IsoUpdater *IsoWritepad::isoUpdater() const
 
 void IsoWritepad::initializeSpecificConnections()
 {
-    setUpdater(new IsoUpdater(behaviour(), scene(), Updater::alignmentFor(direction())));
+    setUpdater(
+        new IsoUpdater(behaviour(), scene(), Updater::alignmentFor(direction()), host()));
 }
 
 bool IsoWritepad::checkedCanChangeBoxSize() const

@@ -19,7 +19,7 @@ public:
 
     IsoWritepad(const BehaviourSettings &behaviour, const ItemStyle &style,
                 WritingDirection direction, QAction *miniKeyboardAction,
-                QWidget *parent = nullptr);
+                const PadHost &host = PadHost(), QWidget *parent = nullptr);
     ~IsoWritepad() override;
 
     void createPadButtons(QLayout *bar, QWidget *panel) override;

@@ -1,7 +1,8 @@
 #include "pad/demoplayer.h"
 
 #include "model/demonstrationink.h"
-#include "pad/padservices.h"
+#include "pad/fullscreensurface.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
 #include "resources/resourcepaths.h"
@@ -57,7 +58,10 @@ bool isSample(int kind)
 
 } // namespace
 
-DemoPlayer::DemoPlayer(ScrivelScene *scene, QObject *parent) : QObject(parent), m_scene(scene) {}
+DemoPlayer::DemoPlayer(ScrivelScene *scene, const PadHost &host, QObject *parent)
+    : QObject(parent), m_scene(scene), m_host(host)
+{
+}
 
 DemoPlayer::~DemoPlayer()
 {
@@ -146,9 +150,9 @@ void DemoPlayer::startStroke()
     m_stroke->start(points.first());
     m_scene->addItem(m_stroke);
 
-    if (PadServices::instance()->isFullScreenState()) {
+    if (m_host.screen->isFullScreen()) {
         emit fullScreenStart();
-        PadServices::instance()->showForFullScreenWriting();
+        m_host.fullScreen->showForFullScreenWriting();
     }
     if (m_fed)
         emit fedStrokeStarting();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pad/padhost.h"
+
 #include <QBasicTimer>
 #include <QList>
 #include <QObject>
@@ -33,7 +35,8 @@ public:
     static constexpr int SampleMsPerPoint = 15;
     static constexpr int SampleLifeMs = 20000;
 
-    DemoPlayer(ScrivelScene *scene, QObject *parent = nullptr);
+    // A demonstration started in full-screen writing shows the host's full-screen view.
+    DemoPlayer(ScrivelScene *scene, const PadHost &host, QObject *parent = nullptr);
     ~DemoPlayer() override;
 
     // The ink file of a kind over a rectangle: the variant of the edit gestures follows the
@@ -82,6 +85,7 @@ private:
     void dropTimeLine();
 
     ScrivelScene *m_scene;
+    PadHost m_host;
     int m_kind = NoDemo;
     QList<QPolygonF> m_strokes;
     int m_duration = DefaultDuration;

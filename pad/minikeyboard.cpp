@@ -3,7 +3,6 @@
 #include "model/resultbuilding.h"
 #include "model/specialkeys.h"
 #include "pad/minikeyboardbutton.h"
-#include "pad/padservices.h"
 #include "resources/resourcepaths.h"
 #include "windows/winutils.h"
 
@@ -244,7 +243,7 @@ void MiniKeyboard::paintPanel(QPainter &painter) const
     const ItemStyle s = itemStyle();
     QColor left = s.color(ItemStyle::LeftColor);
     QColor right = s.color(ItemStyle::RightColor);
-    if (PadServices::instance()->currentInputMode() == CalculatorMode) {
+    if (m_overCalculator) {
         left.setAlphaF(left.alphaF() / 2);
         right.setAlphaF(right.alphaF() / 2);
     }

@@ -22,6 +22,9 @@ public:
     QObject *modelObject() override { return this; }
     QList<MiniKeyboardButton *> buttons() const { return m_buttons; }
     bool isCompact() const { return m_compact; }
+    // Over the calculator's squared paper the panel behind the keys is drawn at half opacity.
+    void setOverCalculator(bool over) { m_overCalculator = over; }
+    bool isOverCalculator() const { return m_overCalculator; }
     Qt::Alignment separatorAlignment() const { return m_separatorAlign; }
 
     // The text a key sends.
@@ -54,5 +57,6 @@ private:
     QPixmap m_copyIcon;
     QPixmap m_pasteIcon;
     bool m_compact;
+    bool m_overCalculator = false;
     Qt::Alignment m_separatorAlign = Qt::AlignLeft;
 };

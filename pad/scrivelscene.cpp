@@ -1,6 +1,8 @@
 #include "pad/scrivelscene.h"
 
-#include "pad/padservices.h"
+#include "pad/fullscreensurface.h"
+#include "pad/padevents.h"
+#include "pad/padscreen.h"
 #include "pad/strokeitem.h"
 
 #include <QGraphicsRectItem>
@@ -17,16 +19,18 @@ constexpr double ExpandMargin = 50.0;
 
 } // namespace
 
-ScrivelScene::ScrivelScene(const ItemStyle &style, QObject *parent)
-    : QGraphicsScene(parent), m_style(style)
+ScrivelScene::ScrivelScene(const ItemStyle &style, const PadHost &host, QObject *parent)
+    : QGraphicsScene(parent), m_style(style), m_screen(host.screen)
 {
     setItemIndexMethod(NoIndex);
     m_backgroundRect = addRect(sceneRect(), Qt::NoPen, QColor(254, 0, 0, 1));
-    PadServices *services = PadServices::instance();
-    connect(services, &PadServices::startShowing, this, &ScrivelScene::setTransparentRect);
-    connect(services, &PadServices::startShownWindowed, this, &ScrivelScene::setTransparentRect);
-    connect(this, &ScrivelScene::mouseIsOnFloatingMenu, services,
-            &PadServices::mouseIsOnFloatingMenuEvent);
+    if (PadEvents *events = host.events) {
+        connect(events, &PadEvents::startShowing, this, &ScrivelScene::setTransparentRect);
+        connect(events, &PadEvents::startShownWindowed, this, &ScrivelScene::setTransparentRect);
+    }
+    FullScreenSurface *fullScreen = host.fullScreen;
+    connect(this, &ScrivelScene::mouseIsOnFloatingMenu, this,
+            [fullScreen](const QPointF &point) { fullScreen->mouseIsOnFloatingMenuEvent(point); });
 }
 
 ScrivelScene::~ScrivelScene()
@@ -110,7 +114,7 @@ void ScrivelScene::setTransparentRect()
 
 void ScrivelScene::setIdleCursor()
 {
-    m_backgroundRect->setCursor(m_style.cursor(PadServices::instance()->isFullScreenState()
+    m_backgroundRect->setCursor(m_style.cursor(m_screen->isFullScreen()
                                                    ? ItemStyle::FullScreenCursor
                                                    : ItemStyle::IdleCursor));
 }
@@ -222,7 +226,7 @@ void ScrivelScene::handlePress(QGraphicsSceneMouseEvent *event)
 void ScrivelScene::addStrokePoint(const QPointF &point)
 {
     m_currentStroke->addPoint(point);
-    if (PadServices::instance()->isFullScreenState())
+    if (m_screen->isFullScreen())
         emit mouseIsOnFloatingMenu(point);
     const double x = point.x();
     if (x < m_strokeMinX - ExpandMargin || x > m_strokeMaxX + ExpandMargin) {

@@ -2,6 +2,7 @@
 
 #include "model/segment.h"
 #include "pad/itemstyle.h"
+#include "pad/padhost.h"
 
 #include <QEvent>
 #include <QGraphicsScene>
@@ -11,7 +12,9 @@ class QGraphicsSceneMouseEvent;
 class StrokeItem;
 
 // The scene of a writing pad: turns left-button presses, moves and releases
-// into stroke items and hosts the pad's other items.
+// into stroke items and hosts the pad's other items. It follows the program's
+// showing of the pad through its host, and hands full-screen writing the
+// points written there.
 class ScrivelScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -20,7 +23,8 @@ public:
     enum CandidateListInfo { CandidateShown = 0, CandidateChosen = 1, CandidateCleared = 2 };
     Q_ENUM(CandidateListInfo)
 
-    explicit ScrivelScene(const ItemStyle &style, QObject *parent = nullptr);
+    explicit ScrivelScene(const ItemStyle &style, const PadHost &host = PadHost(),
+                          QObject *parent = nullptr);
     ~ScrivelScene() override;
 
     ItemStyle style() const { return m_style; }
@@ -77,6 +81,7 @@ private:
     bool mapFromShownView(const QPoint &global, QPointF &scenePoint) const;
 
     ItemStyle m_style;
+    const PadScreen *m_screen;
     QGraphicsItem *m_modalItem = nullptr;
     StrokeItem *m_currentStroke = nullptr;
     QGraphicsRectItem *m_backgroundRect = nullptr;

@@ -1,6 +1,7 @@
 #include "pad/scrivelview.h"
 
-#include "pad/padservices.h"
+#include "pad/inksetup.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegratorbase.h"
@@ -45,8 +46,9 @@ bool isTabletStrokeEvent(QEvent::Type type)
 
 } // namespace
 
-ScrivelView::ScrivelView(int mode, ScrivelScene *scene, int side, QWidget *parent)
-    : QGraphicsView(scene, parent), m_side(side), m_mode(mode)
+ScrivelView::ScrivelView(int mode, ScrivelScene *scene, int side, const PadHost &host,
+                         QWidget *parent)
+    : QGraphicsView(scene, parent), m_host(host), m_side(side), m_mode(mode)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setTransformationAnchor(NoAnchor);
@@ -120,8 +122,7 @@ void ScrivelView::resizeEvent(QResizeEvent *event)
 
 void ScrivelView::showEvent(QShowEvent *event)
 {
-    PadServices *services = PadServices::instance();
-    services->setupInk(services->isFullScreenState(), this);
+    m_host.ink->setupInk(m_host.screen->isFullScreen(), this);
     QGraphicsView::showEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pad/padhost.h"
+
 #include <QEvent>
 #include <QGraphicsView>
 #include <QPointer>
@@ -10,14 +12,16 @@ class QTabletEvent;
 class ScrivelScene;
 
 // The view of a writing pad: fits the scene by input mode, turns pen events and tablet pen
-// strokes into scene mouse events and drops the mouse events the pen also causes.
+// strokes into scene mouse events and drops the mouse events the pen also causes. Shown, it
+// asks its host for the pen's ink collector of the panel or of full-screen writing.
 class ScrivelView : public QGraphicsView
 {
     Q_OBJECT
 public:
     enum PenState { NoPen = 0, PenPressed = 1, PenReleased = 2, SystemReleaseSeen = 3 };
 
-    ScrivelView(int mode, ScrivelScene *scene, int side, QWidget *parent = nullptr);
+    ScrivelView(int mode, ScrivelScene *scene, int side, const PadHost &host = PadHost(),
+                QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     void setOrigin(double x, double y);
@@ -57,6 +61,7 @@ private:
     // the tip lifts; false for what the mouse handling should see.
     bool takeTabletEvent(QTabletEvent *event);
 
+    PadHost m_host;
     QPointer<IMFIntegratorBase> m_integrator;
     QPointF m_origin;
     int m_side;

@@ -5,7 +5,8 @@
 #include "model/resultbuilding.h"
 #include "model/specialkeys.h"
 #include "pad/demoplayer.h"
-#include "pad/padservices.h"
+#include "pad/padevents.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
@@ -60,15 +61,16 @@ QString keyOfDemo(int kind)
 } // namespace
 
 Updater::Updater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-                 Qt::Alignment writingDirection)
+                 Qt::Alignment writingDirection, const PadHost &host)
     : QObject(scene),
       m_behaviour(behaviour),
       m_scene(scene),
+      m_host(host),
       m_sendTimer(new QTimer(this)),
       m_cursorTimer(new QTimer(this)),
       m_resumeTimer(new QTimer(this)),
       m_writingDirection(writingDirection & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft),
-      m_demo(new DemoPlayer(scene, this)),
+      m_demo(new DemoPlayer(scene, host, this)),
       m_keyGuardTimer(new QTimer(this)),
       m_demoStartTimer(new QTimer(this))
 {
@@ -82,13 +84,16 @@ Updater::Updater(const BehaviourSettings &behaviour, ScrivelScene *scene,
     connect(m_demo, &DemoPlayer::fullScreenStart, this, &Updater::simulateIsNotVsdMove);
     // A scene that goes first has deleted its items, the auxiliary item among them.
     connect(scene, &QObject::destroyed, this, [this] { m_auxItem = nullptr; });
-    PadServices *services = PadServices::instance();
     connect(m_sendTimer, &QTimer::timeout, this, &Updater::sendActionEvent);
     connect(m_resumeTimer, &QTimer::timeout, this, &Updater::resumeTimerEvent);
     connect(m_cursorTimer, &QTimer::timeout, this, &Updater::unsetWritingCursor);
     connect(m_sendTimer, &QTimer::timeout, this, &Updater::emptyFullScreenWritepad);
-    connect(this, &Updater::emptyFullScreenWritepad, services, &PadServices::emptyFullScreenWritepadEvent);
-    connect(this, &Updater::simulateIsNotVsdMove, services, &PadServices::isNotVsdMoveBeforeWritingInApp);
+    if (PadEvents *events = host.events) {
+        connect(this, &Updater::emptyFullScreenWritepad, events,
+                &PadEvents::emptyFullScreenWritepadEvent);
+        connect(this, &Updater::simulateIsNotVsdMove, events,
+                &PadEvents::isNotVsdMoveBeforeWritingInApp);
+    }
 }
 
 // Pending stroke items stay in the scene, which deletes them.
@@ -101,6 +106,11 @@ WritingDirection Updater::textDirection() const
 Qt::Alignment Updater::alignmentFor(WritingDirection direction)
 {
     return direction == WritingDirection::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+bool Updater::isFullScreen() const
+{
+    return m_host.screen->isFullScreen();
 }
 
 Updater::~Updater()
@@ -258,7 +268,7 @@ void Updater::endSampleInk()
     m_demo->endSample();
 }
 
-void Updater::showCalculatorSampleInk()
+void Updater::showCalculatorSampleInk(int keypadWidth)
 {
     CheckTask check(UpdaterState::Idle | UpdaterState::Processing | UpdaterState::Paused);
     if (processRequest(&check) && !check.model.root().ink().isEmpty())
@@ -273,8 +283,7 @@ void Updater::showCalculatorSampleInk()
     // The keypad's width is in pixels of the view. The calculator writes left to right: its
     // keypad stands at the interface's end, on the left of a right-to-left interface.
     const qreal scale = view->transform().m11() > 0 ? view->transform().m11() : 1;
-    const qreal keypad =
-        m_behaviour.showKeypad ? PadServices::instance()->currentKeypadWidth() / scale : 0;
+    const qreal keypad = m_behaviour.showKeypad ? keypadWidth / scale : 0;
     if (QGuiApplication::isRightToLeft())
         r.setLeft(r.left() + keypad);
     else
@@ -339,6 +348,7 @@ void Updater::setRecognitionConfig(const Config &config)
     m_noWordSpacing = config.noWordSpacing;
     m_decimalSeparator = config.recognizerConfig.decimalSeparator;
     m_language = config.language.locale().language();
+    m_territory = config.language.locale().territory();
 }
 
 void Updater::penUpEvent(StrokeItem *item)

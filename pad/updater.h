@@ -4,6 +4,7 @@
 #include "model/recognitionresult.h"
 #include "model/updaterrequest.h"
 #include "pad/behavioursettings.h"
+#include "pad/padhost.h"
 #include "pad/padtimer.h"
 
 #include <QLocale>
@@ -42,9 +43,10 @@ public:
     static constexpr int OracleWatchdogDelay = 4000;
 
     // The writing direction is the pad's text alignment: Qt::AlignLeft for left to right,
-    // Qt::AlignRight for right to left; only its horizontal part counts.
+    // Qt::AlignRight for right to left; only its horizontal part counts. The host's events
+    // hear when automatic sending comes due and when a demonstration writes full-screen.
     Updater(const BehaviourSettings &behaviour, ScrivelScene *scene,
-            Qt::Alignment writingDirection);
+            Qt::Alignment writingDirection, const PadHost &host = PadHost());
     ~Updater() override;
 
     virtual void setBehaviour(const BehaviourSettings &behaviour);
@@ -60,8 +62,9 @@ public:
     // Loads and plays a demonstration ink over rect (DemoPlayer::Kind); an erase over a
     // dictionary word name plays the delete gesture. The auxiliary item goes.
     void loadAnimationInk(int kind, const QRectF &rect, const QString &name);
-    // The calculator's sample ink, dimmed, inside the visible scene until the first writing.
-    void showCalculatorSampleInk();
+    // The calculator's sample ink, dimmed, inside the visible scene until the first writing,
+    // beside the pad's keypad of that width (pixels of the view) when the keypad shows.
+    void showCalculatorSampleInk(int keypadWidth = 0);
     // Stops a running demonstration; a fed stroke reaches penUpEvent, a key takes effect.
     void stopDemo();
     // New input during a demonstration: a key waiting for or playing its demonstration takes
@@ -93,12 +96,16 @@ public:
     const PadTimer &oracleWatchdog() const { return m_oracleWatchdog; }
     BehaviourSettings behaviour() const { return m_behaviour; }
     ScrivelScene *scene() const { return m_scene; }
+    const PadHost &host() const { return m_host; }
+    // The pen writes in full-screen writing, as the host answers.
+    bool isFullScreen() const;
     Qt::Alignment writingDirection() const { return m_writingDirection; }
     WritingDirection textDirection() const;
     static Qt::Alignment alignmentFor(WritingDirection direction);
     bool noWordSpacing() const { return m_noWordSpacing; }
     QString decimalSeparator() const { return m_decimalSeparator; }
     QLocale::Language language() const { return m_language; }
+    QLocale::Territory territory() const { return m_territory; }
 
 signals:
     void updateRecognitionResult(const RecognitionResult &model,
@@ -181,12 +188,14 @@ private:
     Context m_context;
     BehaviourSettings m_behaviour;
     ScrivelScene *m_scene;
+    PadHost m_host;
     QTimer *m_sendTimer;
     QTimer *m_cursorTimer;
     QTimer *m_resumeTimer;
     bool m_noWordSpacing = false;
     QString m_decimalSeparator;
     QLocale::Language m_language = QLocale::AnyLanguage;
+    QLocale::Territory m_territory = QLocale::AnyTerritory;
     Qt::Alignment m_writingDirection;
     int m_sendHoldMask = 0;
     PadTimer m_oracleWatchdog;

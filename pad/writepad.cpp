@@ -1,7 +1,8 @@
 #include "pad/writepad.h"
 
+#include "pad/fullscreensurface.h"
+#include "pad/inksetup.h"
 #include "pad/minikeyboard.h"
-#include "pad/padservices.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
@@ -35,12 +36,14 @@ bool isRightToLeftLocale(const QLocale &locale)
 } // namespace
 
 Writepad::Writepad(InputMode mode, const BehaviourSettings &behaviour, const ItemStyle &style,
-                   WritingDirection direction, QAction *miniKeyboardAction, QWidget *parent)
+                   WritingDirection direction, QAction *miniKeyboardAction, const PadHost &host,
+                   QWidget *parent)
     : InputWidget(mode, behaviour, style, parent),
       m_configs(this),
       m_direction(direction),
-      m_scene(new ScrivelScene(style, this)),
-      m_view(new ScrivelView(int(mode), m_scene, int(direction), this)),
+      m_host(host),
+      m_scene(new ScrivelScene(style, host, this)),
+      m_view(new ScrivelView(int(mode), m_scene, int(direction), host, this)),
       m_miniKeyboardAction(miniKeyboardAction)
 {
     m_configs.setExclusive(true);
@@ -77,12 +80,12 @@ void Writepad::initializeConnections()
     connect(m_scene, &ScrivelScene::penUp, m_updater, &Updater::penUpEvent);
     connect(m_scene, &ScrivelScene::penDown, m_updater, &Updater::penDownEvent);
     connect(&m_configs, &QActionGroup::triggered, this, &Writepad::setConfig);
-    PadServices::instance()->setupInk(false, m_view);
+    m_host.ink->setupInk(false, m_view);
 }
 
 void Writepad::screenChanged()
 {
-    PadServices::instance()->setupInk(false, m_view);
+    m_host.ink->setupInk(false, m_view);
 }
 
 QObject *Writepad::modelObject()
@@ -217,7 +220,7 @@ void Writepad::updateMiniKeyboardVisibility(bool empty)
     if (m_miniKeyboard)
         m_miniKeyboard->setVisible(m_miniKeyboardAction && m_miniKeyboardAction->isChecked()
                                    && empty);
-    MiniKeyboard *floating = PadServices::instance()->floatingKeypad();
+    MiniKeyboard *floating = m_host.fullScreen->floatingKeypad();
     if (empty && floating)
         floating->enableMiniKeyboardButtonsEvent(true);
 }
@@ -233,9 +236,17 @@ void Writepad::hideMiniKeyboardEvent()
 {
     if (m_miniKeyboard && m_miniKeyboard->isVisible())
         m_miniKeyboard->hide();
-    MiniKeyboard *floating = PadServices::instance()->floatingKeypad();
+    MiniKeyboard *floating = m_host.fullScreen->floatingKeypad();
     if (floating && floating != m_miniKeyboard)
         floating->enableMiniKeyboardButtonsEvent(false);
+}
+
+int Writepad::keypadWidth() const
+{
+    // Before the pad's first layout the keypad has no width of its own yet.
+    return m_miniKeyboard && m_miniKeyboard->isVisibleTo(this)
+               ? qMax(m_miniKeyboard->width(), m_miniKeyboard->sizeHint().width())
+               : 0;
 }
 
 void Writepad::attachMiniKeyboard(InputWidget *keyboard)
@@ -359,6 +370,7 @@ void Writepad::addMiniKeyboard(LayeredLayout *layers)
     if (!m_miniKeyboardAction || !m_updater)
         return;
     m_miniKeyboard = new MiniKeyboard(behaviour(), itemStyle(), false, this);
+    m_miniKeyboard->setOverCalculator(inputMode() == CalculatorMode);
     m_miniKeyboard->setContentsMargins(0, 0, 0, 0);
     connect(m_miniKeyboardAction, &QAction::toggled, this, &Writepad::toggleMiniKeyboard);
     connect(m_updater, &Updater::hideMiniKeyboard, this, &Writepad::hideMiniKeyboardEvent);

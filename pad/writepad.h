@@ -2,6 +2,7 @@
 
 #include "lang/writingdirection.h"
 #include "pad/inputwidget.h"
+#include "pad/padhost.h"
 #include "pad/updater.h"
 
 #include <QActionGroup>
@@ -20,7 +21,8 @@ class SvgUIButton;
 // The input widget of the handwriting modes: embeds the writing scene and
 // view, owns the pad controller and the recognizer of the checked configuration
 // that a mode creates, wires pen strokes to the controller and the controller
-// to the recognizer, and scrolls through long ink with arrows.
+// to the recognizer, and scrolls through long ink with arrows. Its host, handed
+// on to the scene, the view and the controller, is the program around it.
 class Writepad : public InputWidget
 {
     Q_OBJECT
@@ -28,7 +30,8 @@ public:
     static constexpr int BaseMinimumWidth = 320;
 
     Writepad(InputMode mode, const BehaviourSettings &behaviour, const ItemStyle &style,
-             WritingDirection direction, QAction *miniKeyboardAction, QWidget *parent = nullptr);
+             WritingDirection direction, QAction *miniKeyboardAction, const PadHost &host,
+             QWidget *parent = nullptr);
     ~Writepad() override;
 
     void initialize() override;
@@ -47,6 +50,7 @@ public:
     static void readLastConfig(QSettings &settings, QVariantMap &map);
     static void saveLastConfig(QSettings &settings, const QVariantMap &map);
 
+    const PadHost &host() const { return m_host; }
     ScrivelScene *scene() const { return m_scene; }
     ScrivelView *view() const { return m_view; }
     Updater *updater() const { return m_updater; }
@@ -58,6 +62,8 @@ public:
     QString lastConfig() const { return m_lastConfig; }
     WritingDirection direction() const { return m_direction; }
     MiniKeyboard *miniKeyboard() const { return m_miniKeyboard; }
+    // The width of the keypad while it shows; 0 otherwise.
+    int keypadWidth() const;
     // Keys of the keyboard go to the pad controller.
     void attachMiniKeyboard(InputWidget *keyboard);
     SvgUIButton *prevButton() const { return m_prevButton; }
@@ -144,6 +150,7 @@ private:
     QActionGroup m_configs;
     QString m_lastConfig;
     const WritingDirection m_direction;
+    const PadHost m_host;
     ScrivelScene *m_scene;
     ScrivelView *m_view;
     Updater *m_updater = nullptr;

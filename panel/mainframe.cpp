@@ -10,7 +10,7 @@
 #include "panel/paneltraining.h"
 #include "panel/panelservices.h"
 #include "panel/prefdialog.h"
-#include "pad/padservices.h"
+#include "pad/padevents.h"
 #include "pad/writepad.h"
 #include "platform/prompt.h"
 #include "recognition/configrepository.h"
@@ -46,8 +46,9 @@ const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight
 
 } // namespace
 
-MainFrame::MainFrame(QWidget *parent)
+MainFrame::MainFrame(const PadHost &pads, QWidget *parent)
     : QWidget(parent)
+    , m_pads(pads)
     , m_skin(std::make_unique<SkinReader>())
     , m_menus(new PanelMenus(this))
     , m_geometry(new PanelGeometry(this))
@@ -272,13 +273,15 @@ InputWidget *MainFrame::createInputWidget(int mode)
     case CursiveMode:
         keypad->setVisible(true);
         widget = new CursiveWritepad(behaviour, style, direction("cursiveLRModeButton"), keypad,
-                                     m_menus->magicAction(), m_menus->clearAction(), this);
+                                     m_menus->magicAction(), m_menus->clearAction(), m_pads,
+                                     this);
         setMinimumSize(320, 170);
         setMaximumHeight(desktop.height());
         break;
     case IsolatedMode:
         keypad->setVisible(true);
-        widget = new IsoWritepad(behaviour, style, direction("isoLRModeButton"), keypad, this);
+        widget = new IsoWritepad(behaviour, style, direction("isoLRModeButton"), keypad, m_pads,
+                                 this);
         setMinimumSize(450, 200);
         setMaximumHeight(800);
         break;
@@ -508,7 +511,8 @@ bool MainFrame::dumpInk(const RecognitionResult &result)
 InputWidget *MainFrame::createCalculatorWritepad(const BehaviourSettings &behaviour,
                                                 const ItemStyle &style)
 {
-    auto *pad = new CalculatorWritepad(behaviour, style, m_menus->keypadAction(), this);
+    auto *pad =
+        new CalculatorWritepad(behaviour, style, m_menus->keypadAction(), m_pads, this);
     // Solved results are sent with the separator the pad shows.
     if (auto *integrator = qobject_cast<IMFIntegrator *>(m_integrator))
         connect(pad, &CalculatorWritepad::decimalSeparatorChanged, integrator,
@@ -531,7 +535,7 @@ InputWidget *MainFrame::createTrainerWritepad(const BehaviourSettings &behaviour
                                              const ItemStyle &style)
 {
     auto *pad = new IsoTrainerWritepad(behaviour, style, writingDirection(),
-                                       m_menus->trainingAction(), this);
+                                       m_menus->trainingAction(), m_pads, this);
     // Queued: leaving training deletes the pad, which must not happen inside its own slot.
     connect(pad, &IsoTrainerWritepad::trainingDone, this,
             qOverload<const QString &>(&MainFrame::cancelTrainingMode), Qt::QueuedConnection);
@@ -711,7 +715,8 @@ void MainFrame::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
 void MainFrame::screenChanged()
 {
     m_geometry->screenChanged();
-    emit PadServices::instance()->newScreenChanged();
+    if (m_pads.events)
+        emit m_pads.events->newScreenChanged();
 }
 
 void MainFrame::moveEvent(QMoveEvent *event)

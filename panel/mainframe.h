@@ -3,6 +3,7 @@
 #include "lang/writingdirection.h"
 #include "model/recognitionresult.h"
 #include "pad/inputwidget.h"
+#include "pad/padhost.h"
 #include "pad/undotype.h"
 #include "panel/panelgeometry.h"
 #include "panel/panelmenus.h"
@@ -41,7 +42,8 @@ class MainFrame : public QWidget
 public:
     static constexpr int StackCapacity = PanelText::StackCapacity;
 
-    explicit MainFrame(QWidget *parent = nullptr);
+    // The writing pads the panel makes are handed `pads`, the program around them.
+    explicit MainFrame(const PadHost &pads = PadHost(), QWidget *parent = nullptr);
     ~MainFrame() override;
 
     // A show first keeps the panel on the work area and fits it to its docking mode (the login
@@ -54,6 +56,7 @@ public:
     QList<RecognitionResult> redoStack() const { return m_text->redoStack(); }
     RecognitionResult currentResult() const { return m_text->current(); }
     InputWidget *inputWidget() const { return m_inputWidget; }
+    const PadHost &padHost() const { return m_pads; }
     QAction *sendAction() const { return m_menus->sendAction(); }
     QAction *keypadAction() const { return m_menus->keypadAction(); }
     QAction *magicAction() const { return m_menus->magicAction(); }
@@ -196,6 +199,7 @@ private:
     SvgUIWidget *skinWidget(const char *name) const;
     void setSkinVisible(const char *name, bool visible) const;
 
+    const PadHost m_pads;
     std::unique_ptr<SkinReader> m_skin;
     bool m_skinLoaded = false;
     PanelMenus *m_menus = nullptr;

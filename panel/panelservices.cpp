@@ -1,8 +1,6 @@
 #include "panel/panelservices.h"
 
 #include "lang/localeprefs.h"
-#include "pad/minikeyboard.h"
-#include "pad/writepad.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
 #include "windows/winutils.h"
@@ -15,7 +13,7 @@ PanelServices *installed = nullptr;
 }
 
 PanelServices::PanelServices(QObject *parent)
-    : PadServices(parent)
+    : QObject(parent)
 {
 }
 
@@ -40,12 +38,7 @@ bool PanelServices::isInstalled()
 
 void PanelServices::setInstance(PanelServices *services)
 {
-    PanelServices *previous = installed;
     installed = services;
-    if (services)
-        PadServices::setInstance(services);
-    else if (previous && PadServices::instance() == previous)
-        PadServices::setInstance(nullptr);
 }
 
 void PanelServices::setPanelWindow(QWidget *panel)
@@ -59,27 +52,6 @@ void PanelServices::recordScreens()
     m_recordedScreen = availableGeometry();
     m_recordedDesktop = desktopGeometry();
     m_recordedScreenGeometry = Desktop::instance()->screenGeometry(0);
-}
-
-QRect PanelServices::panelGeometry() const
-{
-    return m_panel ? m_panel->geometry() : QRect();
-}
-
-QRect PanelServices::screenRect() const
-{
-    return availableGeometry();
-}
-
-int PanelServices::currentKeypadWidth() const
-{
-    const auto *panel = qobject_cast<const MainFrame *>(m_panel.data());
-    const auto *pad = panel ? qobject_cast<const Writepad *>(panel->inputWidget()) : nullptr;
-    const QWidget *keypad = pad ? pad->miniKeyboard() : nullptr;
-    // Before the pad's first layout the keypad has no width of its own yet.
-    return keypad && keypad->isVisibleTo(pad)
-               ? qMax(keypad->width(), keypad->sizeHint().width())
-               : 0;
 }
 
 IMFIntegratorBase *PanelServices::integrator() const

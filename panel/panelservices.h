@@ -2,10 +2,10 @@
 
 #include "pad/behavioursettings.h"
 #include "pad/itemstyle.h"
-#include "pad/padservices.h"
 #include "panel/apppreferences.h"
 #include "windows/windowstate.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -15,6 +15,7 @@
 class IMFIntegratorBase;
 class InputWidget;
 class MainFrame;
+class QWidget;
 class RecognitionResult;
 class QMenu;
 struct LocalePrefs;
@@ -24,9 +25,8 @@ struct LocalePrefs;
 // application installs its own instance before it makes the panel; a test may install this
 // base class, which keeps the values in memory. Asking for the instance while none is
 // installed ends the program: a panel run against nothing would lose what it stores without a
-// word. An installed instance also serves the writing pads (PadServices) with the panel
-// window's geometry and its screen.
-class PanelServices : public PadServices
+// word.
+class PanelServices : public QObject
 {
     Q_OBJECT
 public:
@@ -37,12 +37,9 @@ public:
     static PanelServices *instance();
     static bool isInstalled();
     // The caller keeps ownership; an installed instance unregisters itself when destroyed.
-    // It is installed as the pads' services too; clearing it leaves pads' services that were
-    // installed on their own in place.
     static void setInstance(PanelServices *services);
 
-    // The panel window registers itself; its geometry is the pads' panel geometry. The work
-    // areas are recorded as they are then.
+    // The panel window registers itself. The work areas are recorded as they are then.
     void setPanelWindow(QWidget *panel);
     // The work area of the panel's screen, the union of every screen's work area and the
     // panel's whole screen as last recorded: a change of screen is measured against them.
@@ -50,11 +47,6 @@ public:
     QRect recordedDesktopRect() const { return m_recordedDesktop; }
     QRect recordedScreenGeometry() const { return m_recordedScreenGeometry; }
     void recordScreens();
-    QRect panelGeometry() const override;
-    // The work area of the panel's screen.
-    QRect screenRect() const override;
-    // The width of the hosted pad's keypad while it shows; 0 otherwise.
-    int currentKeypadWidth() const override;
 
     virtual IMFIntegratorBase *integrator() const;
     virtual void setIntegrator(IMFIntegratorBase *integrator);

@@ -1,6 +1,6 @@
 #include "panel/quickaccessicon.h"
 
-#include "pad/padservices.h"
+#include "pad/padevents.h"
 #include "pad/scrivelscene.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
@@ -178,8 +178,8 @@ void QuickAccessIcon::buildStateMachine()
             connect(back, &QSignalTransition::triggered, m_integrator,
                     qOverload<>(&IMFIntegrator::writeHookMode));
     }
-    shownMouseDown->addTransition(PadServices::instance(), &PadServices::startShowing,
-                                  noMouseMonitoring);
+    if (PadEvents *events = m_panel ? m_panel->padHost().events : nullptr)
+        shownMouseDown->addTransition(events, &PadEvents::startShowing, noMouseMonitoring);
     if (!m_integrator)
         return;
     auto *follow = new QSignalTransition(m_integrator.data(), &IMFIntegratorBase::mouseMove,

@@ -7,9 +7,11 @@
 #include "modes/cursivescreenfit.h"
 #include "modes/cursiveupdater.h"
 #include "modes/cursivewordlayout.h"
+#include "pad/fullscreensurface.h"
 #include "pad/glyphmetrics.h"
 #include "pad/padclock.h"
-#include "pad/padservices.h"
+#include "pad/padevents.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/animationeraserect.h"
 #include "pad/strokeitem.h"
@@ -72,12 +74,18 @@ QStringList labelsOf(const RecognitionResult &r)
 
 } // namespace
 
-// Pad services of a panel window with a given geometry.
-class PanelGeometryServices : public PadServices
+// The screen of a panel window with a given geometry.
+class PanelScreen : public PadScreen
 {
 public:
     QRect panel;
     QRect panelGeometry() const override { return panel; }
+};
+
+// Full-screen writing, recording the views' translations.
+class Translations : public FullScreenSurface
+{
+public:
     void setWidgetTranslation(int index, const QPointF &origin) override
     {
         translations.append({index, origin});
@@ -112,18 +120,23 @@ private:
     ScrivelScene *m_scene = nullptr;
     CursiveUpdater *m_controller = nullptr;
     AlternativesRecognizer *m_recognizer = nullptr;
-    PanelGeometryServices m_services;
+    PanelScreen m_screen;
+    Translations m_fullScreen;
+    PadEvents m_events;
 };
 
 void TestCursiveTextRoad::init()
 {
     PadClock::freeze(QTime(10, 0));
-    m_services.panel = QRect();
-    m_services.translations.clear();
-    PadServices::setInstance(&m_services);
-    m_scene = new ScrivelScene(ItemStyle());
+    m_screen.panel = QRect();
+    m_fullScreen.translations.clear();
+    PadHost host;
+    host.screen = &m_screen;
+    host.fullScreen = &m_fullScreen;
+    host.events = &m_events;
+    m_scene = new ScrivelScene(ItemStyle(), host);
     m_scene->setSceneRect(0, 0, 3000, 1000);
-    m_controller = new CursiveUpdater(BehaviourSettings(), m_scene, Qt::AlignLeft);
+    m_controller = new CursiveUpdater(BehaviourSettings(), m_scene, Qt::AlignLeft, host);
     m_recognizer = new AlternativesRecognizer(m_controller, {"hello", "world"});
 }
 
@@ -132,7 +145,6 @@ void TestCursiveTextRoad::cleanup()
     delete m_recognizer;
     delete m_controller;
     delete m_scene;
-    PadServices::setInstance(nullptr);
     PadClock::thaw();
 }
 
@@ -224,9 +236,9 @@ void TestCursiveTextRoad::screenChangeRefitsToThePanel()
     const double s = layoutScale(written.layout());
     const double x0 = written.root().ink().boundingRect().left();
     const int writingWidth = qCeil(x0 + s * measureText(fits).width());
-    m_services.panel = QRect(0, 0, writingWidth + 14 + 60 + 1, 300);
+    m_screen.panel = QRect(0, 0, writingWidth + 14 + 60 + 1, 300);
 
-    emit m_services.newScreenChanged();
+    emit m_events.newScreenChanged();
     const RecognitionResult fitted = m_controller->model();
     QCOMPARE(labelsOf(fitted), labels);
     QCOMPARE(fitted.cachedInk(SettledInk), fitted.root().ink());
@@ -338,10 +350,10 @@ void TestCursiveTextRoad::importResetsBothTranslations()
     QFETCH(bool, withText);
     const RecognitionResult written = writeHelloWorld();
     m_scene->transparentRectItem()->setCursor(Qt::CrossCursor);
-    m_services.translations.clear();
+    m_fullScreen.translations.clear();
     m_controller->importModelEvent(withText ? written : RecognitionResult());
     const QList<QPair<int, QPointF>> reset{{0, QPointF(0, 0)}, {1, QPointF(0, 0)}};
-    QCOMPARE(m_services.translations, reset);
+    QCOMPARE(m_fullScreen.translations, reset);
     const Qt::CursorShape shape = m_scene->transparentRectItem()->cursor().shape();
     QCOMPARE(shape == Qt::CrossCursor, !withText);
 }

@@ -402,7 +402,7 @@ void TestTrainingPad::instructionShowsWhole()
     QWidget panel;
     panel.resize(width, 250);
     IsoTrainerWritepad pad(BehaviourSettings(), ItemStyle(), WritingDirection::LeftToRight,
-                           nullptr, &panel);
+                           nullptr, PadHost(), &panel);
     pad.initialize();
     pad.readyToWrite(4, 5, RecognitionResult());
     pad.setGeometry(panel.rect());

@@ -3,6 +3,7 @@
 #include "pad/minikeyboardbutton.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void copyPasteKeysFollowEnableCopyPaste();
     void releasedKeyFlashesFor200ms();
     void faceColourByState();
+    void panelBehindTheKeysFadesOverTheCalculator();
 };
 
 void TestMiniKeyboard::initTestCase()
@@ -230,6 +232,24 @@ void TestMiniKeyboard::faceColourByState()
     QCOMPARE(button.faceColor(), face);
     button.setEnabled(false);
     QCOMPARE(button.faceColor(), style.color(ItemStyle::KeyColor));
+}
+
+// The keys' own panel, drawn without the keys and without a window background, is half as
+// opaque over the calculator's squared paper.
+void TestMiniKeyboard::panelBehindTheKeysFadesOverTheCalculator()
+{
+    auto panelAlpha = [](bool overCalculator) {
+        MiniKeyboard keyboard(BehaviourSettings(), ItemStyle(), false);
+        keyboard.setOverCalculator(overCalculator);
+        keyboard.resize(300, 80);
+        QImage image(keyboard.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        keyboard.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return qAlpha(image.pixel(150, 40));
+    };
+    const int plain = panelAlpha(false);
+    QVERIFY(plain > 0);
+    QVERIFY(qAbs(panelAlpha(true) - plain / 2) <= 1);
 }
 
 QTEST_MAIN(TestMiniKeyboard)

@@ -1,4 +1,6 @@
-#include "pad/padservices.h"
+#include "pad/fullscreensurface.h"
+#include "pad/padevents.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
 
@@ -83,11 +85,17 @@ public:
     }
 };
 
-// The application in its full-screen state, recording the relayed points.
-class FullScreenServices : public PadServices
+// The program in its full-screen state.
+class FullScreen : public PadScreen
 {
 public:
-    bool isFullScreenState() const override { return true; }
+    bool isFullScreen() const override { return true; }
+};
+
+// Full-screen writing, recording the relayed points.
+class RelayedPoints : public FullScreenSurface
+{
+public:
     void mouseIsOnFloatingMenuEvent(const QPointF &point) override { points.append(point); }
     QList<QPointF> points;
 };
@@ -267,22 +275,25 @@ void TestScrivelScene::destructionWithModalItem()
 
 void TestScrivelScene::followsTheApplication()
 {
-    FullScreenServices services;
-    PadServices::setInstance(&services);
-    ScrivelScene scene{ItemStyle()};
+    FullScreen screen;
+    RelayedPoints fullScreen;
+    PadEvents events;
+    PadHost host;
+    host.screen = &screen;
+    host.fullScreen = &fullScreen;
+    host.events = &events;
+    ScrivelScene scene(ItemStyle(), host);
     StrokeSink sink(&scene);
     scene.addRect(-50, -20, 300, 100);
-    emit services.startShowing();
+    emit events.startShowing();
     QCOMPARE(scene.transparentRectItem()->rect(), scene.sceneRect());
     scene.removeRect();
     QCOMPARE(scene.transparentRectItem()->rect(), QRectF(0, 0, 0, 0));
-    emit services.startShownWindowed();
+    emit events.startShownWindowed();
     QCOMPARE(scene.transparentRectItem()->rect(), scene.sceneRect());
 
     drag(scene, {{0, 0}, {5, 5}, {9, 9}, {12, 12}});
-    QCOMPARE(services.points, (QList<QPointF>{{5, 5}, {9, 9}}));
-    PadServices::setInstance(nullptr);
-    QVERIFY(PadServices::instance() != &services);
+    QCOMPARE(fullScreen.points, (QList<QPointF>{{5, 5}, {9, 9}}));
 }
 
 QTEST_MAIN(TestScrivelScene)

@@ -1,6 +1,6 @@
+#include "pad/fullscreensurface.h"
 #include "pad/minikeyboard.h"
 #include "pad/minikeyboardbutton.h"
-#include "pad/padservices.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/updater.h"
@@ -43,9 +43,9 @@ protected:
 class BoxPad : public Writepad
 {
 public:
-    explicit BoxPad(bool arrows, QAction *keypad = nullptr)
+    explicit BoxPad(bool arrows, QAction *keypad = nullptr, const PadHost &host = PadHost())
         : Writepad(IsolatedMode, BehaviourSettings(), ItemStyle(), WritingDirection::LeftToRight,
-                   keypad)
+                   keypad, host)
     {
         setShowArrows(arrows);
     }
@@ -53,12 +53,12 @@ public:
 protected:
     void initializeSpecificConnections() override
     {
-        setUpdater(new BoxController(behaviour(), scene(), Qt::AlignLeft));
+        setUpdater(new BoxController(behaviour(), scene(), Qt::AlignLeft, host()));
     }
 };
 
-// The application's services with the floating menu's keypad.
-class KeypadServices : public PadServices
+// Full-screen writing with the floating menu's keypad.
+class FloatingKeypad : public FullScreenSurface
 {
 public:
     MiniKeyboard *keypad = nullptr;
@@ -262,11 +262,12 @@ void TestWritepad::keypadSide()
 
 void TestWritepad::floatingKeypadWaitsWhileInkIsWritten()
 {
-    KeypadServices services;
-    PadServices::setInstance(&services);
+    FloatingKeypad fullScreen;
+    PadHost host;
+    host.fullScreen = &fullScreen;
     MiniKeyboard floating(BehaviourSettings(), ItemStyle(), true);
     floating.show();
-    services.keypad = &floating;
+    fullScreen.keypad = &floating;
     auto enabledKeys = [&floating] {
         int n = 0;
         for (const MiniKeyboardButton *button : floating.buttons())
@@ -276,7 +277,7 @@ void TestWritepad::floatingKeypadWaitsWhileInkIsWritten()
     const int all = int(floating.buttons().size());
     QAction keypad("keypad");
     keypad.setCheckable(true);
-    BoxPad pad(false, &keypad);
+    BoxPad pad(false, &keypad, host);
     pad.initialize();
     pad.show();
 
@@ -290,7 +291,6 @@ void TestWritepad::floatingKeypadWaitsWhileInkIsWritten()
     QCOMPARE(enabledKeys(), 0);
     pad.importModelEvent(RecognitionResult());
     QCOMPARE(enabledKeys(), all);
-    PadServices::setInstance(nullptr);
 }
 
 QTEST_MAIN(TestWritepad)

@@ -58,7 +58,7 @@ class PlainPad : public Writepad
 public:
     explicit PlainPad(QAction *keypad)
         : Writepad(CursiveMode, BehaviourSettings(), ItemStyle(), WritingDirection::LeftToRight,
-                   keypad)
+                   keypad, PadHost())
     {
     }
 

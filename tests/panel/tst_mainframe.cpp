@@ -1,6 +1,9 @@
 #include "panelfixture.h"
 
-#include "pad/padservices.h"
+#include "pad/minikeyboard.h"
+#include "pad/padevents.h"
+#include "pad/padscreen.h"
+#include "pad/writepad.h"
 #include "panel/mainframe.h"
 #include "panel/panelservices.h"
 #include "skin/skinreader.h"
@@ -39,7 +42,9 @@ private slots:
     void sendActionAsksTheWidgetToFinish();
     void trainingResultsStayOffTheStacks();
     void widgetChangeKeepsTheText();
-    void servesThePadsWithItsGeometryAndScreenChanges();
+    void handsItsPadsTheHostAndScreenChanges();
+    void padKeypadFadesOnlyOverTheCalculator_data();
+    void padKeypadFadesOnlyOverTheCalculator();
     void leavingButtonsEndTheEditionWizard_data();
     void leavingButtonsEndTheEditionWizard();
 
@@ -214,25 +219,58 @@ void TestMainFrame::widgetChangeKeepsTheText()
     QCOMPARE(textsOf(frame->undoStack()), QStringList({"", "hello"}));
 }
 
-// The installed panel services answer the pads: the panel's geometry, its screen's work
-// area, and a screen change once the panel has fitted itself to it.
-void TestMainFrame::servesThePadsWithItsGeometryAndScreenChanges()
+// The pads the panel makes are handed the panel's host, and hear of a screen change once the
+// panel has fitted itself to it.
+void TestMainFrame::handsItsPadsTheHostAndScreenChanges()
 {
-    QCOMPARE(PadServices::instance(), &services);
+    PadScreen screen;
+    PadEvents events;
+    PadHost host;
+    host.screen = &screen;
+    host.events = &events;
+    delete frame;
+    services.lastMode = CursiveMode;
+    frame = new MainFrame(host);
+    services.lastMode = 0;
+    const auto *pad = qobject_cast<const Writepad *>(frame->inputWidget());
+    QVERIFY(pad);
+    QCOMPARE(pad->host().screen, &screen);
+    QCOMPARE(pad->host().events, &events);
+
     frame->setGeometry(120, 80, 640, 260);
-    QCOMPARE(PadServices::instance()->panelGeometry(), frame->geometry());
-    QCOMPARE(PadServices::instance()->screenRect(), services.availableGeometry());
-    QSignalSpy changed(PadServices::instance(), &PadServices::newScreenChanged);
+    QSignalSpy changed(&events, &PadEvents::newScreenChanged);
     QRect fitted;
-    connect(PadServices::instance(), &PadServices::newScreenChanged, this,
-            [&] { fitted = PadServices::instance()->panelGeometry(); });
+    connect(&events, &PadEvents::newScreenChanged, this, [&] { fitted = frame->geometry(); });
     emit integrator.workAreaResized();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(fitted, frame->geometry());
-
+    // The pads go before the host they were handed.
     delete frame;
     frame = nullptr;
-    QVERIFY(PadServices::instance()->panelGeometry().isNull());
+}
+
+void TestMainFrame::padKeypadFadesOnlyOverTheCalculator_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("faded");
+    QTest::newRow("cursive") << int(CursiveMode) << false;
+    QTest::newRow("boxed") << int(IsolatedMode) << false;
+    QTest::newRow("calculator") << int(CalculatorMode) << true;
+}
+
+void TestMainFrame::padKeypadFadesOnlyOverTheCalculator()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, faded);
+    delete frame;
+    services.lastMode = mode;
+    frame = new MainFrame;
+    services.lastMode = 0;
+    const auto *pad = qobject_cast<const Writepad *>(frame->inputWidget());
+    QVERIFY(pad);
+    QCOMPARE(int(pad->inputMode()), mode);
+    QVERIFY(pad->miniKeyboard());
+    QCOMPARE(pad->miniKeyboard()->isOverCalculator(), faded);
 }
 
 void TestMainFrame::leavingButtonsEndTheEditionWizard_data()

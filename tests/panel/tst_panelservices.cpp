@@ -8,9 +8,7 @@ class TestPanelServices : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void installingServesThePadsToo();
-    void clearingKeepsSeparatePadServices();
-    void clearingRemovesItselfFromThePads();
+    void installedUntilCleared();
     void askingWithoutServicesEndsTheProgram();
 
 private:
@@ -20,38 +18,15 @@ private:
 void TestPanelServices::cleanup()
 {
     PanelServices::setInstance(nullptr);
-    PadServices::setInstance(nullptr);
 }
 
-void TestPanelServices::installingServesThePadsToo()
+void TestPanelServices::installedUntilCleared()
 {
     PanelServices services;
     PanelServices::setInstance(&services);
+    QVERIFY(PanelServices::isInstalled());
     QCOMPARE(PanelServices::instance(), &services);
-    QCOMPARE(PadServices::instance(), &services);
-}
-
-void TestPanelServices::clearingKeepsSeparatePadServices()
-{
-    PanelServices panel;
-    PadServices pads;
-    PanelServices::setInstance(&panel);
-    PadServices::setInstance(&pads);
     PanelServices::setInstance(nullptr);
-    QVERIFY(!PanelServices::isInstalled());
-    QCOMPARE(PadServices::instance(), &pads);
-
-    PanelServices::setInstance(nullptr);
-    QCOMPARE(PadServices::instance(), &pads);
-}
-
-void TestPanelServices::clearingRemovesItselfFromThePads()
-{
-    PadServices *fallback = PadServices::instance();
-    PanelServices services;
-    PanelServices::setInstance(&services);
-    PanelServices::setInstance(nullptr);
-    QCOMPARE(PadServices::instance(), fallback);
     QVERIFY(!PanelServices::isInstalled());
 }
 

@@ -1,0 +1,5 @@
+#include "pad/inksetup.h"
+
+InkSetup::~InkSetup() = default;
+
+void InkSetup::setupInk(bool, QWidget *) {}
