@@ -36,8 +36,8 @@ QLabel *centredLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent)
-    : ScrivelDialog(parent)
+AboutBox::AboutBox(PanelServices *services, QWidget *parent)
+    : ScrivelDialog(services, parent)
 {
     removeHelpButton(this);
     setWindowTitle(tr("About"));

@@ -5,12 +5,13 @@
 class QLabel;
 
 // The about box: the splash picture with the version and the address where updates are found.
+// It is placed and announced through services, when it has them.
 class AboutBox final : public ScrivelDialog
 {
     Q_OBJECT
 
 public:
-    explicit AboutBox(QWidget *parent = nullptr);
+    explicit AboutBox(PanelServices *services, QWidget *parent = nullptr);
 
     QString linksText() const;
 

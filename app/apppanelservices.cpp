@@ -6,16 +6,9 @@
 #include "windows/imfintegrator.h"
 
 AppPanelServices::AppPanelServices(ScrivelApp *app)
-    : PanelServices(app)
-    , m_app(app)
+    : m_app(app)
 {
     setIntegrator(app->integrator());
-}
-
-void AppPanelServices::install(ScrivelApp *app)
-{
-    if (!app->findChild<AppPanelServices *>(QString(), Qt::FindDirectChildrenOnly))
-        PanelServices::setInstance(new AppPanelServices(app));
 }
 
 template<typename Change>

@@ -13,9 +13,6 @@ class AppPanelServices final : public PanelServices
 public:
     explicit AppPanelServices(ScrivelApp *app);
 
-    // Installs one instance owned by the application (once).
-    static void install(ScrivelApp *app);
-
     void loadSettings(LocalePrefs *languages, int *lastMode) override;
     void saveSettings() override;
     void loadInputWidgetSettings(InputWidget *widget) override;

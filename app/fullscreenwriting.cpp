@@ -5,7 +5,6 @@
 #include "pad/scrivelview.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
-#include "panel/panelservices.h"
 #include "platform/programdisplay.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegrator.h"
@@ -322,7 +321,7 @@ QPoint FullScreenWriting::floatingMenuPlace() const
     const QPoint stored = m_preferences->floatingMenuPosition;
     if (!stored.isNull())
         return stored;
-    const QRect area = PanelServices::instance()->availableGeometry();
+    const QRect area = workArea();
     return QPoint(area.x() + area.width() - 10 - m_floatingMenu->width(),
                   area.y() + area.height() - 10 - m_floatingMenu->height());
 }
@@ -366,7 +365,7 @@ QRect FullScreenWriting::maximizedRect() const
 {
     if (m_preferences->maximizedSize.isValid())
         return QRect(m_preferences->maximizedPosition, m_preferences->maximizedSize);
-    return PanelServices::instance()->desktopGeometry().adjusted(-5, -5, 5, 5);
+    return desktopWorkArea().adjusted(-5, -5, 5, 5);
 }
 
 ScrivelView *FullScreenWriting::ensureFullScreenInputWidget()
@@ -525,7 +524,7 @@ void FullScreenWriting::updateInkShape()
 
 void FullScreenWriting::coverDesktop()
 {
-    const QRect desktop = PanelServices::instance()->desktopGeometry();
+    const QRect desktop = desktopWorkArea();
     if (desktop.isValid()) {
         m_preferences->maximizedSize = desktop.size() + QSize(10, 10);
         m_preferences->maximizedPosition = desktop.topLeft() - QPoint(5, 5);
@@ -579,7 +578,7 @@ void FullScreenWriting::mouseIsOnFloatingMenuEvent(const QPointF &point)
 QPoint FullScreenWriting::adjustGlobalFloatingMenuPosition(const QRectF &rect,
                                                            const QPoint &point) const
 {
-    const QRect area = PanelServices::instance()->availableGeometry();
+    const QRect area = workArea();
     const QSize size = m_floatingMenu ? m_floatingMenu->size() : QSize();
     QPoint place = point;
     if (place.y() > area.bottom() + 1 - size.height())
@@ -612,7 +611,7 @@ void FullScreenWriting::setTranslation(const QRectF &rect)
                                 panel->minimumHeight());
     const int width = std::max(int(rect.width()) + margins.left() + margins.right(),
                                panel->minimumWidth());
-    const QRect area = PanelServices::instance()->availableGeometry();
+    const QRect area = workArea();
     position.setX(std::max(std::min(position.x(), area.right() + 1 - width), area.left()));
     position.setY(std::max(std::min(position.y(), area.bottom() + 1 - height), area.top()));
     m_preferences->windowedPosition = position;

@@ -2,7 +2,6 @@
 
 #include "app/scrivelapp.h"
 #include "panel/mainframe.h"
-#include "panel/panelservices.h"
 #include "windows/winutils.h"
 
 #include <QBitmap>
@@ -74,7 +73,7 @@ bool PanelSlider::slidesLeft() const
 
 int PanelSlider::slidX(bool fully) const
 {
-    const QRect desktop = PanelServices::instance()->desktopGeometry();
+    const QRect desktop = desktopWorkArea();
     const int visible = fully ? 25 : 50;
     return slidesLeft() ? desktop.left() - m_sliderButton->width() + visible
                         : desktop.right() - visible;
@@ -113,7 +112,7 @@ void PanelSlider::fullSliding()
     stopSliding();
     m_slideTarget = QPoint(slidX(true), m_sliderButton->y());
     if (m_app->preferences().behaviour.dockingMode) {
-        const QRect available = PanelServices::instance()->availableGeometry();
+        const QRect available = workArea();
         m_slideTarget.setY(available.bottom() - m_sliderButton->height());
     }
     m_slideTargetState = WindowState::ShownFullySlid;
@@ -127,7 +126,7 @@ void PanelSlider::fullySlide()
         return;
     if (!m_sliderButton->mask().isEmpty())
         updateSliderPicture();
-    const QRect desktop = PanelServices::instance()->desktopGeometry();
+    const QRect desktop = desktopWorkArea();
     const int x = slidesLeft() ? desktop.left() + 25 - (m_sliderButton->width() - 1)
                                : desktop.right() - 25;
     m_sliderButton->move(x, m_sliderButton->y());
@@ -154,7 +153,7 @@ void PanelSlider::semiSlideFromFullSlide()
 void PanelSlider::slideOut(QRect rect)
 {
     rect.moveTop(m_sliderButton->y());
-    const QRect desktop = PanelServices::instance()->desktopGeometry();
+    const QRect desktop = desktopWorkArea();
     if (slidesLeft())
         rect.moveRight(desktop.left() + 25);
     else

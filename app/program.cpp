@@ -22,12 +22,18 @@ Program::Program(int &argc, char **argv)
     , m_app(std::make_unique<ScrivelApp>(argc, argv))
 {
     m_app->setIntegrator(new IMFIntegrator(m_app.get(), m_calculator.get()));
+    m_services = std::make_unique<AppPanelServices>(m_app.get());
     m_padHost = std::make_unique<AppPadHost>(m_app.get());
     m_padEvents = new PadEvents(m_app.get());
     connectPadEvents();
 }
 
 Program::~Program() = default;
+
+PanelServices *Program::panelServices() const
+{
+    return m_services.get();
+}
 
 PadHost Program::padHost() const
 {
@@ -74,7 +80,7 @@ WindowStateMachine *Program::buildStateMachine(const QList<CommandLineOption> &o
     delete m_app->stateMachine();
     ScrivelApp *app = m_app.get();
     buildPanel();
-    PanelServices::instance()->recordScreens();
+    m_services->recordScreens();
     app->createTrayIcon();
     app->fullScreenWriting()->createFloatingMenuBar();
     app->slider()->createSliderButton();
@@ -123,8 +129,7 @@ void Program::buildPanel()
     ScrivelApp *app = m_app.get();
     if (app->panelWindow())
         return;
-    AppPanelServices::install(app);
-    auto *panel = new MainFrame(padHost());
+    auto *panel = new MainFrame(m_services.get(), padHost());
     app->setPanelWindow(panel);
     QObject::connect(panel->showAction(), &QAction::triggered, app,
                      &ScrivelApp::trayIconTriggerActivation);
@@ -132,8 +137,8 @@ void Program::buildPanel()
         panel->keypadAction()->setChecked(shown);
         panel->toggleMiniKeyboardActEvent(shown);
     });
-    QObject::connect(panel, &MainFrame::aboutRequested, app, [panel] {
-        AboutBox box(panel);
+    QObject::connect(panel, &MainFrame::aboutRequested, app, [this, panel] {
+        AboutBox box(m_services.get(), panel);
         box.exec();
     });
     QObject::connect(panel->getHideAction(), &QAction::triggered, app,

@@ -9,9 +9,11 @@
 #include <memory>
 
 class AppPadHost;
+class AppPanelServices;
 class CalcOutput;
 class MainFrame;
 class PadEvents;
+class PanelServices;
 class ScrivelApp;
 class WindowStateMachine;
 
@@ -29,6 +31,8 @@ public:
     Program &operator=(const Program &) = delete;
 
     ScrivelApp *application() const { return m_app.get(); }
+    // What the panel, its dialogs and the full-screen parts ask of the application.
+    PanelServices *panelServices() const;
     // What the panel's writing pads are handed: the application's answers and its window
     // states' events.
     PadHost padHost() const;
@@ -56,6 +60,8 @@ private:
 
     // The integrator sends with it: it outlives the application object.
     std::unique_ptr<const CalcOutput> m_calculator;
+    // Made after the application object, and gone after it and the panel it serves.
+    std::unique_ptr<AppPanelServices> m_services;
     // The pads ask it until the application object has deleted the panel.
     std::unique_ptr<AppPadHost> m_padHost;
     std::unique_ptr<ScrivelApp> m_app;

@@ -259,7 +259,7 @@ QRect ScrivelApp::prepareShowing()
     QRect rect(m_preferences.windowedPosition, m_preferences.windowedSize);
     if (m_preferences.behaviour.dockingMode && panel) {
         panel->setDockingMode(true);
-        const QRect available = PanelServices::instance()->availableGeometry();
+        const QRect available = workArea();
         const int height = m_preferences.dockedHeightWindowed;
         rect = QRect(available.left(), available.bottom() - height + 1, available.width(),
                      height);

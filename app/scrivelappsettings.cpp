@@ -8,7 +8,6 @@
 #include "app/settingsfile.h"
 #include "app/settingssubset.h"
 #include "panel/mainframe.h"
-#include "platform/desktop.h"
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegrator.h"
@@ -24,15 +23,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcSettings, "scrivel.app.settings")
 
 const char productName[] = "Inkora Scrivel";
-
-// The desktop as the platform layer sees it: the modelled one offscreen.
-QRect availableDesktop()
-{
-    QRect desktop;
-    for (int screen = 0; screen < Desktop::instance()->screenCount(); ++screen)
-        desktop = desktop.united(Desktop::instance()->availableGeometry(screen));
-    return desktop;
-}
 
 QString commonDictionaryPath()
 {
@@ -186,7 +176,7 @@ void ScrivelApp::loadSettings(LocalePrefs *locale, int *inputMode)
     setAsideUnreadableSettings();
     SettingsStore store;
     const PreferencesRead read = readPreferences(
-        store, &m_preferences, Desktop::instance()->availableGeometry(0), availableDesktop());
+        store, &m_preferences, workArea(), desktopWorkArea());
     m_autostartStored = checkStartWithWindows();
     m_preferences.behaviour.startWithSystem = m_autostartStored;
     publishCalcPreferences();

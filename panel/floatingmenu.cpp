@@ -30,7 +30,8 @@ QString languageCode(const QString &language)
 } // namespace
 
 FloatingMenu::FloatingMenu(MainFrame *panel, QAction *magicAction, QAction *clearAction)
-    : m_integrator(PanelServices::instance()->integrator())
+    : m_services(panel->services())
+    , m_integrator(m_services->integrator())
     , m_magicAction(magicAction)
     , m_clearAction(clearAction)
 {
@@ -92,7 +93,7 @@ void FloatingMenu::setVisible(bool visible)
 
 void FloatingMenu::resetFloatingMenuPos()
 {
-    PanelServices::instance()->setFloatingMenuPosition(QPoint(0, 0));
+    m_services->setFloatingMenuPosition(QPoint(0, 0));
 }
 
 void FloatingMenu::enableButtons(UndoType, bool enabled)
@@ -147,8 +148,8 @@ void FloatingMenu::mouseMoveEvent(QMouseEvent *event)
         setCursor(Qt::ClosedHandCursor);
         m_drag->applyDrag(event->globalPosition().toPoint());
     }
-    PanelServices::instance()->setFloatingMenuPosition(pos());
-    PanelServices::instance()->keepFloatingMenuPlace();
+    m_services->setFloatingMenuPosition(pos());
+    m_services->keepFloatingMenuPlace();
 }
 
 void FloatingMenu::mouseReleaseEvent(QMouseEvent *event)

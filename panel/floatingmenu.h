@@ -10,6 +10,7 @@
 class IMFIntegratorBase;
 class MainFrame;
 class Monitoring;
+class PanelServices;
 class QAction;
 class SvgUIButton;
 class SvgUITextButton;
@@ -73,6 +74,7 @@ private:
     // takes the shape of what its pieces paint.
     void updateShape();
 
+    PanelServices *m_services;
     QPointer<IMFIntegratorBase> m_integrator;
     std::unique_ptr<Monitoring> m_drag;
     QPointer<QMenu> m_contextMenu;

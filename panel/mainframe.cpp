@@ -46,17 +46,17 @@ const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight
 
 } // namespace
 
-MainFrame::MainFrame(const PadHost &pads, QWidget *parent)
+MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
     , m_pads(pads)
     , m_skin(std::make_unique<SkinReader>())
-    , m_menus(new PanelMenus(this))
-    , m_geometry(new PanelGeometry(this))
-    , m_training(new PanelTraining(this, m_menus))
-    , m_text(new PanelText(this, m_geometry))
+    , m_menus(new PanelMenus(this, services))
+    , m_geometry(new PanelGeometry(this, services))
+    , m_training(new PanelTraining(this, m_menus, services))
+    , m_text(new PanelText(this, m_geometry, services))
 {
     qRegisterMetaType<UndoType>("UndoType");
-    PanelServices *services = PanelServices::instance();
     services->setPanelWindow(this);
     m_integrator = services->integrator();
     m_text->setIntegrator(m_integrator);
@@ -84,7 +84,7 @@ MainFrame::MainFrame(const PadHost &pads, QWidget *parent)
 MainFrame::~MainFrame()
 {
     if (m_inputWidget)
-        PanelServices::instance()->saveInputWidgetSettings(m_inputWidget);
+        m_services->saveInputWidgetSettings(m_inputWidget);
     delete m_inputWidget.data();
 }
 
@@ -99,8 +99,8 @@ void MainFrame::loadSkin()
     m_skinLoaded = file.open(QIODevice::ReadOnly | QIODevice::Text)
                    && m_skin->readSkinDocument(&file, QStringLiteral(":/data/images"), direction);
     if (!m_skinLoaded) {
-        PanelServices::instance()->setExitError(5, m_skin->errorDetail(file.fileName()));
-        PanelServices::instance()->runExitSequence();
+        m_services->setExitError(5, m_skin->errorDetail(file.fileName()));
+        m_services->runExitSequence();
         return;
     }
     setLayoutDirection(Qt::LeftToRight);
@@ -122,7 +122,7 @@ void MainFrame::createLayouts()
         if (!piece->testAttribute(Qt::WA_SetLayoutDirection))
             piece->setLayoutDirection(QGuiApplication::layoutDirection());
     }
-    if (PanelServices::instance()->dockingMode())
+    if (m_services->dockingMode())
         m_geometry->filterTopPieces(true);
     m_geometry->createResizeHandles(false);
 }
@@ -259,9 +259,9 @@ InputWidget *MainFrame::createInputWidget(int mode)
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();
     }
-    const QRect desktop = PanelServices::instance()->desktopGeometry();
-    const BehaviourSettings behaviour = PanelServices::instance()->behaviour();
-    const ItemStyle style = PanelServices::instance()->itemStyle();
+    const QRect desktop = m_services->desktopGeometry();
+    const BehaviourSettings behaviour = m_services->behaviour();
+    const ItemStyle style = m_services->itemStyle();
     auto direction = [this](const char *leftButton) {
         const SvgUIButton *button = skinButton(leftButton);
         return !button || button->isChecked() ? WritingDirection::LeftToRight
@@ -318,7 +318,7 @@ InputWidget *MainFrame::createInputWidget(int mode)
 void MainFrame::setInputWidget(InputWidget *widget, bool initial)
 {
     if (m_inputWidget) {
-        PanelServices::instance()->saveInputWidgetSettings(m_inputWidget);
+        m_services->saveInputWidgetSettings(m_inputWidget);
         if (m_inputLayout)
             m_inputLayout->removeWidget(m_inputWidget);
         delete m_inputWidget.data();
@@ -330,7 +330,7 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     connect(widget, &InputWidget::undo, this, &MainFrame::undoEvent);
     connect(this, &MainFrame::exportModel, widget, &InputWidget::importModelEvent);
     connect(widget, &InputWidget::exportModel, this, [this](const RecognitionResult &result) {
-        PanelServices::instance()->transmitExportedModel(this, result);
+        m_services->transmitExportedModel(this, result);
     });
     if (m_integrator)
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, widget,
@@ -370,15 +370,14 @@ void MainFrame::initInputWidget(InputWidget *widget)
     LanguageEntry entry;
     entry.setName(checked ? labelHead(checked->data().toString()) : QString());
     entry.setLocale(currentWritingLocale());
-    PanelServices *services = PanelServices::instance();
     // The user's words, read by the configurations that take a user lexicon.
-    entry.setLexicons(services->preferences().allWords);
-    services->loadInputWidgetSettings(widget);
-    fitToAvailableGeometry(services->dockingMode(), false);
-    if (m_menus->keypadAction()->isChecked() != services->showKeypad())
-        m_menus->keypadAction()->setChecked(services->showKeypad());
-    widget->setStyle(services->itemStyle());
-    widget->setBehaviour(services->behaviour());
+    entry.setLexicons(m_services->preferences().allWords);
+    m_services->loadInputWidgetSettings(widget);
+    fitToAvailableGeometry(m_services->dockingMode(), false);
+    if (m_menus->keypadAction()->isChecked() != m_services->showKeypad())
+        m_menus->keypadAction()->setChecked(m_services->showKeypad());
+    widget->setStyle(m_services->itemStyle());
+    widget->setBehaviour(m_services->behaviour());
     widget->setLanguage(entry);
     if (m_padButtonBar) {
         // The pad's buttons keep their size at the bar's start.
@@ -451,8 +450,8 @@ void MainFrame::inputWidgetConfigStatusEvent(InputStatus status)
         if (m_menus->languageButton())
             m_menus->languageButton()->setEnabled(true);
     } else {
-        PanelServices::instance()->setExitError(4, QString());
-        PanelServices::instance()->runExitSequence();
+        m_services->setExitError(4, QString());
+        m_services->runExitSequence();
     }
 }
 
@@ -576,7 +575,7 @@ void MainFrame::manageSendButtonVisibility()
 
 void MainFrame::toggleMiniKeyboardActEvent(bool checked)
 {
-    PanelServices::instance()->setShowKeypad(checked);
+    m_services->setShowKeypad(checked);
     manageSendButtonVisibility();
 }
 
@@ -589,11 +588,11 @@ PrefDialog *MainFrame::prefDialog() const
 
 bool MainFrame::openPreferences(int mask, int current)
 {
-    AppPreferences prefs = PanelServices::instance()->preferences();
+    AppPreferences prefs = m_services->preferences();
     prefs.languageActions = m_menus->languageGroup()->actions();
     prefs.activeLanguage = m_menus->languageGroup()->checkedAction();
     delete m_prefDialog.data();
-    m_prefDialog = new PrefDialog(prefs, mask, current, this);
+    m_prefDialog = new PrefDialog(prefs, mask, current, m_services, this);
     const bool accepted = m_prefDialog->exec() == QDialog::Accepted;
     if (accepted)
         applyPreferences();
@@ -603,16 +602,15 @@ bool MainFrame::openPreferences(int mask, int current)
 
 void MainFrame::applyPreferences()
 {
-    PanelServices *services = PanelServices::instance();
-    services->saveSettings();
+    m_services->saveSettings();
     updateLanguageMenu(collectLocalePrefs(m_menus->languageGroup()), false);
     updateRecoLocale();
     if (m_inputWidget) {
-        m_inputWidget->setStyle(services->itemStyle());
-        m_inputWidget->setBehaviour(services->behaviour());
+        m_inputWidget->setStyle(m_services->itemStyle());
+        m_inputWidget->setBehaviour(m_services->behaviour());
     }
-    m_menus->keypadAction()->setChecked(services->showKeypad());
-    toggleMiniKeyboardActEvent(services->showKeypad());
+    m_menus->keypadAction()->setChecked(m_services->showKeypad());
+    toggleMiniKeyboardActEvent(m_services->showKeypad());
     update();
 }
 
@@ -674,9 +672,9 @@ void MainFrame::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    PanelServices::instance()->saveSettings();
+    m_services->saveSettings();
     QWidget::closeEvent(event);
-    PanelServices::instance()->runExitSequence();
+    m_services->runExitSequence();
 }
 
 // Geometry and painting
@@ -764,13 +762,13 @@ void MainFrame::mouseReleaseEvent(QMouseEvent *event)
 
 void MainFrame::enterEvent(QEnterEvent *event)
 {
-    PanelServices::instance()->pointerOverPanel(true);
+    m_services->pointerOverPanel(true);
     QWidget::enterEvent(event);
 }
 
 void MainFrame::leaveEvent(QEvent *event)
 {
-    PanelServices::instance()->pointerOverPanel(false);
+    m_services->pointerOverPanel(false);
     QWidget::leaveEvent(event);
 }
 
@@ -792,7 +790,7 @@ void MainFrame::setVisible(bool visible)
         ensureOnScreen();
         // The login keyboard keeps the place the application gave it.
         if (!m_loginKeyboard)
-            m_geometry->fitForShow(PanelServices::instance()->dockingMode());
+            m_geometry->fitForShow(m_services->dockingMode());
     }
     QWidget::setVisible(visible);
 }

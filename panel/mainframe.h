@@ -20,6 +20,7 @@
 #include <memory>
 
 class IMFIntegratorBase;
+class PanelServices;
 class PanelTraining;
 class PrefDialog;
 class QAction;
@@ -42,14 +43,17 @@ class MainFrame : public QWidget
 public:
     static constexpr int StackCapacity = PanelText::StackCapacity;
 
+    // services: what the panel needs of the application; the caller keeps them alive longer.
     // The writing pads the panel makes are handed `pads`, the program around them.
-    explicit MainFrame(const PadHost &pads = PadHost(), QWidget *parent = nullptr);
+    explicit MainFrame(PanelServices *services, const PadHost &pads = PadHost(),
+                       QWidget *parent = nullptr);
     ~MainFrame() override;
 
     // A show first keeps the panel on the work area and fits it to its docking mode (the login
     // keyboard keeps its place).
     void setVisible(bool visible) override;
 
+    PanelServices *services() const { return m_services; }
     bool skinLoaded() const { return m_skinLoaded; }
     const SkinReader &skin() const { return *m_skin; }
     QList<RecognitionResult> undoStack() const { return m_text->undoStack(); }
@@ -199,6 +203,7 @@ private:
     SvgUIWidget *skinWidget(const char *name) const;
     void setSkinVisible(const char *name, bool visible) const;
 
+    PanelServices *m_services;
     const PadHost m_pads;
     std::unique_ptr<SkinReader> m_skin;
     bool m_skinLoaded = false;

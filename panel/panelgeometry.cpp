@@ -27,9 +27,10 @@ constexpr int GridInset = 5;
 
 } // namespace
 
-PanelGeometry::PanelGeometry(MainFrame *panel)
+PanelGeometry::PanelGeometry(MainFrame *panel, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
+    , m_services(services)
 {
 }
 
@@ -37,25 +38,24 @@ PanelGeometry::~PanelGeometry() = default;
 
 void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
 {
-    PanelServices *services = PanelServices::instance();
-    const WindowState state = services->applicationState();
+    const WindowState state = m_services->applicationState();
     if (state == WindowState::ShownTransparent || state == WindowState::FullScreenHidden)
         return;
-    const QRect screen = services->availableGeometry();
-    const QRect desktop = services->desktopGeometry();
+    const QRect screen = m_services->availableGeometry();
+    const QRect desktop = m_services->desktopGeometry();
     const InputWidget *widget = m_panel->inputWidget();
     const bool keyboard = widget && widget->inputMode() == KeyboardMode;
     const int maxWidth = int(desktop.width() * (keyboard ? 1.1 : 1.5));
     m_panel->setMaximumWidth(QWIDGETSIZE_MAX);
-    const QRect recorded = services->recordedScreenRect();
+    const QRect recorded = m_services->recordedScreenRect();
     const double scale = rescale && recorded.isValid() ? double(screen.width()) / recorded.width()
                                                        : 1.0;
     if (docked) {
-        const int h = qBound(m_panel->minimumHeight(), services->dockedHeight(),
+        const int h = qBound(m_panel->minimumHeight(), m_services->dockedHeight(),
                              m_panel->maximumHeight());
         m_panel->resize(screen.width(), h);
         m_panel->move(screen.left(), screen.bottom() - h + 1);
-        services->setDockedHeight(h);
+        m_services->setDockedHeight(h);
     } else {
         fitFloating(scale, rescale);
     }
@@ -65,41 +65,39 @@ void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
 
 void PanelGeometry::fitFloating(double scale, bool rescale)
 {
-    PanelServices *services = PanelServices::instance();
     m_rescaling = rescale;
     QSize size = rescale && m_rescaleSize.width() >= 1 && m_rescaleSize.height() >= 1
                      ? m_rescaleSize
-                     : services->windowedSize();
+                     : m_services->windowedSize();
     // Only the width follows the screen: the height is the pad's line height.
     size.setWidth(int(size.width() * scale));
     m_rescaleSize = size;
-    const QPoint place = scalePosition(services->windowedPosition(), rescale);
+    const QPoint place = scalePosition(m_services->windowedPosition(), rescale);
     m_panel->move(place);
-    services->setWindowedPosition(m_panel->pos());
+    m_services->setWindowedPosition(m_panel->pos());
     m_panel->resize(size.expandedTo(m_panel->minimumSize()).boundedTo(m_panel->maximumSize()));
     // A hidden panel gets its resize event only when it shows.
-    services->setWindowedSize(m_panel->size());
+    m_services->setWindowedSize(m_panel->size());
     m_rescaling = false;
 }
 
 QPoint PanelGeometry::scalePosition(const QPoint &pos, bool rescale) const
 {
-    const QRect recorded = PanelServices::instance()->recordedScreenRect();
+    const QRect recorded = m_services->recordedScreenRect();
     if (!recorded.isValid() || !rescale)
         return pos;
-    const QRect area = PanelServices::instance()->availableGeometry();
+    const QRect area = m_services->availableGeometry();
     return QPoint(int(double(pos.x()) * area.width() / recorded.width()),
                   int(double(pos.y()) * area.height() / recorded.height()));
 }
 
 void PanelGeometry::followWithPenSlider(bool docked, const QRect &screen, const QRect &desktop)
 {
-    PanelServices *services = PanelServices::instance();
-    QWidget *slider = services->penSlider();
-    const QRect before = services->recordedDesktopRect();
+    QWidget *slider = m_services->penSlider();
+    const QRect before = m_services->recordedDesktopRect();
     if (!slider || !slider->isVisible() || !before.isValid())
         return;
-    const bool left = services->behaviour().hidingMode == BehaviourSettings::SlideLeft;
+    const bool left = m_services->behaviour().hidingMode == BehaviourSettings::SlideLeft;
     const int dx = left ? desktop.left() - before.left() : desktop.right() - before.right();
     const int y = docked ? screen.bottom() - slider->height() : slider->y();
     slider->move(slider->x() + dx, y);
@@ -107,16 +105,16 @@ void PanelGeometry::followWithPenSlider(bool docked, const QRect &screen, const 
 
 void PanelGeometry::screenChanged()
 {
-    PanelServices *services = PanelServices::instance();
-    const QRect desktop = services->desktopGeometry();
-    services->setDesktopSize(desktop.size());
-    fitToAvailableGeometry(services->dockingMode(), true);
-    if (services->availableGeometry() != services->recordedScreenRect()) {
-        if (services->isPanelHiddenState())
+    const QRect desktop = m_services->desktopGeometry();
+    m_services->setDesktopSize(desktop.size());
+    fitToAvailableGeometry(m_services->dockingMode(), true);
+    if (m_services->availableGeometry() != m_services->recordedScreenRect()) {
+        if (m_services->isPanelHiddenState())
             m_rescaleOnNextShow = true;
-        services->setFloatingMenuPosition(scalePosition(services->floatingMenuPosition(), true));
+        m_services->setFloatingMenuPosition(
+            scalePosition(m_services->floatingMenuPosition(), true));
     }
-    services->recordScreens();
+    m_services->recordScreens();
 }
 
 void PanelGeometry::fitForShow(bool docked)
@@ -127,11 +125,10 @@ void PanelGeometry::fitForShow(bool docked)
 
 void PanelGeometry::ensureOnScreen()
 {
-    PanelServices *services = PanelServices::instance();
-    const QRect area = services->availableGeometry();
-    const QSize size = services->windowedSize().expandedTo(m_panel->minimumSize())
+    const QRect area = m_services->availableGeometry();
+    const QSize size = m_services->windowedSize().expandedTo(m_panel->minimumSize())
                            .boundedTo(m_panel->maximumSize());
-    const QRect windowed(services->windowedPosition(), size);
+    const QRect windowed(m_services->windowedPosition(), size);
     QPoint place = windowed.topLeft();
     if (!windowed.intersects(area)) {
         // Centred in the work area itself, whatever its corner.
@@ -142,19 +139,18 @@ void PanelGeometry::ensureOnScreen()
     // than the area, its top left corner stays on it.
     place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - size.width())));
     place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - size.height())));
-    if (place == services->windowedPosition())
+    if (place == m_services->windowedPosition())
         return;
     m_panel->move(place);
-    services->setWindowedPosition(place);
+    m_services->setWindowedPosition(place);
 }
 
 QPoint PanelGeometry::preventOverlap(const QRect &r) const
 {
-    PanelServices *services = PanelServices::instance();
-    const int line = services->protectedLine();
-    if (services->dockingMode() || line == -1 || line < r.top() || line > r.bottom())
+    const int line = m_services->protectedLine();
+    if (m_services->dockingMode() || line == -1 || line < r.top() || line > r.bottom())
         return r.topLeft();
-    const QRect screen = services->availableGeometry();
+    const QRect screen = m_services->availableGeometry();
     const int gap = int(screen.height() * 0.1);
     const int h = r.height();
     const QPoint above(r.x(), line - gap - h);
@@ -169,10 +165,10 @@ QPoint PanelGeometry::preventOverlap(const QRect &r) const
 void PanelGeometry::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
                                        bool forceExpandHeight)
 {
-    if (PanelServices::instance()->dockingMode() || m_panel->size() == m_lastExpandedSize)
+    if (m_services->dockingMode() || m_panel->size() == m_lastExpandedSize)
         return;
     m_expanding = true;
-    const QRect screen = PanelServices::instance()->availableGeometry();
+    const QRect screen = m_services->availableGeometry();
     const int w0 = m_panel->width();
     const int x = m_panel->x();
     const int y = m_panel->y();
@@ -209,7 +205,7 @@ void PanelGeometry::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
 
 void PanelGeometry::shrinkToBase(bool rightToLeft)
 {
-    if (PanelServices::instance()->dockingMode() || !m_baseSize.isValid())
+    if (m_services->dockingMode() || !m_baseSize.isValid())
         return;
     const QPoint anchor(m_panel->x() + m_panel->width() - m_baseSize.width(), m_panel->y());
     m_panel->resize(m_baseSize);
@@ -257,7 +253,7 @@ void PanelGeometry::setDockingMode(bool docked)
     showHandles(m_handles);
     raiseHandles(m_handles);
     raiseTitleButtons();
-    PanelServices::instance()->setDockingMode(docked);
+    m_services->setDockingMode(docked);
     fitToAvailableGeometry(docked, false);
 }
 
@@ -340,9 +336,8 @@ bool PanelGeometry::resized()
     buildPanelOutline();
     // A window system reports the size of an expansion after it was asked for.
     const bool expanded = m_expanding || m_panel->size() == m_lastExpandedSize;
-    PanelServices *services = PanelServices::instance();
-    if (!services->dockingMode()) {
-        services->setWindowedSize(m_panel->size());
+    if (!m_services->dockingMode()) {
+        m_services->setWindowedSize(m_panel->size());
         if (!expanded)
             m_baseSize = m_panel->size();
         if (!m_rescaling)
@@ -353,11 +348,10 @@ bool PanelGeometry::resized()
 
 void PanelGeometry::moved()
 {
-    PanelServices *services = PanelServices::instance();
-    if (m_panel->isVisible() && !services->dockingMode())
-        services->setWindowedPosition(m_panel->pos());
+    if (m_panel->isVisible() && !m_services->dockingMode())
+        m_services->setWindowedPosition(m_panel->pos());
     else if (m_panel->isVisible())
-        services->setDockedHeight(services->availableGeometry().bottom() - m_panel->y() + 1);
+        m_services->setDockedHeight(m_services->availableGeometry().bottom() - m_panel->y() + 1);
 }
 
 void PanelGeometry::paintBackground(QPainter *painter, bool childrenVisible) const
@@ -366,7 +360,7 @@ void PanelGeometry::paintBackground(QPainter *painter, bool childrenVisible) con
         painter->fillRect(m_panel->rect(), Qt::black);
     if (!childrenVisible)
         return;
-    const ItemStyle style = PanelServices::instance()->itemStyle();
+    const ItemStyle style = m_services->itemStyle();
     QLinearGradient gradient(0, m_panel->height(), 0, 0);
     gradient.setColorAt(0.0, style.color(ItemStyle::LeftColor));
     gradient.setColorAt(0.75, style.color(ItemStyle::RightColor));
@@ -392,7 +386,7 @@ void PanelGeometry::paintCalculatorGrid(QPainter *painter) const
 
 void PanelGeometry::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || PanelServices::instance()->dockingMode())
+    if (event->button() != Qt::LeftButton || m_services->dockingMode())
         return;
     m_drag = std::make_unique<Monitoring>(m_panel, Monitoring::Move,
                                           event->globalPosition().toPoint(), nullptr,
@@ -412,7 +406,7 @@ void PanelGeometry::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_drag)
         return;
-    if (!PanelServices::instance()->dockingMode())
+    if (!m_services->dockingMode())
         m_drag->applyDrag(event->globalPosition().toPoint());
     m_panel->unsetCursor();
     m_drag.reset();

@@ -12,6 +12,7 @@
 
 class MainFrame;
 class Monitoring;
+class PanelServices;
 class QMouseEvent;
 class QPainter;
 
@@ -21,7 +22,7 @@ class PanelGeometry final : public QObject
 {
     Q_OBJECT
 public:
-    explicit PanelGeometry(MainFrame *panel);
+    PanelGeometry(MainFrame *panel, PanelServices *services);
     ~PanelGeometry() override;
 
     QSize baseSize() const { return m_baseSize; }
@@ -79,6 +80,7 @@ private:
     // The slid panel's tab keeps to the edge of the desktop it was slid to.
     void followWithPenSlider(bool docked, const QRect &screen, const QRect &desktop);
     MainFrame *m_panel;
+    PanelServices *m_services;
     ResizeHandles m_handles;
     std::unique_ptr<Monitoring> m_drag;
     QPainterPath m_outline;

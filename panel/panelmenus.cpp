@@ -38,9 +38,10 @@ const ModeButton modeButtons[] = {
 
 } // namespace
 
-PanelMenus::PanelMenus(MainFrame *panel)
+PanelMenus::PanelMenus(MainFrame *panel, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
+    , m_services(services)
 {
 }
 
@@ -56,7 +57,7 @@ SvgUIButton *PanelMenus::skinButton(const char *name) const
 
 void PanelMenus::createMenu(const LocalePrefs &prefs)
 {
-    m_languageMenu = PanelServices::instance()->createMenu(m_panel);
+    m_languageMenu = m_services->createMenu(m_panel);
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_languageGroup = new QActionGroup(m_panel);
     connect(m_languageGroup, &QActionGroup::triggered, m_panel, &MainFrame::uncheckMagicAction);
@@ -78,7 +79,7 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_clearAction->setEnabled(false);
     m_keypadAction = action(MainFrame::tr("Keypad"));
     m_keypadAction->setCheckable(true);
-    m_keypadAction->setChecked(PanelServices::instance()->showKeypad());
+    m_keypadAction->setChecked(m_services->showKeypad());
     m_keypadAction->setToolTip(MainFrame::tr("Keypad On/Off"));
     connect(m_keypadAction, &QAction::triggered, m_panel,
             &MainFrame::toggleMiniKeyboardActEvent);
@@ -101,7 +102,7 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
         m_storeAction = action(MainFrame::tr("Check for updates..."));
         connect(m_storeAction, &QAction::triggered, m_panel, &MainFrame::openStore);
     }
-    m_contextMenu = PanelServices::instance()->createMenu(m_panel);
+    m_contextMenu = m_services->createMenu(m_panel);
     m_contextMenu->addAction(m_helpAction);
     m_contextMenu->addAction(aboutAction);
     if (m_storeAction)
@@ -127,8 +128,8 @@ void PanelMenus::updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted
     fillConfigMenu(m_languageGroup, m_languageMenu);
     updateLanguageActionTexts(m_languageGroup);
     if (m_languageGroup->actions().isEmpty()) {
-        PanelServices::instance()->setExitError(4, QString());
-        PanelServices::instance()->runExitSequence();
+        m_services->setExitError(4, QString());
+        m_services->runExitSequence();
     }
 }
 
@@ -176,7 +177,7 @@ void PanelMenus::createModeActions(int lastMode)
 {
     const bool rightToLeft = writingDirection() == WritingDirection::RightToLeft;
     const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
-    const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+    const bool solveAuto = m_services->behaviour().solveAuto;
     m_modeGroup = new QActionGroup(m_panel);
     m_modeGroup->setExclusive(true);
     for (const ModeButton &entry : modeButtons) {
@@ -236,7 +237,7 @@ void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
             setSkinVisible(name, visible);
         setLanguageChoiceVisible(visible);
         setSkinVisible("pinyinModeButton", false);
-        const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+        const bool solveAuto = m_services->behaviour().solveAuto;
         setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
         setSkinVisible("calculatorFormulaModeButton", visible && !solveAuto);
         if (visible && writingDirection() == WritingDirection::RightToLeft) {
@@ -252,7 +253,7 @@ void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
 void PanelMenus::updateMainInputMode(InputMode mode)
 {
     const bool rightToLeft = writingDirection() == WritingDirection::RightToLeft;
-    const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+    const bool solveAuto = m_services->behaviour().solveAuto;
     if (mode == CursiveMode)
         clickModeButton(rightToLeft ? "cursiveRLModeButton" : "cursiveLRModeButton");
     else if (mode == IsolatedMode)
@@ -265,7 +266,7 @@ void PanelMenus::updateMainInputMode(InputMode mode)
 
 void PanelMenus::manageCalcButtonMode()
 {
-    const bool solveAuto = PanelServices::instance()->behaviour().solveAuto;
+    const bool solveAuto = m_services->behaviour().solveAuto;
     const InputWidget *widget = m_panel->inputWidget();
     // Training shows no mode button.
     const bool shown = !widget || widget->inputMode() != IsoTrainerMode;
@@ -318,7 +319,7 @@ void PanelMenus::enableVisibilityActions()
 
 void PanelMenus::lockMenusForTraining(bool locked)
 {
-    PanelServices::instance()->setInTraining(locked);
+    m_services->setInTraining(locked);
     m_languageGroup->setEnabled(!locked);
     for (QAction *action : {m_dictionaryAction, m_languagesAction, m_settingsAction,
                             m_keypadAction})

@@ -9,6 +9,7 @@
 #include <functional>
 
 class MainFrame;
+class PanelServices;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -22,7 +23,7 @@ class PanelMenus final : public QObject
 {
     Q_OBJECT
 public:
-    explicit PanelMenus(MainFrame *panel);
+    PanelMenus(MainFrame *panel, PanelServices *services);
 
     QAction *sendAction() const { return m_sendAction; }
     QAction *keypadAction() const { return m_keypadAction; }
@@ -74,6 +75,7 @@ private:
     void setSkinVisible(const char *name, bool visible) const;
 
     MainFrame *m_panel;
+    PanelServices *m_services;
     QMenu *m_contextMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languageGroup = nullptr;

@@ -8,38 +8,12 @@
 #include <QMenu>
 #include <QWidget>
 
-namespace {
-PanelServices *installed = nullptr;
-}
-
 PanelServices::PanelServices(QObject *parent)
     : QObject(parent)
 {
 }
 
-PanelServices::~PanelServices()
-{
-    if (installed == this)
-        installed = nullptr;
-}
-
-PanelServices *PanelServices::instance()
-{
-    if (!installed)
-        qFatal("PanelServices::instance(): no services are installed; the application (or "
-               "the test) installs them with PanelServices::setInstance before it makes a panel");
-    return installed;
-}
-
-bool PanelServices::isInstalled()
-{
-    return installed;
-}
-
-void PanelServices::setInstance(PanelServices *services)
-{
-    installed = services;
-}
+PanelServices::~PanelServices() = default;
 
 void PanelServices::setPanelWindow(QWidget *panel)
 {
@@ -198,15 +172,12 @@ QMenu *PanelServices::createMenu(QWidget *parent)
 
 QRect PanelServices::availableGeometry() const
 {
-    return Desktop::instance()->availableGeometry(0);
+    return workArea();
 }
 
 QRect PanelServices::desktopGeometry() const
 {
-    QRect all;
-    for (int screen = 0; screen < Desktop::instance()->screenCount(); ++screen)
-        all = all.united(Desktop::instance()->availableGeometry(screen));
-    return all;
+    return desktopWorkArea();
 }
 
 QPoint PanelServices::windowedPosition() const

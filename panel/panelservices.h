@@ -21,23 +21,16 @@ class QMenu;
 struct LocalePrefs;
 
 // What the panel needs of the application: its output integrator, the panel preferences it
-// reads and writes, the save-ink flag, saving the settings and the exit sequence. The
-// application installs its own instance before it makes the panel; a test may install this
-// base class, which keeps the values in memory. Asking for the instance while none is
-// installed ends the program: a panel run against nothing would lose what it stores without a
-// word.
+// reads and writes, the save-ink flag, saving the settings and the exit sequence. The panel,
+// its dialogs, the floating menu and the quick-access pen are handed one when they are made;
+// the application hands its own, a test may hand this base class, which keeps the values in
+// memory.
 class PanelServices : public QObject
 {
     Q_OBJECT
 public:
     explicit PanelServices(QObject *parent = nullptr);
     ~PanelServices() override;
-
-    // The installed instance; without one the program ends with a fatal message.
-    static PanelServices *instance();
-    static bool isInstalled();
-    // The caller keeps ownership; an installed instance unregisters itself when destroyed.
-    static void setInstance(PanelServices *services);
 
     // The panel window registers itself. The work areas are recorded as they are then.
     void setPanelWindow(QWidget *panel);

@@ -19,10 +19,11 @@ bool resultHasInk(const RecognitionResult &result)
 
 } // namespace
 
-PanelText::PanelText(MainFrame *panel, PanelGeometry *geometry)
+PanelText::PanelText(MainFrame *panel, PanelGeometry *geometry, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
     , m_geometry(geometry)
+    , m_services(services)
 {
 }
 
@@ -89,7 +90,7 @@ void PanelText::importModelEvent(const RecognitionResult &result)
     if (m_integrator)
         m_integrator->update(result);
     const QSize base = m_geometry->baseSize();
-    if (!resultHasInk(result) && !PanelServices::instance()->dockingMode() && base.isValid())
+    if (!resultHasInk(result) && !m_services->dockingMode() && base.isValid())
         m_panel->resize(base);
     m_geometry->forgetExpandedSize();
     // The keyboard has no send button: each key reaches the target as it is typed.
@@ -119,7 +120,7 @@ void PanelText::undoEvent(UndoType type)
 void PanelText::sendInput(bool sentToIntegrator)
 {
     if (sentToIntegrator && m_integrator) {
-        if (PanelServices::instance()->saveInk())
+        if (m_services->saveInk())
             dumpInk(m_undo.last());
         if (!m_integrator->sendInput())
             return;
@@ -145,7 +146,7 @@ bool PanelText::dumpInk(const RecognitionResult &result)
     if (!pad)
         return true;
     const InkDump dump(result, pad->currentConfig().resources);
-    const QString folder = PanelServices::instance()->applicationFolder()
+    const QString folder = m_services->applicationFolder()
                            + QStringLiteral("/inkFiles");
     m_lastDumpPath = dump.write(folder, QDateTime::currentDateTime(), &m_lastDumpError);
     if (m_lastDumpPath.isEmpty())

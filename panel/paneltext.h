@@ -10,6 +10,7 @@
 class IMFIntegratorBase;
 class MainFrame;
 class PanelGeometry;
+class PanelServices;
 
 // The text being written on the panel: bounded undo and redo stacks of results, the current
 // one published to the input widget and the output integrator, sending it to the target
@@ -20,7 +21,7 @@ class PanelText final : public QObject
 public:
     static constexpr int StackCapacity = 10;
 
-    PanelText(MainFrame *panel, PanelGeometry *geometry);
+    PanelText(MainFrame *panel, PanelGeometry *geometry, PanelServices *services);
 
     void setIntegrator(IMFIntegratorBase *integrator) { m_integrator = integrator; }
     QList<RecognitionResult> undoStack() const { return m_undo; }
@@ -49,6 +50,7 @@ private:
 
     MainFrame *m_panel;
     PanelGeometry *m_geometry;
+    PanelServices *m_services;
     IMFIntegratorBase *m_integrator = nullptr;
     QList<RecognitionResult> m_undo{RecognitionResult()};
     QList<RecognitionResult> m_redo;

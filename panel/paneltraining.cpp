@@ -11,10 +11,11 @@
 #include <QAction>
 #include <QActionGroup>
 
-PanelTraining::PanelTraining(MainFrame *panel, PanelMenus *menus)
+PanelTraining::PanelTraining(MainFrame *panel, PanelMenus *menus, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
     , m_menus(menus)
+    , m_services(services)
 {
 }
 
@@ -103,7 +104,7 @@ void PanelTraining::cancelTrainingMode(const QString &trainingName)
         action->setData(trainingName);
         action->setCheckable(true);
         action->setVisible(true);
-        PanelServices::instance()->saveSettings();
+        m_services->saveSettings();
         // Rebuilt from what was saved, the menu names the new language as the next start will.
         m_menus->updateLanguageMenu(collectLocalePrefs(languages), false);
     }

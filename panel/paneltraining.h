@@ -6,6 +6,7 @@
 
 class MainFrame;
 class PanelMenus;
+class PanelServices;
 class QAction;
 
 // Training mode of the panel: asking before a session starts or is dropped, the trainer pad
@@ -14,7 +15,7 @@ class PanelTraining final : public QObject
 {
     Q_OBJECT
 public:
-    PanelTraining(MainFrame *panel, PanelMenus *menus);
+    PanelTraining(MainFrame *panel, PanelMenus *menus, PanelServices *services);
 
     // The training action holds the mode to come back to while a session runs.
     bool isTraining() const;
@@ -30,5 +31,6 @@ private:
 
     MainFrame *m_panel;
     PanelMenus *m_menus;
+    PanelServices *m_services;
     QString m_languageBeforeTraining;
 };

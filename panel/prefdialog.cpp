@@ -17,8 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-PrefDialog::PrefDialog(const AppPreferences &prefs, int mask, int current, QWidget *parent)
-    : ScrivelDialog(parent)
+PrefDialog::PrefDialog(const AppPreferences &prefs, int mask, int current,
+                       PanelServices *services, QWidget *parent)
+    : ScrivelDialog(services, parent)
     , m_prefs(prefs)
 {
     if (m_prefs.dictionaries.isEmpty())
@@ -130,6 +131,7 @@ void PrefDialog::accept()
     // The menu's actions are rebuilt after the dialog; the record keeps no pointer to them.
     handed.languageActions.clear();
     handed.activeLanguage = nullptr;
-    PanelServices::instance()->setPreferences(handed);
+    if (services())
+        services()->setPreferences(handed);
     QDialog::accept();
 }

@@ -27,8 +27,10 @@ class PrefDialog : public ScrivelDialog
     Q_OBJECT
 
 public:
-    // mask: the tabs to show; current: the tab shown first (the first shown when absent).
-    PrefDialog(const AppPreferences &prefs, int mask, int current, QWidget *parent);
+    // mask: the tabs to show; current: the tab shown first (the first shown when absent). OK
+    // hands the copy to services.
+    PrefDialog(const AppPreferences &prefs, int mask, int current, PanelServices *services,
+               QWidget *parent);
     ~PrefDialog() override;
 
     const AppPreferences &preferences() const { return m_prefs; }

@@ -33,20 +33,11 @@ QPoint systemCursorPos()
     return QPoint(info.ptScreenPos.x, info.ptScreenPos.y);
 }
 
-WindowState applicationState()
-{
-    return PanelServices::instance()->applicationState();
-}
-
-bool panelHidden()
-{
-    return PanelServices::instance()->isPanelHiddenState();
-}
-
 } // namespace
 
 QuickAccessIcon::QuickAccessIcon(bool fullScreenAppMode, int appState, MainFrame *panel)
-    : m_integrator(qobject_cast<IMFIntegrator *>(PanelServices::instance()->integrator()))
+    : m_services(panel->services())
+    , m_integrator(qobject_cast<IMFIntegrator *>(m_services->integrator()))
     , m_panel(panel)
     , m_fullScreenAppMode(fullScreenAppMode)
     , m_appState(appState)
@@ -152,7 +143,7 @@ void QuickAccessIcon::buildStateMachine()
     connect(writing, &QState::entered, this, &QuickAccessIcon::enterWriting);
     connect(writing, &QState::entered, this, &QuickAccessIcon::notifyStartWriting);
     connect(shownMouseDown, &QState::entered, this,
-            [] { PanelServices::instance()->startProcessEventsTimer(); });
+            [this] { m_services->startProcessEventsTimer(); });
     if (m_integrator) {
         for (QState *state : {notShownWaitDown, shownWaitDown, shownInsideMenus})
             connect(state, &QState::entered, m_integrator,
@@ -241,8 +232,8 @@ bool QuickAccessIcon::isNear(const QPoint &point) const
 
 bool QuickAccessIcon::follows(WindowState state) const
 {
-    const WindowState app = applicationState();
-    return panelHidden() || app == state || app == WindowState::FullScreenHidden;
+    const WindowState app = m_services->applicationState();
+    return m_services->isPanelHiddenState() || app == state || app == WindowState::FullScreenHidden;
 }
 
 void QuickAccessIcon::globalMouseDown(const QPoint &point)
@@ -268,7 +259,7 @@ void QuickAccessIcon::globalMouseMove(const QPoint &point)
     }
     emit isNotVsdMove();
     if (quickAccessState() == ShownMouseDown
-        && applicationState() == WindowState::FullScreenHidden)
+        && m_services->applicationState() == WindowState::FullScreenHidden)
         emit isNotVsdMoveBeforeWriting();
 }
 
@@ -276,7 +267,7 @@ void QuickAccessIcon::globalMouseUp(const QPoint &point)
 {
     const bool near = isNear(point);
     m_points << point;
-    PanelServices::instance()->storeCursorPos(point);
+    m_services->storeCursorPos(point);
     if (!follows(WindowState::ShownTransparent))
         return;
     if (near)
@@ -347,14 +338,14 @@ void QuickAccessIcon::quickBtFade(int frame)
 
 void QuickAccessIcon::globalMouseClick(const QPoint &point)
 {
-    const WindowState app = applicationState();
-    if (!panelHidden() && app != WindowState::ShownLogin
+    const WindowState app = m_services->applicationState();
+    if (!m_services->isPanelHiddenState() && app != WindowState::ShownLogin
         && app != WindowState::FullScreenHidden)
         return;
     if (isVisible() && geometry().contains(point))
         return;
     if (app == WindowState::FullScreenHidden)
-        PanelServices::instance()->storeCursorPos(point);
+        m_services->storeCursorPos(point);
     m_clickPoint = point;
     m_fade.stop();
     if (!isTextCursorShown()) {
@@ -363,7 +354,7 @@ void QuickAccessIcon::globalMouseClick(const QPoint &point)
     }
     move(computeQuickAccessIconPos(point));
     setWindowOpacity(0.99);
-    if (PanelServices::instance()->behaviour().quickAccessButton
+    if (m_services->behaviour().quickAccessButton
         || app == WindowState::ShownLogin)
         show();
     emit semiSlidFromQAI();
@@ -378,7 +369,7 @@ QPoint QuickAccessIcon::computeQuickAccessIconPos(const QPoint &point)
     m_fade.setUpdateInterval(10);
     m_fade.setCurrentTime(0);
     m_fade.start();
-    QRect area = PanelServices::instance()->availableGeometry();
+    QRect area = m_services->availableGeometry();
     for (int screen = 0; screen < Desktop::instance()->screenCount(); ++screen) {
         if (Desktop::instance()->screenGeometry(screen).contains(point))
             area = Desktop::instance()->availableGeometry(screen);

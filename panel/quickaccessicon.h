@@ -11,6 +11,7 @@
 
 class IMFIntegrator;
 class MainFrame;
+class PanelServices;
 class QState;
 class QStateMachine;
 
@@ -119,6 +120,7 @@ private:
     // Whether the hook's reports concern the icon: the panel hidden or slid, or `state`.
     bool follows(WindowState state) const;
 
+    PanelServices *m_services;
     QPointer<IMFIntegrator> m_integrator;
     QPointer<MainFrame> m_panel;
     bool m_fullScreenAppMode;

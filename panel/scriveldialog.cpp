@@ -5,22 +5,21 @@
 
 #include <QResizeEvent>
 
-ScrivelDialog::ScrivelDialog(QWidget *parent, Qt::WindowFlags flags)
+ScrivelDialog::ScrivelDialog(PanelServices *services, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
+    , m_services(services)
 {
     setDialogWindowFlags(this);
-    connect(this, &ScrivelDialog::dialogEvent, this, [](bool shown) {
-        if (PanelServices::isInstalled())
-            PanelServices::instance()->announceDialog(shown);
-    });
+    if (services)
+        connect(this, &ScrivelDialog::dialogEvent, services, &PanelServices::announceDialog);
 }
 
 ScrivelDialog::~ScrivelDialog() = default;
 
 void ScrivelDialog::place()
 {
-    if (PanelServices::isInstalled())
-        PanelServices::instance()->placeDialog(this);
+    if (m_services)
+        m_services->placeDialog(this);
 }
 
 void ScrivelDialog::resizeEvent(QResizeEvent *event)

@@ -31,7 +31,7 @@ bool renderAll(const QDir &folder, const QString &suffix, const QString &questio
 {
     const QString title = QStringLiteral("Inkora Scrivel");
     bool saved = true;
-    AboutBox about;
+    AboutBox about(nullptr);
     saved &= save(about, folder.filePath(QStringLiteral("about%1.png").arg(suffix)));
     ScrivelMsgBox critical(
         QMessageBox::Critical, title,

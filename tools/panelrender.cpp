@@ -93,7 +93,7 @@ bool renderCursive(RenderServices &services, const QList<Stroke> &ink,
                    const std::function<QString(const QString &)> &file, const QString &name)
 {
     services.mode = CursiveMode;
-    MainFrame frame;
+    MainFrame frame(&services);
     frame.show();
     auto *pad = qobject_cast<CursiveWritepad *>(frame.inputWidget());
     if (!pad || !QTest::qWaitFor([pad] { return pad->isRecognizerBound(); }, 20000))
@@ -137,7 +137,6 @@ int main(int argc, char **argv)
     RenderServices services;
     services.setWindowedPosition(QPoint(100, 400));
     services.setWindowedSize(QSize(760, 260));
-    PanelServices::setInstance(&services);
     const auto inks =
         readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"));
     if (!startEngine())
@@ -145,7 +144,7 @@ int main(int argc, char **argv)
     bool ok = renderCursive(services, inks.value("hello world"), file, "panel-cursive");
     {
         services.mode = KeyboardMode;
-        MainFrame frame;
+        MainFrame frame(&services);
         frame.show();
         ok = save(frame, file("panel-keyboard")) && ok;
         ok = saveMenu(frame.contextMenu(), file("panel-menu")) && ok;
@@ -160,7 +159,7 @@ int main(int argc, char **argv)
     }
     {
         services.mode = CursiveMode;
-        MainFrame frame;
+        MainFrame frame(&services);
         frame.loginKeyboardMode();
         frame.show();
         ok = save(frame, file("panel-login")) && ok;
@@ -168,7 +167,7 @@ int main(int argc, char **argv)
     }
     {
         services.mode = IsolatedMode;
-        MainFrame frame;
+        MainFrame frame(&services);
         frame.show();
         QTest::qWait(500);
         ok = save(frame, file("panel-isolated")) && ok;
@@ -177,7 +176,6 @@ int main(int argc, char **argv)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         ok = renderCursive(services, inks.value("hello world"), file, "panel-cursive-rtl") && ok;
     }
-    PanelServices::setInstance(nullptr);
     stopEngine();
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // QT_SCALE_FACTOR=2 doubles them.
 #include "app/buttonlabelstyle.h"
 #include "panel/dicotab.h"
+#include "panel/panelservices.h"
 #include "panel/prefdialog.h"
 #include "tools/interfacelocale.h"
 
@@ -50,7 +51,9 @@ AppPreferences samplePreferences(QActionGroup *languages)
 bool renderAll(const QDir &folder, const QString &suffix)
 {
     QActionGroup languages(nullptr);
-    PrefDialog dialog(samplePreferences(&languages), AllPrefTabs, DictionaryTab, nullptr);
+    PanelServices services;
+    PrefDialog dialog(samplePreferences(&languages), AllPrefTabs, DictionaryTab, &services,
+                      nullptr);
     QListWidget *words = dialog.dicoTab()->wordList();
     for (const char *word : {"Zürich", "apple", "boulangerie", "naïve", "Ωmega", "kanji 漢字"})
         words->addItem(QString::fromUtf8(word));

@@ -1,5 +1,6 @@
 #include "windows/winutils.h"
 
+#include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/winapi.h"
 #include "windows/settingsstore.h"
@@ -164,6 +165,19 @@ bool isWindows2000OrLater()
 bool isWindowsVistaOrLater()
 {
     return isNtVersionAtLeast(6);
+}
+
+QRect workArea()
+{
+    return Desktop::instance()->availableGeometry(0);
+}
+
+QRect desktopWorkArea()
+{
+    QRect all;
+    for (int screen = 0; screen < Desktop::instance()->screenCount(); ++screen)
+        all = all.united(Desktop::instance()->availableGeometry(screen));
+    return all;
 }
 
 bool isCompositionActive()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -30,6 +31,10 @@ QString applicationPath(ApplicationPathKind kind);
 bool isWindows2000OrLater();
 bool isWindowsVistaOrLater();
 bool isCompositionActive();
+// The work area of the first screen, and the union of every screen's work area, as the
+// platform layer sees them (the modelled desktop offscreen).
+QRect workArea();
+QRect desktopWorkArea();
 void setFloatingWindowFlags(QWidget *widget, bool translucent);
 // Without a compositing manager a translucent window shows black where it paints nothing: the
 // window then takes the shape of what it paints. With one, it keeps its whole rectangle.

@@ -3,6 +3,7 @@
 // file: the pauses a user would see.
 
 #include "panel/dicotab.h"
+#include "panel/panelservices.h"
 #include "panel/prefdialog.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
@@ -67,11 +68,12 @@ int main(int argc, char **argv)
     file.write(makeWords(wordCount, QStringLiteral("i")).join(QLatin1Char('\n')).toUtf8());
     file.close();
 
+    PanelServices services;
     QList<double> open, search, miss, add, import;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        PrefDialog dialog(AppPreferences(), AllPrefTabs, DictionaryTab, nullptr);
+        PrefDialog dialog(AppPreferences(), AllPrefTabs, DictionaryTab, &services, nullptr);
         dialog.show();
         QCoreApplication::processEvents();
         open << millisecondsOf(timer);

@@ -93,7 +93,7 @@ void TestAboutBox::readLinks()
 void TestAboutBox::linkFromTheFileIsEscaped()
 {
     writeLinksFile("http://a.example/?a=1&b=2\"><img src=x onerror=alert(1)>\n");
-    AboutBox box;
+    AboutBox box(nullptr);
     const QString text = box.linksText();
     QVERIFY(!text.contains(QLatin1String("<img")));
     QVERIFY(text.contains(
@@ -117,7 +117,7 @@ void TestAboutBox::defaultLinkShowsTheShop()
     QFETCH(QByteArray, content);
     if (withFile)
         writeLinksFile(content);
-    AboutBox box;
+    AboutBox box(nullptr);
     const QString text = box.linksText();
     QVERIFY(text.contains(QStringLiteral("<a href=\"%1\">").arg(defaultLink())));
     QVERIFY(!text.contains(QStringLiteral(">%1</a>").arg(defaultLink())));
@@ -139,7 +139,7 @@ void TestAboutBox::versionReadsLeftToRightInARightToLeftInterface()
         QCoreApplication::removeTranslator(&arabic);
         QCoreApplication::setApplicationVersion(before);
     });
-    AboutBox box;
+    AboutBox box(nullptr);
     QString shown;
     for (const QLabel *label : box.findChildren<QLabel *>()) {
         QTextDocument document;

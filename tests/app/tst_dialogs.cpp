@@ -1,4 +1,3 @@
-#include "app/apppanelservices.h"
 #include "app/placement.h"
 #include "panel/scriveldialog.h"
 #include "app/scrivelmenu.h"
@@ -73,9 +72,8 @@ void TestDialogs::dialogAnnouncesBeforePlacingAndAfterHiding()
     QWidget panel;
     panel.setGeometry(300, 200, 400, 300);
     ScrivelApp::instance()->setPanelWindow(&panel);
-    AppPanelServices::install(ScrivelApp::instance());
 
-    ScrivelDialog dialog;
+    ScrivelDialog dialog(program().panelServices());
     dialog.resize(200, 100);
     QList<bool> relayed;
     bool visibleAtHide = true;

@@ -1,7 +1,7 @@
-#include "app/apppanelservices.h"
 #include "app/preferencesstore.h"
 #include "appmain.h"
 #include "pad/inputwidget.h"
+#include "panel/panelservices.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/wintypes.h"
@@ -624,10 +624,9 @@ void TestPreferences::panelKeepsPreferencesSetInMemory()
     prefs.behaviour.autoSendSpeed = 2500;
     app->setPreferences(prefs);
 
-    AppPanelServices::install(app);
     locale = LocalePrefs();
     mode = 0;
-    PanelServices::instance()->loadSettings(&locale, &mode);
+    program().panelServices()->loadSettings(&locale, &mode);
     QCOMPARE(app->preferences().style.inkWidth(), 9);
     QCOMPARE(app->preferences().behaviour.autoSendSpeed, 2500);
     QCOMPARE(locale.activeLanguage, QStringLiteral("de_DE"));

@@ -232,7 +232,7 @@ void TestStateMachine::startState()
     QCOMPARE(app->previousState(), WindowState::OsCheck);
     QVERIFY(qobject_cast<MainFrame *>(app->panelWindow()));
     // The panel sends through the application's integrator.
-    QCOMPARE(PanelServices::instance()->integrator(),
+    QCOMPARE(program().panelServices()->integrator(),
              static_cast<IMFIntegratorBase *>(app->integrator()));
     const bool shown = state == WindowState::ShownWindowed
                        || state == WindowState::ShownLogin;
@@ -823,7 +823,7 @@ void TestStateMachine::floatingMenuKeepsItsStoredPlace()
 {
     start({QStringLiteral("--hide")});
     ScrivelApp *app = ScrivelApp::instance();
-    PanelServices::instance()->setFloatingMenuPosition(QPoint(120, 90));
+    program().panelServices()->setFloatingMenuPosition(QPoint(120, 90));
     emitSignals({"showFullScreenMode"});
     QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(app->floatingMenu()->isVisible());
@@ -857,7 +857,7 @@ void TestStateMachine::aboutBoxOverTheHiddenPanel()
 {
     start({QStringLiteral("--hide")});
     ScrivelApp *app = ScrivelApp::instance();
-    AboutBox box;
+    AboutBox box(program().panelServices());
     box.show();
     QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QVERIFY(app->panelWindow()->isVisible());
@@ -910,7 +910,7 @@ void TestStateMachine::settingsFileReachesThePanel()
     QVERIFY(!panel->keypadAction()->isChecked());
     // Docked, the panel spans the work area's width along its bottom.
     QVERIFY(app->preferences().behaviour.dockingMode);
-    const QRect area = PanelServices::instance()->availableGeometry();
+    const QRect area = program().panelServices()->availableGeometry();
     QCOMPARE(panel->width(), area.width());
     QCOMPARE(panel->geometry().bottom(), area.bottom());
     QVERIFY(!app->preferences().behaviour.showKeypad);
@@ -941,7 +941,7 @@ void TestStateMachine::messageBoxOverADialogKeepsThePanelUnderIt()
 {
     start({QStringLiteral("--hide")});
     ScrivelApp *app = ScrivelApp::instance();
-    AboutBox box;
+    AboutBox box(program().panelServices());
     box.show();
     QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     ScrivelMsgBox::warning(&box, QStringLiteral("Inkora Scrivel"), QStringLiteral("Careful"),

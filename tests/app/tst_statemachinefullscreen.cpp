@@ -332,7 +332,7 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
                             .arg(menu->height()).arg(listOnScreen.x()).arg(listOnScreen.y())
                             .arg(listOnScreen.width()).arg(listOnScreen.height())));
     QCOMPARE(menu->y(), listOnScreen.bottom() + 10);
-    QVERIFY(PanelServices::instance()->availableGeometry().contains(menu->geometry()));
+    QVERIFY(program().panelServices()->availableGeometry().contains(menu->geometry()));
 }
 
 void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()

@@ -92,7 +92,6 @@ HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
     desktop->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     *integrator = std::make_unique<IMFIntegrator>(nullptr, calculator);
     services->setIntegrator(integrator->get());
-    PanelServices::setInstance(services);
     const HWND editor = desktop->createWindow(QStringLiteral("Editor"), editorThread);
     desktop->activate(editor);
     return editor;

@@ -70,8 +70,8 @@ QString textOf(const RecognitionResult &result);
 
 // Resets the modelled desktop: the user and common folders in `folders`, one 1280 by 1024
 // screen and an editor window in front. A new integrator, sending calculator lines through
-// `calculator` when one is given, serves the panel through `services`, which become the
-// panel's services. Answers the editor window.
+// `calculator` when one is given, serves the panel through `services`, which also serve the
+// writing pads. Answers the editor window.
 HWND setUpEditorDesktop(const QTemporaryDir &folders, FixtureServices *services,
                         std::unique_ptr<IMFIntegrator> *integrator,
                         const CalcOutput *calculator = nullptr);

@@ -112,7 +112,6 @@ void TestCalculatorPanel::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
-    PanelServices::setInstance(nullptr);
     m_integrator.reset();
     m_services.reset();
     m_stamps.reset();
@@ -122,7 +121,7 @@ void TestCalculatorPanel::cleanup()
 void TestCalculatorPanel::makeFrame(int mode)
 {
     m_services->lastMode = mode;
-    m_frame = new MainFrame;
+    m_frame = new MainFrame(m_services.get());
     m_frame->show();
     QTRY_COMPARE(m_integrator->targetWindow(), m_editor);
 }

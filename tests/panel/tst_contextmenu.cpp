@@ -56,7 +56,6 @@ void TestContextMenu::init()
     m_services = std::make_unique<FixtureServices>();
     m_services->setIntegrator(&m_integrator);
     m_services->lastMode = CursiveMode;
-    PanelServices::setInstance(m_services.get());
     m_asked.clear();
     Prompt::setHandler([this](const Prompt::Request &request) {
         m_asked << request;
@@ -68,7 +67,6 @@ void TestContextMenu::cleanup()
 {
     m_frame.reset();
     Prompt::setHandler(nullptr);
-    PanelServices::setInstance(nullptr);
     m_services.reset();
 }
 
@@ -114,7 +112,7 @@ void TestContextMenu::entries()
     QFETCH(QStringList, expected);
     if (!links.isEmpty())
         writeLinks(links);
-    m_frame = std::make_unique<MainFrame>();
+    m_frame = std::make_unique<MainFrame>(m_services.get());
     if (login)
         m_frame->loginKeyboardMode();
     QCOMPARE(entryTexts(), expected);
@@ -122,7 +120,7 @@ void TestContextMenu::entries()
 
 void TestContextMenu::helpOpensTheDocumentation()
 {
-    m_frame = std::make_unique<MainFrame>();
+    m_frame = std::make_unique<MainFrame>(m_services.get());
     m_frame->contextMenu()->actions().constFirst()->trigger();
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.constFirst().kind, Prompt::OpenUrl);
@@ -135,7 +133,7 @@ void TestContextMenu::helpOpensTheDocumentation()
 void TestContextMenu::updatesOpenTheLinkOfTheFile()
 {
     writeLinks("  https://updates.example/scrivel?from=3.2  \r\nsecond\n");
-    m_frame = std::make_unique<MainFrame>();
+    m_frame = std::make_unique<MainFrame>(m_services.get());
     m_frame->contextMenu()->actions().at(2)->trigger();
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.constFirst().kind, Prompt::OpenUrl);
@@ -144,7 +142,7 @@ void TestContextMenu::updatesOpenTheLinkOfTheFile()
 
 void TestContextMenu::aboutAsksTheApplication()
 {
-    m_frame = std::make_unique<MainFrame>();
+    m_frame = std::make_unique<MainFrame>(m_services.get());
     QSignalSpy about(m_frame.get(), &MainFrame::aboutRequested);
     m_frame->contextMenu()->actions().at(1)->trigger();
     QCOMPARE(about.size(), 1);

@@ -35,8 +35,7 @@ private:
 
 void TestFloatingMenu::init()
 {
-    PanelServices::setInstance(&services);
-    frame = new MainFrame;
+    frame = new MainFrame(&services);
     menu = new FloatingMenu(frame, frame->magicAction(), frame->clearAction());
 }
 
@@ -44,7 +43,6 @@ void TestFloatingMenu::cleanup()
 {
     delete menu;
     delete frame;
-    PanelServices::setInstance(nullptr);
 }
 
 void TestFloatingMenu::mouse(QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons)

@@ -174,9 +174,7 @@ void TestInkDump::panelDumpsOnlyFromWritingPads()
     RecordingIntegrator integrator;
     services.setIntegrator(&integrator);
     services.setSaveInk(true);
-    // Installed for the frame's whole life: the services unregister themselves after it.
-    PanelServices::setInstance(&services);
-    MainFrame frame;
+    MainFrame frame(&services);
     frame.setInputWidget(new StubWidget(CursiveMode));
     frame.importModelEvent(::workedExample());
     frame.sendInput();

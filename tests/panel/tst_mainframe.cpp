@@ -58,10 +58,9 @@ private:
 void TestMainFrame::init()
 {
     services.setIntegrator(&integrator);
-    PanelServices::setInstance(&services);
     integrator.delivers = true;
     integrator.delivered.clear();
-    frame = new MainFrame;
+    frame = new MainFrame(&services);
     widget = new StubWidget(CursiveMode);
     frame->setInputWidget(widget);
 }
@@ -69,7 +68,6 @@ void TestMainFrame::init()
 void TestMainFrame::cleanup()
 {
     delete frame;
-    PanelServices::setInstance(nullptr);
 }
 
 void TestMainFrame::tenResultsAreKept()
@@ -230,7 +228,7 @@ void TestMainFrame::handsItsPadsTheHostAndScreenChanges()
     host.events = &events;
     delete frame;
     services.lastMode = CursiveMode;
-    frame = new MainFrame(host);
+    frame = new MainFrame(&services, host);
     services.lastMode = 0;
     const auto *pad = qobject_cast<const Writepad *>(frame->inputWidget());
     QVERIFY(pad);
@@ -264,7 +262,7 @@ void TestMainFrame::padKeypadFadesOnlyOverTheCalculator()
     QFETCH(bool, faded);
     delete frame;
     services.lastMode = mode;
-    frame = new MainFrame;
+    frame = new MainFrame(&services);
     services.lastMode = 0;
     const auto *pad = qobject_cast<const Writepad *>(frame->inputWidget());
     QVERIFY(pad);

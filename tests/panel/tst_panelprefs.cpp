@@ -68,8 +68,7 @@ void TestPanelPrefs::init()
     Prompt::clearRequests();
     Prompt::setHandler([](const Prompt::Request &) { return QVariant(int(QMessageBox::No)); });
     m_services.setPreferences(AppPreferences());
-    PanelServices::setInstance(&m_services);
-    m_frame = new MainFrame;
+    m_frame = new MainFrame(&m_services);
     m_widget = new StubWidget(CursiveMode);
     m_frame->setInputWidget(m_widget);
 }
@@ -77,7 +76,6 @@ void TestPanelPrefs::init()
 void TestPanelPrefs::cleanup()
 {
     delete m_frame;
-    PanelServices::setInstance(nullptr);
     Prompt::setHandler({});
 }
 

@@ -95,7 +95,8 @@ private slots:
     void rightToLeftInterfaceKeepsKeyCaptions();
 
 private:
-    MainFrame *makeFrame(int mode);
+    // A panel starting in mode, served by services (the fixture's by default).
+    MainFrame *makeFrame(int mode, FixtureServices *with = nullptr);
     // The frame's input mode action of that name; null when it has none.
     QAction *modeAction(const QString &name) const;
     // The widths the pad's buttons ask for in the panel's pad-button row.
@@ -126,7 +127,6 @@ void TestPanelWindow::init()
     services->setDockingMode(false);
     services->setWindowedPosition(QPoint(200, 300));
     services->setWindowedSize(QSize(600, 200));
-    PanelServices::setInstance(services.get());
     asked.clear();
     Prompt::setHandler([this](const Prompt::Request &request) {
         asked << request;
@@ -139,14 +139,15 @@ void TestPanelWindow::cleanup()
     delete frame;
     frame = nullptr;
     Prompt::setHandler(nullptr);
-    PanelServices::setInstance(nullptr);
     services.reset();
 }
 
-MainFrame *TestPanelWindow::makeFrame(int mode)
+MainFrame *TestPanelWindow::makeFrame(int mode, FixtureServices *with)
 {
-    services->lastMode = mode;
-    frame = new MainFrame;
+    if (!with)
+        with = services.get();
+    with->lastMode = mode;
+    frame = new MainFrame(with);
     return frame;
 }
 
@@ -680,8 +681,7 @@ void TestPanelWindow::preventOverlap()
     } lined;
     lined.line = line;
     Desktop::instance()->setScreens({QRect(0, 0, 1280, 1000)}, {QRect(0, 0, 1280, 1000)});
-    PanelServices::setInstance(&lined);
-    makeFrame(0);
+    makeFrame(0, &lined);
     QFETCH(QRect, panel);
     const QPoint moved = frame->preventOverlap(panel);
     delete frame;

@@ -143,7 +143,6 @@ void TestPrefDialog::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("InkoraTest"));
     QCoreApplication::setApplicationName(QStringLiteral("PrefDialogTest"));
     QVERIFY(m_folders.isValid());
-    PanelServices::setInstance(&m_services);
 }
 
 void TestPrefDialog::init()
@@ -182,7 +181,7 @@ void TestPrefDialog::addLanguage(const QString &label, bool visible)
 
 std::unique_ptr<PrefDialog> TestPrefDialog::dialog(int mask, int current)
 {
-    return std::make_unique<PrefDialog>(m_prefs, mask, current, nullptr);
+    return std::make_unique<PrefDialog>(m_prefs, mask, current, &m_services, nullptr);
 }
 
 void TestPrefDialog::tabsOfMask_data()

@@ -77,7 +77,6 @@ void TestSendRoad::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
-    PanelServices::setInstance(nullptr);
     m_integrator.reset();
     m_services.reset();
 }
@@ -85,7 +84,7 @@ void TestSendRoad::cleanup()
 void TestSendRoad::makeFrame(int mode)
 {
     m_services->lastMode = mode;
-    m_frame = new MainFrame;
+    m_frame = new MainFrame(m_services.get());
     m_frame->show();
     QTRY_COMPARE(m_integrator->targetWindow(), m_editor);
 }
