@@ -2,6 +2,7 @@
 #include "appmain.h"
 #include "enginepaneltest.h"
 #include "model/resultbuilding.h"
+#include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
@@ -58,6 +59,7 @@ private slots:
     void exportInFullScreenHiddenKeepsOnlyKeys_data();
     void exportInFullScreenHiddenKeepsOnlyKeys();
     void fullScreenStopsTheFadingPanel();
+    void padsAskTheProgramWhereTheyWrite();
 
 private:
     // Writes the ink with the mouse through `view`, its top-left corner at `scenePlace`.
@@ -588,6 +590,21 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
     strokeOnDesktop({{60, 880}, {80, 890}, {100, 890}, {120, 880}, {140, 890}});
     QTRY_VERIFY(view->mask().contains(view->mapFromGlobal(written)));
     QCOMPARE(app->currentState(), WindowState::ShownTransparent);
+}
+
+// The panel's pad asks the program, through the host it was handed, whether it writes full
+// screen and where the panel is.
+void TestStateMachineFullScreen::padsAskTheProgramWhereTheyWrite()
+{
+    QVERIFY(start({}));
+    const PadScreen *screen = pad()->host().screen;
+    QVERIFY(!screen->isFullScreen());
+    QCOMPARE(screen->panelGeometry(), panel()->geometry());
+    QVERIFY(screen->floatingMenuGeometry().isNull());
+
+    QVERIFY(startWritingOnTheDesktop());
+    QVERIFY(pad()->host().screen->isFullScreen());
+    QCOMPARE(pad()->host().screen->panelGeometry(), panel()->geometry());
 }
 
 SCRIVEL_APP_TEST_MAIN(TestStateMachineFullScreen)
