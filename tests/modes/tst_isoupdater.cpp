@@ -8,6 +8,7 @@
 #include "modes/isoupdater.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
+#include "recognition/recognizerconfig.h"
 
 #include <QGraphicsItemGroup>
 #include <QPainterPath>
@@ -80,6 +81,8 @@ private slots:
     void hintModeNeverSendsOnItsOwn();
     void boxModes_data();
     void boxModes();
+    void boxesFollowHongKongWriting_data();
+    void boxesFollowHongKongWriting();
     void appendAfterAGap_data();
     void appendAfterAGap();
     void trainerShowsOnlyTheExpectedCharacters();
@@ -254,6 +257,31 @@ void TestIsoUpdater::boxModes()
     box.setBoxMode(asked);
     QCOMPARE(box.boxMode(), mode);
     QCOMPARE(box.boundingRect(), QRectF(0, 0, width, 760));
+}
+
+void TestIsoUpdater::boxesFollowHongKongWriting_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("hongKong");
+    QTest::newRow("Hong Kong") << "zh_HK" << true;
+    QTest::newRow("Taiwan") << "zh_TW" << false;
+}
+
+// The wide boxes of a Hong Kong configuration draw their characters in the Hong Kong font.
+void TestIsoUpdater::boxesFollowHongKongWriting()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, hongKong);
+    ScrivelScene scene{ItemStyle()};
+    IsoUpdater updater(BehaviourSettings(), &scene, Qt::AlignLeft);
+    Config config;
+    config.language.setLocale(QLocale(locale));
+    updater.setRecognitionConfig(config);
+    updater.changeBoxesSize(false);
+    show(updater, updater.layoutInBoxes(typed(QStringLiteral("日本")), false));
+    QCOMPARE(updater.boxes().size(), 2 + IsoUpdater::SpareBoxes);
+    for (const IsoBoxItem *box : updater.boxes())
+        QCOMPARE(box->isHongKong(), hongKong);
 }
 
 void TestIsoUpdater::appendAfterAGap_data()
