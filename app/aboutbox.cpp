@@ -27,6 +27,11 @@ QString shopAddress()
     return QStringLiteral("shop.tarvell.example");
 }
 
+// The notices are shipped beside the language packages.
+const char *const fontNotice = "HERSHEY-NOTICE.txt";
+const char *const inkNotice = "INK-NOTICE.txt";
+const int noticesPixelSize = 9;
+
 QLabel *centredLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -73,22 +78,56 @@ AboutBox::AboutBox(PanelServices *services, QWidget *parent)
     connect(m_links, &QLabel::linkActivated, this,
             [](const QString &link) { Prompt::openUrl(QUrl(link)); });
 
+    m_notices = centredLabel(noticesLabelText(applicationPath(ResourcesFolder)), this);
+    m_notices->setTextFormat(Qt::RichText);
+    m_notices->setWordWrap(true);
+    QFont noticesFont = m_notices->font();
+    noticesFont.setPixelSize(noticesPixelSize);
+    m_notices->setFont(noticesFont);
+    connect(m_notices, &QLabel::linkActivated, this,
+            [](const QString &link) { Prompt::openUrl(QUrl(link)); });
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 16);
+    layout->setContentsMargins(12, 12, 12, 8);
+    layout->setSpacing(2);
     layout->addStretch(6);
     layout->addWidget(title);
     layout->addWidget(version);
     layout->addStretch(1);
     layout->addWidget(m_links);
+    layout->addWidget(m_notices);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
 }
 
 QString AboutBox::linksText() const
 {
     return m_links->text();
+}
+
+QString AboutBox::noticesText() const
+{
+    return m_notices->text();
+}
+
+QString AboutBox::noticesLabelText(const QString &folder)
+{
+    auto link = [&](const char *notice, const QString &text) {
+        const QString url = QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(notice))
+                                .toString(QUrl::FullyEncoded);
+        return QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), text.toHtmlEscaped());
+    };
+    // Names, works and licences, which no translation changes.
+    const QString separator = QStringLiteral(" \u00b7 ");
+    return QStringLiteral("<html><style>a {color : #55AAFF; }</style><body>")
+           + white(link(fontNotice, QStringLiteral("Hershey fonts")) + separator
+                   + link(inkNotice, QStringLiteral("UJI Pen Characters, Pen-Based Digits (UCI), "
+                                                    "UNIPEN train_r01_v07 (Consortium 1999, "
+                                                    "doi:10.5281/zenodo.1195803): CC BY 4.0"))
+                   + separator + link(inkNotice, QStringLiteral("NumberPad: Apache-2.0")))
+           + QStringLiteral("</body></html>");
 }
 
 QString AboutBox::linksLabelText(const QString &link, bool fromFile)

@@ -7,13 +7,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
+#include <QUrl>
 
 namespace {
 
@@ -45,6 +48,7 @@ private slots:
     void defaultLinkShowsTheShop_data();
     void defaultLinkShowsTheShop();
     void versionReadsLeftToRightInARightToLeftInterface();
+    void noticesLinkTheShippedNoticeFiles();
 
 private:
     void writeLinksFile(const QByteArray &content);
@@ -158,6 +162,26 @@ void TestAboutBox::versionReadsLeftToRightInARightToLeftInterface()
     // Inside the runs, away from the ambiguous cursor places at their ends.
     QVERIFY(line.cursorToX(shown.indexOf(QLatin1String("zk")) + 1)
             > line.cursorToX(shown.indexOf(QLatin1Char('3')) + 1));
+}
+
+// The data the models learnt from is credited, each name a link to a notice file that the build
+// puts beside the language packages, which holds the full attribution.
+void TestAboutBox::noticesLinkTheShippedNoticeFiles()
+{
+    AboutBox box(nullptr);
+    const QString text = box.noticesText();
+    for (const char *credit : {"Hershey", "UJI Pen Characters", "UNIPEN train_r01_v07",
+                               "doi:10.5281/zenodo.1195803", "CC BY 4.0", "NumberPad"})
+        QVERIFY2(text.contains(QLatin1String(credit)), credit);
+    const QRegularExpression anchor(QStringLiteral("<a href=\"([^\"]+)\""));
+    int links = 0;
+    for (auto match = anchor.globalMatch(text); match.hasNext(); ++links) {
+        const QUrl url(match.next().captured(1));
+        QVERIFY2(url.isLocalFile() && QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+        QCOMPARE(QFileInfo(url.toLocalFile()).absolutePath(),
+                 QFileInfo(applicationPath(ResourcesFolder)).absoluteFilePath());
+    }
+    QCOMPARE(links, 3);
 }
 
 SCRIVEL_APP_TEST_MAIN(TestAboutBox)
