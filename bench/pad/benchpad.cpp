@@ -2,8 +2,11 @@
 // the cursive pad exports, through the scene, the pad controller, its
 // oracle and the recognizer thread on the engine library; and the part of it
 // spent on the GUI thread: the pen-up itself, and the result's way from the
-// recognizer's answer to the export.
+// recognizer's answer to the export. Each run writes the line anew (FreshInk), which no
+// cache holds; the same ink written a second time, which the word cache answers, is timed
+// apart.
 
+#include "bench/recognition/freshink.h"
 #include "modes/cursivewritepad.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
@@ -27,11 +30,13 @@
 namespace {
 
 const int runs = 100;
+const unsigned seed = 20261217;
 const QString line = QStringLiteral("the quick brown fox jumps");
 
 struct Figures
 {
     QList<double> endToEnd, penUp, result;
+    int read = 0; // runs that read the line as written
 };
 
 double median(QList<double> v)
@@ -100,10 +105,12 @@ public:
         penUpDone = clock.nsecsElapsed();
     }
 
-    bool idle(const QString &text)
+    // Whether the pad has exported a result since the given time and is idle.
+    bool idle(qint64 since)
     {
         return waitUntil([&] {
-            return exported == text && pad.updater()->state() == Updater::State::Idle
+            return exportedAt > since && !exported.isEmpty()
+                   && pad.updater()->state() == Updater::State::Idle
                    && pad.updater()->pendingStrokes().isEmpty();
         });
     }
@@ -128,6 +135,7 @@ public:
         UpdateIdle empty(RecognitionResult(), 1);
         pad.updater()->processRequest(&empty);
         exported.clear();
+        exportedAt = 0;
     }
 
     // One run: all but the last stroke written and read, then the last one.
@@ -136,15 +144,15 @@ public:
         clearPad();
         for (int i = 0; i + 1 < ink.size(); ++i)
             stroke(ink.at(i));
-        if (!waitUntil([&] { return exported.startsWith("the quick brown fox jump"); })
-            || !idle(exported))
+        if (!idle(0))
             return false;
         stroke(ink.last());
-        if (!idle(line + ' '))
+        if (!idle(penUpAt))
             return false;
         f.endToEnd << (exportedAt - penUpAt) / 1e6;
         f.penUp << (penUpDone - penUpAt) / 1e6;
         f.result << (exportedAt - answeredAt.load()) / 1e6;
+        f.read += exported == line + ' ';
         return true;
     }
 
@@ -172,23 +180,29 @@ int main(int argc, char **argv)
         return 1;
     }
     int failed = 0;
-    Figures f;
+    Figures fresh, again;
     {
         Bench bench;
         if (!bench.configure()) {
             std::fprintf(stderr, "the pad was not configured\n");
             return 1;
         }
+        FreshInk writer(seed);
         for (int i = 0; i < runs; ++i) {
-            if (!bench.run(ink, f))
-                ++failed;
+            const QList<Stroke> written = writer.varied(ink);
+            failed += !bench.run(written, fresh);
+            failed += !bench.run(written, again);
         }
     }
     stopEngine();
-    std::printf("Pen-up to exported result, %d strokes, five words, %d runs (%d failed)\n",
+    std::printf("Pen-up to exported result, %d strokes, five words, %d runs of fresh ink, each "
+                "written again (%d runs failed)\n",
                 int(ink.size()), runs, failed);
-    print("end to end", f.endToEnd);
-    print("GUI thread: pen-up", f.penUp);
-    print("GUI thread: answer to export", f.result);
-    return failed == runs ? 1 : 0;
+    print("end to end", fresh.endToEnd);
+    print("GUI thread: pen-up", fresh.penUp);
+    print("GUI thread: answer to export", fresh.result);
+    std::printf("  read \"%s\" in %d of %d runs\n", qPrintable(line), fresh.read, runs);
+    std::printf("The same ink written again (the word cache answers)\n");
+    print("end to end", again.endToEnd);
+    return failed == 2 * runs ? 1 : 0;
 }

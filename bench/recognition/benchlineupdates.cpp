@@ -1,8 +1,10 @@
 // Time of each update while a line of twenty handwritten words is written stroke by stroke,
 // through an instant recognizer and the engine library: the pad sends the whole line at every
-// stroke, so an update should cost what its new ink costs, not what the line costs.
+// stroke, so an update should cost what its new ink costs, not what the line costs. Each round
+// writes the line anew (FreshInk), so that no round finds the words of another in a cache.
 
 #include "bench/recognition/benchrecognizer.h"
+#include "bench/recognition/freshink.h"
 #include "recognition/enginebinding.h"
 #include "tests/recognition/handwriting/inkreader.h"
 
@@ -17,6 +19,7 @@ namespace {
 const int copies = 4;     // of the five-word fixture line, side by side
 const int rounds = 5;     // the whole line is written this many times; the median counts
 const double gap = 60.0;  // between the copies, as between words
+const unsigned seed = 20261216;
 
 // The five-word line written copies times along one line.
 QList<Stroke> twentyWords(const QList<Stroke> &five)
@@ -53,9 +56,11 @@ int main(int argc, char **argv)
         }
         QList<QList<double>> times(line.size());
         QList<int> words(line.size());
-        for (int round = 0; round < rounds; ++round)
-            for (int n = 1; n <= line.size(); ++n) {
-                const RecognitionResult model = unrecognisedModel(line.mid(0, n));
+        FreshInk fresh(seed);
+        for (int round = 0; round < rounds; ++round) {
+            const QList<Stroke> written = fresh.varied(line);
+            for (int n = 1; n <= written.size(); ++n) {
+                const RecognitionResult model = unrecognisedModel(written.mid(0, n));
                 QElapsedTimer clock;
                 clock.start();
                 if (!recognizer.update(model)) {
@@ -66,6 +71,7 @@ int main(int argc, char **argv)
                 words[n - 1] = int(recognizer.last().root().selectedCandidate().label().split(
                                        QLatin1Char(' '), Qt::SkipEmptyParts).size());
             }
+        }
         std::printf("update to result while a %d-word line is written, %d strokes, median of %d\n",
                     5 * copies, int(line.size()), rounds);
         std::printf("  strokes  words  update ms\n");
