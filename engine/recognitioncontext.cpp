@@ -30,11 +30,11 @@ Guesses stopsFor(bool ideographic)
 }
 
 // Letters whose small and capital forms differ only in size, with their marks (a marked i is
-// a stem under its mark, as its capital is); of those, the ones whose mark over or under them
-// makes them this share of a capital taller.
+// a stem under its mark, as its capital is); of those, the ones whose mark over, under or
+// through them (ø's stroke) makes them this share of a capital taller.
 const std::string sizeOnly =
     "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž" "ìíîï" "κοό" "вгжзийклмнопстхчшъыьэюя";
-const std::string markedTaller = "ćčöóòôõőśšùúûüűźżž" "ìíîï" "çş" "όй";
+const std::string markedTaller = "ćčöóòôõőøśšùúûüűźżž" "ìíîï" "çş" "όй";
 const float markHeight = 0.35f;
 // Ink lower than this share of a character is small: lower case is at most 2/3 of a
 // capital's height, and writers vary a letter's height by about a fifth.
@@ -60,6 +60,36 @@ std::string formBySize(const std::string &label, float relativeHeight, bool firs
 bool isLetter(const Guess &guess)
 {
     return Utf8::isLetter(guess.label);
+}
+
+// A plain stem: one steep stroke that runs nearly straight.
+const float stemStraightness = 1.08f; // the most its path may exceed the line between its ends
+const float stemSteepness = 2.0f;     // the least its height over its width
+
+bool isPlainStem(const InkStrokes &ink)
+{
+    if (ink.size() != 1 || ink[0].size() < 2)
+        return false;
+    const InkStroke &s = ink[0];
+    float path = 0;
+    for (size_t i = 1; i < s.size(); ++i)
+        path += std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
+    const float dx = s.back().x - s.front().x, dy = s.back().y - s.front().y;
+    const float chord = std::hypot(dx, dy);
+    return chord > 0 && path <= stemStraightness * chord && std::fabs(dy) >= stemSteepness * std::fabs(dx);
+}
+
+// A plain stem reads first as a character that is one: l, I, 1, | as the models rank them,
+// but no i, whose dot would be a stroke of its own (writers who leave the dot out make an l of
+// it). Models that learnt real writers rate letters written in one stroke (h, H) near them.
+void stemsFirst(Guesses &guesses, const InkStrokes &ink)
+{
+    if (!isPlainStem(ink) || std::any_of(guesses.begin(), guesses.end(), [](const Guess &g) { return g.own; }))
+        return;
+    const auto stem = [](const Guess &g) {
+        return g.label == "l" || g.label == "I" || g.label == "1" || g.label == "|";
+    };
+    std::stable_partition(guesses.begin(), guesses.end(), stem);
 }
 
 // Letters of the x-height alone, as small as small ink.
@@ -114,9 +144,11 @@ void placeStops(Guesses &guesses, const Guesses &stops)
     guesses.insert(at, marks.begin(), marks.end());
 }
 
-// Digits are far rarer in text than letters: where the ink is as much a digit as a letter,
-// the letter goes first; the word's other characters may still make it a digit (LookAlikes).
-const float textDigitPrior = 0.3f;
+// Digits are rarer in text than letters: where the ink is as much a digit as a letter, the
+// letter goes first; the word's other characters may still make it a digit (LookAlikes). Models
+// that learnt the letters of many writers take a digit for a letter more often (0 as o, 1 as
+// l): the prior stays mild.
+const float textDigitPrior = 0.6f;
 
 void weighDigits(Guesses &guesses)
 {
@@ -303,6 +335,7 @@ Guesses RecognitionContext::read(const InkStrokes &ink, const SizeCue &size, int
     const float relativeHeight = size.capital > 0 ? box.height() / size.capital : 0;
     if (size.inLine)
         lettersWhenSmall(out, relativeHeight);
+    stemsFirst(out, ink);
     if (userFirst == 0 || relativeHeight > 0) // without a height, the user's own form stands
         rankBySize(out, relativeHeight);
     if (m_ideographic)

@@ -23,6 +23,7 @@ const int searchWidth = 8;       // character candidates looked at by the word s
 const int cutsRead = 3;          // ways of cutting a free word read through the word search
 const float capitalShare = 1.25f; // capitals stand at least this many typical characters tall
 const float hugging = 0.03f;      // a guide box this close to the ink's top and bottom wraps it
+const float capitalInBox = 0.7f;  // of a box's side: how tall a capital stands in it
 const float nearGap = 0.12f;      // neighbours closer than this share of the line height may join
 const float sharedBand = 0.6f;    // and share this much of the lower one's height
 const float joinedWidth = 1.6f;   // such a letter (m, w) is at most this wide for its height
@@ -68,14 +69,15 @@ bool mayJoin(const CharacterGroup &left, const CharacterGroup &right, float heig
            && whole.width() <= joinedWidth * whole.height();
 }
 
-// The size cue of a boxed character. A guide box that only wraps the ink tells a dot from a
-// letter but not a small letter from a capital.
+// The size cue of a boxed character: capitals stand about capitalInBox of the box tall, with
+// room around them. A guide box that only wraps the ink tells a dot from a letter but not a
+// small letter from a capital.
 RecognitionContext::SizeCue boxedSizes(const InkBox &guide, const InkBox &ink)
 {
     float reference = std::max(guide.width(), guide.height());
     float reach = hugging * guide.height();
     bool wraps = std::fabs(ink.top - guide.top) <= reach && std::fabs(ink.bottom - guide.bottom) <= reach;
-    return {reference, wraps ? 0.0f : reference, false};
+    return {reference, wraps ? 0.0f : capitalInBox * reference, false};
 }
 
 zkInkRecord recordOf(const EntryRef &e)
@@ -280,7 +282,7 @@ bool TextBuilder::joinsAsOne(const CharacterRead &whole, const CharacterRead &le
         return false;
     if (margin >= joinMargin && margin >= std::max(a, b))
         return true;
-    if (!wholeWord || margin < std::min(a, b) || left.guesses.empty() || right.guesses.empty())
+    if (!wholeWord || margin < std::max(a, b) || left.guesses.empty() || right.guesses.empty())
         return false;
     const std::string split = left.guesses.front().label + right.guesses.front().label;
     return !m_context.words().contains(split);

@@ -48,8 +48,9 @@ private:
     // for a letter, with more confidence than either part.
     std::vector<CharacterRead> readWord(const WordGroup &groups, const LineGroup &line) const;
     // Whether two neighbours read as one letter: the model takes the whole for a letter more
-    // surely than either part; or, where the two are a whole word that the lexicon does not
-    // know, reads the whole at least as surely as the weaker part.
+    // surely than either part by a clear margin; or, where the two are a whole word that the
+    // lexicon does not know, by any margin (an e beside a stem, surer alone than as a d, stays
+    // an e).
     bool joinsAsOne(const CharacterRead &whole, const CharacterRead &left,
                     const CharacterRead &right, bool wholeWord) const;
     RecognitionContext::SizeCue lineSizes(const LineGroup &line) const;

@@ -2,6 +2,7 @@
 
 #include "engine/readpool.h"
 #include "engine/utf8.h"
+#include "engine/wordcase.h"
 #include "engine/wordsearch.h"
 #include "engine/wordtrie.h"
 
@@ -380,16 +381,20 @@ std::vector<WordLattice::Path> WordLattice::words(const WordTrie &lexicon, int c
             path.known = true;
             path.word = word;
             path.score = std::exp(p.logSum);
-            bool capitals = true; // the letters so far are capitals
+            bool capitals = true; // the letters so far are capitals, or could be
             for (size_t i = 0; i < read.size(); ++i) {
                 path.runs.push_back({read[i].run0, read[i].run1});
                 // The letter as written where it is the word's own (a capital stays one), but
-                // no capital after a small letter where the word has none.
+                // no capital after a small letter where the word has none. A letter that only
+                // its size tells from its capital (o, u, s) is no small letter there: a word in
+                // capitals keeps them (WordCase).
                 const std::string &ink = *read[i].letter;
                 const bool same = Utf8::lowered(ink) == Utf8::lowered(letters[i])
                                   && (capitals || !Utf8::isCapital(ink));
                 path.letters.push_back(same ? ink : letters[i]);
-                capitals = capitals && Utf8::isCapital(path.letters.back());
+                capitals = capitals
+                           && (Utf8::isCapital(path.letters.back())
+                               || WordCase::sizeOnly(path.letters.back()));
             }
             out.push_back(std::move(path));
         }

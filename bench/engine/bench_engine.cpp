@@ -1,7 +1,11 @@
 // Recognition benchmark: top-1, top-5 and time per character of each set, on ink the models
 // never learnt from, for this build's engine and optionally an earlier one in the same run:
 //   bench_engine [--before <folder with libInkoraEngine.so and resources/packed>]
-// BENCH_VERBOSE=1 also lists the misreadings; BENCH_ONLY=<text> reads only the sets named so.
+//                [--unipen <folder of the UNIPEN training export>]
+// With the export, the characters of its held-out writers (UnipenExport::heldOut) are read too.
+// BENCH_VERBOSE=1 also lists the misreadings; BENCH_ONLY=<text> reads only the sets named so;
+// BENCH_FOLD=<k> reads the export's writers of the groups whose number ends in k instead of the
+// held-out ones (a validation fold that a model in the making left out).
 #include "engine/tools/barezinnia.h"
 #include "enginelibrary.h"
 #include "handwriting.h"
@@ -16,6 +20,7 @@
 #include "engine/strokeform.h"
 #include "engine/tools/inkfile.h"
 #include "engine/tools/markedletters.h"
+#include "engine/tools/unipenexport.h"
 #include "engine/utf8.h"
 #include "engine/zkengine.h"
 
@@ -26,6 +31,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -711,6 +717,51 @@ Score markedFontWords(const std::string &letters, bool marksLast, float dots = 0
     return all;
 }
 
+// The characters of the export's held-out writers, by label; each writer's ink at one size
+// (capitals UnipenExport::capitalHeight tall).
+std::string unipenFolder;
+
+const std::vector<UnipenExport::Sample> &heldOutInk()
+{
+    static std::vector<UnipenExport::Sample> samples;
+    static bool read = false;
+    if (read)
+        return samples;
+    read = true;
+    UnipenExport corpus;
+    const char *fold = std::getenv("BENCH_FOLD");
+    const int k = fold ? std::atoi(fold) : 0;
+    if (!corpus.open(unipenFolder)
+        || !corpus.read({"1a", "1b", "1c", "1d"}, [fold, k](int, const UnipenExport::Writer &w) {
+               return fold ? w.group % 10 == k : UnipenExport::heldOut(w);
+           })) {
+        std::fprintf(stderr, "%s\n", corpus.error().c_str());
+        std::exit(1);
+    }
+    samples = corpus.samples();
+    return samples;
+}
+
+// The held-out writers' samples of the given characters, each in a guide box that wraps its
+// ink (which tells no size), or in a boxed pad's cell: a square 1.4 capitals high around it.
+Samples heldOutCharacters(const std::string &chars, bool inCell)
+{
+    Samples out;
+    const float side = 1.4f * UnipenExport::capitalHeight;
+    for (const UnipenExport::Sample &s : heldOutInk()) {
+        if (s.label.size() != 1 || chars.find(s.label) == std::string::npos)
+            continue;
+        const InkBox b = boundingBox(s.ink);
+        const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+        if (inCell)
+            out.push_back({s.label, s.ink,
+                           InkBox{cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2}});
+        else
+            out.push_back({s.label, s.ink});
+    }
+    return out;
+}
+
 struct BenchSet {
     std::string name;
     const char *unit;
@@ -908,20 +959,127 @@ std::vector<BenchSet> sets()
     };
 }
 
+// Numbers of four digits written by each held-out writer: the writer's digits on their baseline,
+// a third of a capital apart.
+Samples heldOutNumbers()
+{
+    std::map<int, Samples> writers;
+    for (const UnipenExport::Sample &s : heldOutInk())
+        if (s.label.size() == 1 && std::isdigit(uint8_t(s.label[0])))
+            writers[s.writer].push_back({s.label, s.ink});
+    Samples out;
+    unsigned next = 1;
+    for (const auto &[writer, digits] : writers) {
+        Letters own(digits);
+        for (int n = 0; n < 12; ++n) {
+            std::string number;
+            for (int k = 0; k < 4; ++k, next = next * 1103515245u + 12345u)
+                number += char('0' + (next >> 16) % 10);
+            InkStrokes ink;
+            float x = 0;
+            bool whole = true;
+            for (char c : number) {
+                const InkStrokes *sample = own.next(std::string(1, c));
+                if (!(whole = sample != nullptr))
+                    break;
+                const InkBox b = boundingBox(*sample);
+                for (InkStroke s : *sample) {
+                    for (InkPoint &p : s)
+                        p.x += x - b.left;
+                    ink.push_back(std::move(s));
+                }
+                x += b.width() + UnipenExport::capitalHeight / 3;
+            }
+            if (whole)
+                out.push_back({number, ink});
+        }
+    }
+    return out;
+}
+
+// Words of the lexicon written by each held-out writer with pen lifts, the writer's letters on
+// their baseline; capitalised, the first letter is the writer's capital. A writer lacking a
+// letter of a word does not write it.
+Samples heldOutWords(bool capitalised)
+{
+    std::map<int, Samples> writers;
+    for (const UnipenExport::Sample &s : heldOutInk())
+        if (s.label.size() == 1 && std::isalpha(uint8_t(s.label[0])))
+            writers[s.writer].push_back({s.label, s.ink});
+    Samples out;
+    for (const auto &[writer, own] : writers) {
+        Samples lower;
+        std::copy_if(own.begin(), own.end(), std::back_inserter(lower),
+                     [](const Sample &s) { return std::islower(uint8_t(s.label[0])); });
+        if (lower.empty())
+            continue;
+        const float xHeight = xHeightOf(lower);
+        Letters letters(own);
+        for (std::string word : lexiconWords()) {
+            if (capitalised)
+                word[0] = char(std::toupper(uint8_t(word[0])));
+            InkStrokes ink = wordInk(writtenWord(letters, word, xHeight, Hand::Lifts));
+            if (!ink.empty())
+                out.push_back({word, ink});
+        }
+    }
+    return out;
+}
+
+// The held-out writers of the export: letters, capitals and digits boxed, words, numbers and
+// symbols in a free unit.
+std::vector<BenchSet> heldOutSets()
+{
+    const std::vector<std::string> latin{"en_US/en_US-ak-iso.res"};
+    const std::vector<std::string> cursive{"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"};
+    const std::string symbols = "?!-+=()/&@#*%$<>[]";
+    return {
+        {"Held-out writers: a-z, boxed", "character",
+         [=] { return readAll(heldOutCharacters(lowercase, false), latin, ZK_UNIT_BOXED); }},
+        {"Held-out writers: a-z, boxed in a cell", "character",
+         [=] { return readAll(heldOutCharacters(lowercase, true), latin, ZK_UNIT_BOXED); }},
+        {"Held-out writers: a-z, one letter free", "character",
+         [=] { return readAll(heldOutCharacters(lowercase, false), cursive, ZK_UNIT_FREE); }},
+        {"Held-out writers: A-Z, boxed", "character",
+         [=] { return readAll(heldOutCharacters(capitals, false), latin, ZK_UNIT_BOXED); }},
+        {"Held-out writers: A-Z, boxed in a cell", "character",
+         [=] { return readAll(heldOutCharacters(capitals, true), latin, ZK_UNIT_BOXED); }},
+        {"Held-out writers: 0-9, boxed (text)", "character",
+         [=] { return readAll(heldOutCharacters("0123456789", false), latin, ZK_UNIT_BOXED); }},
+        {"Held-out writers: 0-9, boxed in a cell (text)", "character",
+         [=] { return readAll(heldOutCharacters("0123456789", true), latin, ZK_UNIT_BOXED); }},
+        {"Held-out writers: lexicon words, pen lifts", "word",
+         [=] { return readAll(heldOutWords(false), cursive, ZK_UNIT_FREE); }},
+        {"Held-out writers: lexicon words capitalised", "word",
+         [=] { return readAll(heldOutWords(true), cursive, ZK_UNIT_FREE); }},
+        {"Held-out writers: 4-digit numbers, free", "word",
+         [=] { return readAll(heldOutNumbers(), cursive, ZK_UNIT_FREE); }},
+        {"Held-out writers: symbols, free unit", "character",
+         [=] { return readAll(heldOutCharacters(symbols, false), cursive, ZK_UNIT_FREE); }},
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     std::vector<EngineLibrary> engines;
-    if (argc == 3 && std::string(argv[1]) == "--before") {
+    for (int i = 1; i < argc; i += 2) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc || (option != "--before" && option != "--unipen")) {
+            std::fprintf(stderr, "usage: %s [--before <build folder>] [--unipen <export folder>]\n",
+                         argv[0]);
+            return 2;
+        }
+        if (option == "--unipen") {
+            unipenFolder = argv[i + 1];
+            continue;
+        }
         engines.emplace_back("before");
-        if (!engines.back().open(argv[2])) {
-            std::fprintf(stderr, "cannot open the engine in %s\n", argv[2]);
+        if (!engines.back().open(argv[i + 1])) {
+            std::fprintf(stderr, "cannot open the engine in %s\n", argv[i + 1]);
             return 1;
         }
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--before <build folder>]\n", argv[0]);
-        return 2;
     }
     engines.emplace_back("now");
     if (!engines.back().open(std::string(SCRIVEL_BIN_DIR) + "/..")) {
@@ -929,7 +1087,11 @@ int main(int argc, char **argv)
         return 1;
     }
     const char *only = std::getenv("BENCH_ONLY");
-    for (const BenchSet &set : sets())
+    std::vector<BenchSet> all = sets();
+    if (!unipenFolder.empty())
+        for (BenchSet &set : heldOutSets())
+            all.push_back(std::move(set));
+    for (const BenchSet &set : all)
         for (EngineLibrary &e : engines) {
             if (only && set.name.find(only) == std::string::npos)
                 continue;

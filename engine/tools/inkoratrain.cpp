@@ -6,7 +6,9 @@
 // real ink (InkCorpus), each prefixed "--y-up" when its y grows upwards, "--skip <n>" when
 // each label's first n samples stay out, "--most <n>" when a label learns at most n of them.
 // After "--digits", the Latin set learns the digits of real ink too. "--operators <n>" adds n
-// drawn variants of each two-stroke operator of the set as real ink.
+// drawn variants of each two-stroke operator of the set as real ink. "--unipen <folder>" adds
+// the characters of the UNIPEN training export's writers but the held-out ones
+// (UnipenExport::heldOut), and those of the groups whose number ends in k after "--leave <k>".
 #include "engine/segmenter.h"
 #include "engine/strokeform.h"
 #include "engine/templateclassifier.h"
@@ -15,6 +17,7 @@
 #include "engine/tools/modelsamples.h"
 #include "engine/tools/networktrainer.h"
 #include "engine/tools/piecesamples.h"
+#include "engine/tools/unipenexport.h"
 
 #include <zinnia.h>
 
@@ -34,6 +37,9 @@ using namespace zk;
 namespace {
 
 const double modelCompression = 0.01;
+// The Zinnia model learns at most so many real samples of a label, spread evenly over them:
+// its training time grows with their number, and the network learns them all.
+const size_t zinniaRealPerLabel = 300;
 const int hiddenUnits = 384;
 const int networkRounds = 30;
 const unsigned networkSeed = 20261212;
@@ -44,8 +50,10 @@ const float glyphVariants = 2;
 const float glyphOnlyPerLabel = 75;
 const int templatesPerLabel = 24;
 // Words made of each writer's letters, cut as the word lattice cuts them, teach the network
-// letters with the joins around them and runs that are no letter.
+// letters with the joins around them and runs that are no letter; of many writers, fewer
+// each, so that the words stay about so many in all.
 const int wordsPerWriter = 120;
+const int wordsInAll = 4000;
 const int shortestWord = 2;
 const int longestWord = 7;
 const char *const smallLetters = "abcdefghijklmnopqrstuvwxyz";
@@ -97,6 +105,14 @@ void addSample(zinnia_trainer_t *trainer, const std::string &label, const InkStr
     zinnia_character_destroy(c);
 }
 
+std::map<std::string, size_t> realCounts(const ModelSamples &samples)
+{
+    std::map<std::string, size_t> count;
+    for (const auto &s : samples.inkSamples())
+        ++count[s.label];
+    return count;
+}
+
 bool trainZinnia(const ModelSamples &samples, int variants, const std::string &path)
 {
     Augmenter augmenter(20261210);
@@ -104,9 +120,16 @@ bool trainZinnia(const ModelSamples &samples, int variants, const std::string &p
     for (const auto &t : samples.templates())
         for (int v = 0; v < variants; ++v)
             addSample(trainer, t.first, v == 0 ? t.second : augmenter.variant(t.second));
-    for (const auto &s : samples.inkSamples())
+    const std::map<std::string, size_t> count = realCounts(samples);
+    std::map<std::string, size_t> seen;
+    for (const auto &s : samples.inkSamples()) {
+        const size_t i = seen[s.label]++, n = count.at(s.label);
+        const size_t taken = std::min(n, zinniaRealPerLabel);
+        if ((i + 1) * taken / n <= i * taken / n)
+            continue;
         for (int v = 0; v < s.repeats; ++v)
             addSample(trainer, s.label, v == 0 ? s.ink : augmenter.jittered(s.ink));
+    }
     const std::string text = path + ".txt";
     bool ok = zinnia_trainer_train(trainer, path.c_str());
     if (!ok)
@@ -124,14 +147,6 @@ bool writeFile(const std::string &path, const std::string &bytes)
     std::ofstream out(path, std::ios::binary);
     out << bytes;
     return bool(out);
-}
-
-std::map<std::string, size_t> realCounts(const ModelSamples &samples)
-{
-    std::map<std::string, size_t> count;
-    for (const auto &s : samples.inkSamples())
-        ++count[s.label];
-    return count;
 }
 
 // The line height the engine's segmenter finds for a word.
@@ -171,6 +186,8 @@ std::vector<PieceSamples::Sample> wordPieces(const ModelSamples &samples)
             writers[s.source][s.label].push_back(&s.ink);
     Dice dice(networkSeed);
     std::vector<PieceSamples::Sample> letters, none;
+    const int words =
+        std::min(wordsPerWriter, wordsInAll / std::max(1, int(writers.size())));
     for (const auto &[source, own] : writers) {
         std::vector<float> heights;
         for (const auto &[label, inks] : own)
@@ -182,7 +199,7 @@ std::vector<PieceSamples::Sample> wordPieces(const ModelSamples &samples)
         std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2),
                          heights.end());
         const float xHeight = heights[heights.size() / 2];
-        for (int w = 0; w < wordsPerWriter; ++w) {
+        for (int w = 0; w < words; ++w) {
             const int length =
                 shortestWord + int(dice.next() % unsigned(longestWord - shortestWord + 1));
             std::vector<std::string> labels;
@@ -307,6 +324,23 @@ bool writeTemplates(const ModelSamples &samples, const std::string &path)
     return templates.train(kept, templatesPerLabel) && writeFile(path, templates.payload());
 }
 
+// The export's characters of the writers that train, each sample learnt once.
+bool addExport(ModelSamples &samples, const std::string &folder, int leave)
+{
+    UnipenExport corpus;
+    const bool ok = corpus.open(folder)
+                    && corpus.read({"1a", "1b", "1c", "1d"},
+                                   [leave](int, const UnipenExport::Writer &w) {
+                                       return !UnipenExport::heldOut(w) && w.group % 10 != leave;
+                                   });
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", corpus.error().c_str());
+        return false;
+    }
+    samples.addWriters(corpus.samples(), 1);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -322,10 +356,15 @@ int main(int argc, char **argv)
     int variants = std::atoi(argv[2]);
     ModelSamples::CorpusUse use;
     bool real = false, yUp = false;
+    int leave = -1;
     for (int i = 4; i < argc; ++i) {
         const std::string arg = argv[i];
         bool ok = true;
-        if (arg == "--operators" && i + 1 < argc) {
+        if (arg == "--leave" && i + 1 < argc) {
+            leave = std::atoi(argv[++i]);
+        } else if (arg == "--unipen" && i + 1 < argc) {
+            ok = addExport(samples, argv[++i], leave);
+        } else if (arg == "--operators" && i + 1 < argc) {
             samples.addOperatorVariants(std::max(0, std::atoi(argv[++i])));
         } else if (arg == "--real" && i + 1 < argc) {
             use.repeats = std::max(1, std::atoi(argv[++i]));

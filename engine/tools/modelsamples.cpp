@@ -29,6 +29,9 @@ const int drawnVariants = 3; // drawn templates of a letter without a base, each
 // A marked letter's real samples are seen this much less often than their base letter's:
 // the base's shape is learnt from those, the mark is the new part.
 const int markedRepeatShare = 4;
+// Of a base letter's real samples, at most so many, spread evenly over them, take each mark:
+// the many writers of a large corpus would multiply the samples by the marks.
+const size_t markedBases = 240;
 
 InkStroke dot(float x, float y)
 {
@@ -127,11 +130,18 @@ void ModelSamples::addMarkedLetters()
             out.push_back(&it->second);
         return out;
     };
-    auto realOf = [&](const char *label) {
+    std::map<std::string, std::vector<const RealSample *>> realByLabel;
+    for (const RealSample &s : real)
+        realByLabel[s.label].push_back(&s);
+    auto realOf = [&](const char *label, size_t most) {
         std::vector<const RealSample *> out;
-        for (const RealSample &s : real)
-            if (label && s.label == label)
-                out.push_back(&s);
+        const auto all = realByLabel.find(label ? label : "");
+        if (!label || all == realByLabel.end())
+            return out;
+        const size_t n = all->second.size(), taken = std::min(n, most);
+        for (size_t i = 0; i < n; ++i)
+            if ((i + 1) * taken / n > i * taken / n)
+                out.push_back(all->second[i]);
         return out;
     };
     for (const Letter &letter : MarkedLetters::letters(m_alphabet)) {
@@ -148,7 +158,8 @@ void ModelSamples::addMarkedLetters()
                 m_templates.insert({letter.label, ink});
         }
         // A ligature joins two letters of one writer.
-        const auto samples = realOf(letter.base), secondSamples = realOf(letter.second);
+        const auto samples = realOf(letter.base, markedBases);
+        const auto secondSamples = realOf(letter.second, real.size());
         for (size_t i = 0; i < samples.size(); ++i) {
             const RealSample &s = *samples[i];
             InkStrokes second;
@@ -273,6 +284,19 @@ bool ModelSamples::addCorpus(const std::string &path, bool yUp, const CorpusUse 
     }
     ++m_sources;
     return true;
+}
+
+void ModelSamples::addWriters(const std::vector<UnipenExport::Sample> &samples, int repeats)
+{
+    std::map<int, int> sources;
+    for (const UnipenExport::Sample &s : samples) {
+        const auto source = sources.emplace(s.writer, m_sources + int(sources.size())).first->second;
+        if (knows(setLabel(s.label)))
+            m_samples.push_back({setLabel(s.label), s.ink, repeats, source});
+        for (const auto &[label, mirror] : lookalikeLetters(s.label))
+            m_samples.push_back({label, mirror ? mirrored(s.ink) : s.ink, repeats, source});
+    }
+    m_sources += int(sources.size());
 }
 
 bool ModelSamples::addInkFolder(const std::string &path)

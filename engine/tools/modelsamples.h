@@ -3,6 +3,7 @@
 #include "engine/inkpoint.h"
 #include "engine/tools/markedletters.h"
 #include "engine/tools/scriptfonts.h"
+#include "engine/tools/unipenexport.h"
 
 #include <map>
 #include <string>
@@ -36,6 +37,9 @@ public:
         bool digits = false;
     };
     bool addCorpus(const std::string &path, bool yUp, const CorpusUse &use);
+    // Real characters of many writers (UnipenExport), each writer a source of its own, each
+    // sample of a label the set knows learnt the given number of times.
+    void addWriters(const std::vector<UnipenExport::Sample> &samples, int repeats);
     // Drawn variants of the two-stroke operators (OperatorVariants), count of each, learnt
     // as real ink of a writer of their own.
     void addOperatorVariants(int count);

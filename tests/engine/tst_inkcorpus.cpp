@@ -1,11 +1,40 @@
-// Real ink files: UNIPEN text and JSON read into labelled characters, y growing downwards.
+// Real ink files: UNIPEN text and JSON read into labelled characters, y growing downwards; the
+// UNIPEN training export read by writer, each writer's ink brought to one size.
 #include "engine/tools/inkcorpus.h"
 #include "engine/tools/modelsamples.h"
+#include "engine/tools/unipenexport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using zk::InkCorpus;
+using zk::UnipenExport;
+
+namespace {
+
+// Writes the folder of an export: writers.tsv and each category's text, compressed by xz.
+bool writeExport(const QString &folder, const QByteArray &writers,
+                 const QMap<QString, QByteArray> &categories)
+{
+    QFile table(folder + "/writers.tsv");
+    if (!table.open(QIODevice::WriteOnly))
+        return false;
+    table.write("writer\tsite\tgroup\tx_res\ty_res\tres_unit\n" + writers);
+    table.close();
+    for (auto it = categories.begin(); it != categories.end(); ++it) {
+        QProcess xz;
+        xz.setStandardOutputFile(folder + "/" + it.key() + ".txt.xz");
+        xz.start("xz", {"-c"});
+        xz.write(it.value());
+        xz.closeWriteChannel();
+        if (!xz.waitForFinished() || xz.exitCode() != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 class TestInkCorpus : public QObject
 {
@@ -18,6 +47,9 @@ private slots:
     void readsTheShippedInk();
     void modelTakesItsShare_data();
     void modelTakesItsShare();
+    void exportReadByWriter();
+    void exportFaults_data();
+    void exportFaults();
 };
 
 void TestInkCorpus::readsSmallFiles_data()
@@ -152,6 +184,73 @@ void TestInkCorpus::modelTakesItsShare()
         got << QString::fromStdString(s.label) + QString::number(int(s.ink.front().front().x));
     }
     QCOMPARE(got.join(' '), taken);
+}
+
+// Writer 1 (group 1) writes capitals 20 units tall and a small letter 12 tall, a g hanging
+// below its x-height; writer 2 (group 10, held out) a digit. Read without the held-out group,
+// writer 1's capitals stand 100 units tall on the baseline, its letters in proportion.
+void TestInkCorpus::exportReadByWriter()
+{
+    QTemporaryDir dir;
+    QByteArray capitals;
+    for (int i = 0; i < 5; ++i)
+        capitals += "1b 1 2 H\n10 -20 10 0\n10 -10 20 -10\n";
+    QVERIFY(writeExport(dir.path(), "1\tabc\t1\t100\t100\tppi\n2\tabc\t10\t100\t100\tppi\n",
+                        {{"1a", "1a 2 1 7\n0 0 1 20\n"},
+                         {"1b", capitals},
+                         {"1c", "1c 1 1 a\n5 -12 5 0\n1c 1 1 g\n0 -12 4 0 0 6\n"}}));
+    UnipenExport corpus;
+    QVERIFY(corpus.open(dir.path().toStdString()));
+    QVERIFY(corpus.read({"1a", "1b", "1c"},
+                        [](int, const UnipenExport::Writer &w) { return !UnipenExport::heldOut(w); }));
+    QCOMPARE(int(corpus.samples().size()), 7);
+    QString labels;
+    for (const UnipenExport::Sample &s : corpus.samples()) {
+        labels += QString::fromStdString(s.label);
+        QCOMPARE(s.writer, 1);
+        QCOMPARE(zk::boundingBox(s.ink).left, 0.0f);
+    }
+    QCOMPARE(labels, QString("HHHHHag"));
+    const zk::InkBox capital = zk::boundingBox(corpus.samples()[0].ink);
+    QCOMPARE(capital.top, -100.0f);
+    QCOMPARE(capital.bottom, 0.0f);
+    QCOMPARE(zk::boundingBox(corpus.samples()[5].ink).top, -60.0f);
+    // The g's top stands at the writer's x-height, its tail below the baseline.
+    const zk::InkBox g = zk::boundingBox(corpus.samples()[6].ink);
+    QCOMPARE(g.top, -60.0f);
+    QCOMPARE(g.bottom, 30.0f);
+    QCOMPARE(corpus.writers().at(2).group, 10);
+}
+
+void TestInkCorpus::exportFaults_data()
+{
+    QTest::addColumn<QByteArray>("writers");
+    QTest::addColumn<QByteArray>("small"); // the text of 1c.txt.xz
+    QTest::addColumn<QString>("error");    // what the reason names
+    const QByteArray writer = "1\tabc\t1\t100\t100\tppi\n";
+    QTest::newRow("no writer") << QByteArray() << QByteArray("1c 1 1 a\n0 0\n") << "no writer";
+    QTest::newRow("malformed writer") << QByteArray("1\tabc\n") << QByteArray() << "malformed writer";
+    QTest::newRow("unknown writer") << writer << QByteArray("1c 7 1 a\n0 0\n") << "unknown writer";
+    QTest::newRow("header without label") << writer << QByteArray("1c 1 1\n0 0\n") << "malformed";
+    QTest::newRow("no strokes") << writer << QByteArray("1c 1 0 a\n") << "malformed";
+    QTest::newRow("another category") << writer << QByteArray("1b 1 1 A\n0 0\n") << "malformed";
+    QTest::newRow("stroke missing") << writer << QByteArray("1c 1 2 a\n0 0\n") << "truncated";
+    QTest::newRow("empty file") << writer << QByteArray() << "no sample";
+}
+
+// A damaged export is refused with its reason, never read in part.
+void TestInkCorpus::exportFaults()
+{
+    QFETCH(QByteArray, writers);
+    QFETCH(QByteArray, small);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(writeExport(dir.path(), writers, {{"1c", small}}));
+    UnipenExport corpus;
+    const bool read = corpus.open(dir.path().toStdString())
+                      && corpus.read({"1c"}, [](int, const UnipenExport::Writer &) { return true; });
+    QVERIFY(!read);
+    QVERIFY2(QString::fromStdString(corpus.error()).contains(error), corpus.error().c_str());
 }
 
 QTEST_GUILESS_MAIN(TestInkCorpus)

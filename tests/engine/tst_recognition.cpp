@@ -13,6 +13,8 @@
 namespace {
 
 const QString fixtures = QString(SCRIVEL_SOURCE_DIR) + "/tests/engine/fixtures/";
+// The capital height of the writers of unipen-heldout.ink, whose characters stand on y = 0.
+const double capitalHeight = 100;
 
 double pathLength(const Stroke &stroke)
 {
@@ -336,6 +338,8 @@ private slots:
     void chineseReadsOnlyItsOwnCharacters();
     void caseFollowsHeightInBox_data();
     void caseFollowsHeightInBox();
+    void unseenWritersInCells_data();
+    void unseenWritersInCells();
     void caseFollowsHeightInLine_data();
     void caseFollowsHeightInLine();
     void boxedTextOffersNoSymbols_data();
@@ -382,7 +386,8 @@ private slots:
 void TestRecognition::initTestCase()
 {
     QVERIFY(d.bind());
-    for (const char *file : {"latin.ink", "japanese.ink", "hello.ink", "sentence.ink"})
+    for (const char *file :
+         {"latin.ink", "japanese.ink", "hello.ink", "sentence.ink", "unipen-heldout.ink"})
         inks.insert(readInkFile(fixtures + file));
     QVERIFY(inks.contains("hello world"));
 }
@@ -574,6 +579,33 @@ void TestRecognition::caseFollowsHeightInBox()
         QVERIFY2(candidates.indexOf(fitting) >= 0 && candidates.indexOf(fitting) <= i,
                  qPrintable(candidates.join(' ')));
     }
+}
+
+void TestRecognition::unseenWritersInCells_data()
+{
+    QTest::addColumn<QString>("name"); // of the fixture: the character and its writer
+    for (const QString &name : inks.keys())
+        if (name.size() > 2 && name.at(1) == QLatin1Char(' ') && name.at(2).isDigit())
+            QTest::newRow(qPrintable(name)) << name;
+}
+
+// Characters of writers that no model learnt from, as a boxed pad's cells hold them: a square
+// 1.4 of the writer's capitals high around each. Small letters, capitals (those that only their
+// size tells from their small letters among them, read by it) and digits.
+void TestRecognition::unseenWritersInCells()
+{
+    QFETCH(QString, name);
+    attachPackage("1en_US.rcc", {"en_US/en_US-ak-iso.res"});
+    const Ink &ink = inks[name];
+    QRectF box;
+    for (const Stroke &s : ink)
+        for (const QPointF &p : s)
+            box |= QRectF(p, QSizeF(0.01, 0.01));
+    const double side = 1.4 * capitalHeight;
+    const QRectF cell(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    const QStringList candidates
+        = EngineDriver::words(recognize(ink, ZK_UNIT_BOXED, cell)).value(0).split('\t');
+    QVERIFY2(candidates.value(0) == name.left(1), qPrintable(candidates.join(' ')));
 }
 
 void TestRecognition::boxedTextOffersNoSymbols_data()
@@ -1142,7 +1174,7 @@ void TestRecognition::twoStrokeLetterInFreeUnit_data()
         << Ink{line({0, 0}, {0, 43}), arc({11, 31}, 11, 12, 200, -135)} << "b";
     QTest::newRow("p, stem then bowl")
         << Ink{line({0, 12}, {0, 55}), arc({11, 24}, 11, 12, 200, -135)} << "p";
-    // Each part alone reads as a letter more surely than the whole: alone, they are one.
+    // Each part alone reads as a letter (l, h); alone, the two are one.
     QTest::newRow("n, stem then arch apart")
         << Ink{line({0, 0}, {0, 40}),
                polyline({{2, 40}, {2, 12}, {8, 2}, {20, 2}, {26, 12}, {26, 40}})}
