@@ -255,6 +255,9 @@ void TestInstance::secondStartActsOnTheRunningInstance_data()
     QTest::addRow("full screen") << hidden << QByteArray("3")
                                  << QStringList{QStringLiteral("--fullscreen")} << 1
                                  << QByteArray("5");
+    QTest::addRow("windowed to a shown panel")
+        << shown << QByteArray("6") << QStringList{QStringLiteral("--windowed")} << 1
+        << QByteArray();
     QTest::addRow("windowed from full screen")
         << QStringList{QStringLiteral("--fullscreen")} << QByteArray("5")
         << QStringList{QStringLiteral("--windowed")} << 1 << QByteArray("6");
