@@ -1,10 +1,12 @@
 #include "panel/paneltext.h"
 
+#include "model/merging.h"
 #include "panel/inkdump.h"
 #include "panel/mainframe.h"
 #include "panel/panelgeometry.h"
 #include "panel/panelservices.h"
 #include "pad/writepad.h"
+#include "platform/prompt.h"
 #include "windows/imfintegratorbase.h"
 
 #include <QAction>
@@ -39,6 +41,7 @@ void PanelText::replaceCurrent(const RecognitionResult &result)
 
 void PanelText::sendActionEvent()
 {
+    m_undeliveredReported = false;
     InputWidget *widget = m_panel->inputWidget();
     if (!widget || !widget->takeSendAction())
         sendInput(true);
@@ -85,16 +88,20 @@ void PanelText::importModelEvent(const RecognitionResult &result)
     const InputWidget *widget = m_panel->inputWidget();
     if (widget && widget->inputMode() == IsoTrainerMode)
         return;
-    pushUndo(result, true);
+    const bool keyboard = widget && widget->inputMode() == KeyboardMode;
+    // A key typed while the keys before it were not delivered joins them, in order.
+    const RecognitionResult text =
+        keyboard && m_undelivered ? mergeResults({m_undo.last(), result}, 0) : result;
+    pushUndo(text, true);
     updateUndoButtons();
     if (m_integrator)
-        m_integrator->update(result);
+        m_integrator->update(text);
     const QSize base = m_geometry->baseSize();
-    if (!resultHasInk(result) && !m_services->dockingMode() && base.isValid())
+    if (!resultHasInk(text) && !m_services->dockingMode() && base.isValid())
         m_panel->resize(base);
     m_geometry->forgetExpandedSize();
     // The keyboard has no send button: each key reaches the target as it is typed.
-    if (widget && widget->inputMode() == KeyboardMode)
+    if (keyboard)
         sendInput(true);
 }
 
@@ -111,6 +118,7 @@ void PanelText::undoEvent(UndoType type)
         break;
     case Clear:
         m_undo = {RecognitionResult()};
+        m_undelivered = false;
         break;
     }
     updateUndoButtons();
@@ -122,10 +130,34 @@ void PanelText::sendInput(bool sentToIntegrator)
     if (sentToIntegrator && m_integrator) {
         if (m_services->saveInk())
             dumpInk(m_undo.last());
-        if (!m_integrator->sendInput())
+        if (!m_integrator->sendInput()) {
+            m_undelivered = true;
+            reportUndelivered();
             return;
+        }
     }
+    m_undelivered = false;
+    m_undeliveredReported = false;
     resetText();
+}
+
+// The box shows once the send has returned to the event loop: a send comes from the pad
+// controller's own request handling, which a modal box would run events inside.
+void PanelText::reportUndelivered()
+{
+    if (m_undeliveredReported)
+        return;
+    m_undeliveredReported = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Prompt::message(QMessageBox::Warning, m_panel, MainFrame::tr("Inkora Scrivel"),
+                            MainFrame::tr("Your text was not sent: no window takes the keys. "
+                                          "It stays on the panel. Click in the window you are "
+                                          "writing for, then send it again."),
+                            QMessageBox::Ok, QMessageBox::Ok);
+        },
+        Qt::QueuedConnection);
 }
 
 void PanelText::resetText()

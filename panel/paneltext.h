@@ -35,7 +35,8 @@ public:
 
     void importModelEvent(const RecognitionResult &result);
     void undoEvent(UndoType type);
-    // Delivers the current result and starts over; a delivery that failed keeps the text.
+    // Delivers the current result and starts over. A delivery that failed keeps the text on
+    // the panel and tells the user, once until a delivery succeeds or the user sends again.
     void sendInput(bool sentToIntegrator);
     // The pad's own send action when it has one, else a plain send.
     void sendActionEvent();
@@ -47,6 +48,7 @@ private:
     void pushRedo(const RecognitionResult &result);
     void publishCurrent();
     void resetText();
+    void reportUndelivered();
 
     MainFrame *m_panel;
     PanelGeometry *m_geometry;
@@ -56,4 +58,7 @@ private:
     QList<RecognitionResult> m_redo;
     QString m_lastDumpPath;
     QString m_lastDumpError;
+    // The current text was not delivered; the user was told.
+    bool m_undelivered = false;
+    bool m_undeliveredReported = false;
 };

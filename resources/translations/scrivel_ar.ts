@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>إذا أنهيت %1 الآن، فستفقد كل ما كتبته لتدريب محرك التعرف. هل تريد حقًا الخروج وفقدان ما كتبته؟</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>لم يُرسَل نصك: لا توجد نافذة تستقبل المفاتيح. يبقى النص على لوحة الإدخال. انقر في النافذة التي تكتب لها، ثم أرسله مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

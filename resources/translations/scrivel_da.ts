@@ -748,6 +748,10 @@ Markér et sprog på listen.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Hvis du afslutter %1 nu, mister du alt, hvad du har skrevet til træningen af genkendelsesprogrammet. Vil du virkelig afslutte og miste det, du har skrevet?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Din tekst blev ikke sendt: intet vindue tager imod tasterne. Den bliver på panelet. Klik i det vindue, du skriver til, og send den igen.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Bitte markieren Sie eine Sprache in der Liste.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Wenn Sie %1 jetzt beenden, gehen alle Schriftproben verloren, die Sie für das Training der Erkennung geschrieben haben. Möchten Sie wirklich beenden und Ihre Schriftproben verwerfen?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Ihr Text wurde nicht gesendet: Kein Fenster nimmt die Tasten an. Er bleibt im Panel. Klicken Sie in das Fenster, für das Sie schreiben, und senden Sie ihn erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

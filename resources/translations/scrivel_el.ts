@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Αν τερματίσετε τώρα το %1, θα χάσετε ό,τι γράψατε για την εκπαίδευση του μηχανισμού αναγνώρισης. Θέλετε σίγουρα να τερματίσετε και να χάσετε ό,τι γράψατε;</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Το κείμενό σας δεν στάλθηκε: κανένα παράθυρο δεν δέχεται τα πλήκτρα. Παραμένει στον πίνακα. Κάντε κλικ στο παράθυρο για το οποίο γράφετε και στείλτε το ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

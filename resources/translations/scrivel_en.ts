@@ -748,6 +748,10 @@ Please check one language in the list.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

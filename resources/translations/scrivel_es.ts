@@ -748,6 +748,10 @@ Marque un idioma de la lista.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Si sale de %1 ahora, perderá todo lo que ha escrito para el entrenamiento del motor de reconocimiento. ¿Realmente desea salir y perder lo escrito?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>El texto no se ha enviado: ninguna ventana recibe las teclas. Se queda en el panel. Haga clic en la ventana para la que escribe y vuelva a enviarlo.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

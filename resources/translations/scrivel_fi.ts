@@ -748,6 +748,10 @@ Valitse luettelosta jokin kieli.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Jos lopetat sovelluksen %1 nyt, menetät kaiken, mitä olet kirjoittanut tunnistusmoduulin opetusta varten. Haluatko varmasti lopettaa ja hylätä kirjoittamasi tekstit?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Tekstiä ei lähetetty: mikään ikkuna ei ota näppäimiä vastaan. Teksti jää paneeliin. Napsauta ikkunaa, johon kirjoitat, ja lähetä teksti uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Cochez une langue dans la liste.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Si vous quittez %1 maintenant, vous perdrez tout ce que vous avez écrit pour l&apos;apprentissage du moteur de reconnaissance. Voulez-vous vraiment quitter et perdre votre écriture ?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Votre texte n&apos;a pas été envoyé : aucune fenêtre ne reçoit les touches. Il reste dans le panneau. Cliquez dans la fenêtre pour laquelle vous écrivez, puis envoyez-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Jelöljön be egy nyelvet a listában.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Ha most kilép a(z) %1 programból, elvész minden, amit a felismerőmotor betanításához írt. Biztosan kilép, és elveti, amit írt?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>A szöveg nem lett elküldve: egyetlen ablak sem fogadja a billentyűket. A szöveg a panelen marad. Kattintson abba az ablakba, amelybe ír, majd küldje el újra.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Seleziona una lingua nell&apos;elenco.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Se esci ora da %1, perderai tutto ciò che hai scritto per l&apos;addestramento del motore di riconoscimento. Vuoi davvero uscire e perdere ciò che hai scritto?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Il testo non è stato inviato: nessuna finestra riceve i tasti. Rimane nel pannello. Fai clic nella finestra in cui stai scrivendo, poi invialo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>ここで %1 を終了すると、認識エンジンのトレーニング用に書いた内容はすべて失われます。終了して、書いた内容を破棄しますか?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>テキストは送信されませんでした。キー入力を受け取るウィンドウがありません。テキストはパネルに残っています。入力先のウィンドウをクリックしてから、もう一度送信してください。</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

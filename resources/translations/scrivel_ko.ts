@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>지금 %1을(를) 끝내면 인식 엔진 학습을 위해 쓴 내용이 모두 손실됩니다. 종료하고 쓴 내용을 버리시겠습니까?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>텍스트를 보내지 못했습니다. 키 입력을 받는 창이 없습니다. 텍스트는 패널에 남아 있습니다. 입력할 창을 클릭한 다음 다시 보내십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

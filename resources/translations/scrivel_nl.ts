@@ -748,6 +748,10 @@ Vink een taal in de lijst aan.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Als u %1 nu afsluit, verliest u alles wat u voor de training van de herkenningsengine hebt geschreven. Wilt u echt afsluiten en wat u hebt geschreven verliezen?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Uw tekst is niet verzonden: geen enkel venster neemt de toetsen aan. De tekst blijft op het paneel staan. Klik in het venster waarvoor u schrijft en verzend de tekst opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

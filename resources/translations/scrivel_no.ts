@@ -748,6 +748,10 @@ Merk av for ett språk i listen.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Hvis du avslutter %1 nå, mister du alt du har skrevet for treningen av gjenkjenningsmotoren. Vil du virkelig avslutte og miste det du har skrevet?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Teksten ble ikke sendt: ingen vinduer tar imot tastene. Den blir stående på panelet. Klikk i vinduet du skriver til, og send den på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

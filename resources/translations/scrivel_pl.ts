@@ -748,6 +748,10 @@ Zaznacz jeden język na liście.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Jeśli teraz zamkniesz program %1, utracisz całe pismo zebrane do treningu mechanizmu rozpoznawania. Czy na pewno chcesz zakończyć i utracić to pismo?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Tekst nie został wysłany: żadne okno nie przyjmuje klawiszy. Tekst pozostaje w panelu. Kliknij w oknie, do którego piszesz, a następnie wyślij go ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

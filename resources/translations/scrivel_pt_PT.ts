@@ -748,6 +748,10 @@ Assinale um idioma na lista.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Se sair do %1 agora, perderá tudo o que escreveu para o treino do motor de reconhecimento. Pretende mesmo sair e perder o que escreveu?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>O texto não foi enviado: nenhuma janela está a receber as teclas. Fica no painel. Clique na janela para a qual está a escrever e envie-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Если выйти из %1 сейчас, всё написанное для обучения модуля распознавания будет потеряно. Вы действительно хотите выйти и потерять написанное?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Текст не отправлен: ни одно окно не принимает нажатия клавиш. Он остаётся на панели. Щёлкните в окне, для которого вы пишете, и отправьте текст ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

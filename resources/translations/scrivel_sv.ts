@@ -748,6 +748,10 @@ Markera ett språk i listan.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>Om du avslutar %1 nu förlorar du allt du har skrivit för att träna igenkänningsmotorn. Vill du verkligen avsluta och förlora det du har skrivit?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Texten skickades inte: inget fönster tar emot tangenterna. Den ligger kvar på panelen. Klicka i fönstret du skriver till och skicka den igen.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

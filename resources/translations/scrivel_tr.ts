@@ -748,6 +748,10 @@ Lütfen listede bir dili işaretleyin.</translation>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>%1 uygulamasından şimdi çıkarsanız tanıma motorunun eğitimi için yazdığınız her şeyi kaybedersiniz. Gerçekten çıkıp yazdıklarınızı kaybetmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>Metniniz gönderilmedi: tuşları alan bir pencere yok. Metin panelde kalıyor. Yazdığınız pencereye tıklayın, ardından yeniden gönderin.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

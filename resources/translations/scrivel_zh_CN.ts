@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>如果现在退出 %1，您为训练识别引擎书写的所有内容都将丢失。确定要退出并丢弃这些书写内容吗？</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>文本未发送：没有窗口接收按键。文本仍保留在面板上。请单击要输入文字的窗口，然后重新发送。</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -748,6 +748,10 @@ Please check one language in the list.</source>
         <source>If you quit %1 now, you will lose all the writings you made for the training of the recognition engine. Do you really want to quit, and then loose your writings?</source>
         <translation>如果現在結束 %1，您為訓練辨識引擎所寫的內容將全部遺失。確定要結束並捨棄這些書寫內容嗎？</translation>
     </message>
+    <message>
+        <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
+        <translation>文字未傳送：沒有視窗接收按鍵。文字仍保留在面板上。請按一下要輸入文字的視窗，然後重新傳送。</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

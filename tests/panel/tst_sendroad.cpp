@@ -8,6 +8,7 @@
 #include "pad/updater.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
+#include "platform/prompt.h"
 #include "platform/winapi.h"
 #include "recognition/enginebinding.h"
 #include "windows/imfintegrator.h"
@@ -32,8 +33,10 @@ private slots:
     void init();
     void cleanup();
     void writtenLineReachesTheTarget();
-    void unreachableTargetKeepsTheText();
+    void undeliveredTextStaysAndIsReported_data();
+    void undeliveredTextStaysAndIsReported();
     void keyboardKeysAreTyped();
+    void undeliveredKeysStayInOrder();
     void nationalKeysAreTyped_data();
     void nationalKeysAreTyped();
 
@@ -126,20 +129,78 @@ void TestSendRoad::writtenLineReachesTheTarget()
     QCOMPARE(m_integrator->pendingText(), QString());
 }
 
-void TestSendRoad::unreachableTargetKeepsTheText()
+void TestSendRoad::undeliveredTextStaysAndIsReported_data()
 {
-    makeFrame(0);
+    QTest::addColumn<int>("fault");
+    QTest::addRow("the target refuses the foreground") << int(Desktop::RefuseForeground);
+    QTest::addRow("the keys are refused") << int(Desktop::SendInputFails);
+}
+
+// A text that reaches no window stays on the panel, whole, and the user is told once; more
+// text written meanwhile joins it as a word of its own, and a later send delivers it all.
+void TestSendRoad::undeliveredTextStaysAndIsReported()
+{
+    QFETCH(int, fault);
+    QList<Prompt::Request> told;
+    Prompt::setHandler([&told](const Prompt::Request &request) {
+        told << request;
+        return QVariant();
+    });
+    makeFrame(CursiveMode);
+    QVERIFY(waitForCursivePad());
     m_frame->importModelEvent(writtenResult("hello"));
     Desktop::instance()->activate(Desktop::instance()->taskbarWindow());
-    Desktop::instance()->setFailure(Desktop::RefuseForeground);
+    Desktop::instance()->setFailure(Desktop::Failure(fault));
+
     m_frame->sendInput();
     QCOMPARE(textOf(m_frame->currentResult()), QString("hello"));
     QCOMPARE(m_integrator->pendingText(), QString("hello"));
-    QCOMPARE(Desktop::instance()->typedText(m_editor), QString());
-    Desktop::instance()->setFailure(Desktop::RefuseForeground, false);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.constFirst().kind, Prompt::Message);
+    QCOMPARE(told.constFirst().icon, int(QMessageBox::Warning));
+    QVERIFY(told.constFirst().text.contains("not sent"));
+    // Sent again by itself, as automatic sending does, the text is not reported again; sent
+    // by the user, it is.
     m_frame->sendInput();
-    QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hello"));
+    QTest::qWait(50);
+    QCOMPARE(told.size(), 1);
+    m_frame->sendAction()->trigger();
+    QTRY_COMPARE(told.size(), 2);
+
+    m_frame->importModelEvent(writtenResult("hello world"));
+    Desktop::instance()->setFailure(Desktop::Failure(fault), false);
+    m_frame->sendInput();
+    QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hello world"));
     QCOMPARE(textOf(m_frame->currentResult()), QString());
+    QTest::qWait(50);
+    QCOMPARE(told.size(), 2);
+    Prompt::setHandler(nullptr);
+}
+
+// Keys typed on the on-screen keyboard while no window takes them are kept in the order they
+// were typed, told once, and typed before the next key that gets through.
+void TestSendRoad::undeliveredKeysStayInOrder()
+{
+    QList<Prompt::Request> told;
+    Prompt::setHandler([&told](const Prompt::Request &request) {
+        told << request;
+        return QVariant();
+    });
+    makeFrame(KeyboardMode);
+    Desktop::instance()->activate(Desktop::instance()->taskbarWindow());
+    Desktop::instance()->setFailure(Desktop::RefuseForeground);
+    for (const QString &label : {QString("h"), QString("i")})
+        QVERIFY2(clickKey(label), qPrintable(label));
+    QCOMPARE(m_integrator->pendingText(), QString("hi"));
+    QTRY_COMPARE(told.size(), 1);
+    Desktop::instance()->setFailure(Desktop::RefuseForeground, false);
+    QVERIFY(clickKey("j"));
+    QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hij"));
+    QCOMPARE(m_integrator->pendingText(), QString());
+    QVERIFY(clickKey("k"));
+    QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hijk"));
+    QCOMPARE(told.size(), 1);
+    Prompt::setHandler(nullptr);
 }
 
 bool TestSendRoad::clickKey(const QString &label)

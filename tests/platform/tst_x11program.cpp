@@ -21,6 +21,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -160,6 +161,8 @@ private slots:
     void cleanup();
     void writtenWordReachesClient_data();
     void writtenWordReachesClient();
+    void undeliveredWordStaysAndIsTold_data();
+    void undeliveredWordStaysAndIsTold();
     void fullScreenWordReachesClient_data();
     void fullScreenWordReachesClient();
     void floatingMenuTakesItsClicksInPenMode_data();
@@ -193,6 +196,8 @@ private:
     bool findBlue(unsigned long window, const QRect &geometry, int fromX, QPoint *centre) const;
     // Draws the strokes with the pointer; without `lift` the last stroke keeps the button down.
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
+    // The program's dialog window, such as a message box.
+    bool findDialog(ProgramWindow *dialog) const;
     // The full-screen view covers the whole screen: the pen then writes on it.
     bool fullScreenViewShown() const;
     // The root window's child that a press at the point goes to.
@@ -459,6 +464,33 @@ void TestX11Program::draw(const QList<Stroke> &strokes, bool lift) const
     }
 }
 
+bool TestX11Program::findDialog(ProgramWindow *dialog) const
+{
+    Display *display = m_session->display();
+    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    for (const ProgramWindow &window : m_run->windows()) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, window.id, typeAtom, 0, 8, False, XA_ATOM, &type, &format,
+                               &count, &left, &data)
+                != Success
+            || !data)
+            continue;
+        const auto *types = reinterpret_cast<const Atom *>(data);
+        const bool found = std::find(types, types + count, dialogType) != types + count;
+        XFree(data);
+        if (found) {
+            *dialog = window;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TestX11Program::findPenNear(const QPoint &point, ProgramWindow *pen) const
 {
     for (const ProgramWindow &window : m_run->windows()) {
@@ -532,6 +564,42 @@ void TestX11Program::writtenWordReachesClient()
         recogniseTimeout);
     QVERIFY(waitUntilSettled(panel.id, panel.geometry));
     QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
+    QVERIFY(sendHello(send));
+}
+
+void TestX11Program::undeliveredWordStaysAndIsTold_data()
+{
+    compositingRows();
+}
+
+// Send with no window to take the keys (the client, which had the focus, has ended): the word
+// stays on the panel and a message box says it was not sent. Once the user has closed the box
+// and a client has the focus again, Send delivers the word whole.
+void TestX11Program::undeliveredWordStaysAndIsTold()
+{
+    QVERIFY2(startWithClient(QStringList()), qPrintable(m_run->error()));
+    ProgramWindow panel{};
+    QVERIFY2(m_run->waitForPanel(&panel), qPrintable(m_run->error()));
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+    panel = m_run->panel();
+    draw(layOut(m_letters, QStringLiteral("hello"), panel.geometry.topLeft() + QPoint(40, 80)));
+    QPoint send;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send),
+        recogniseTimeout);
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+
+    m_run->client().quit();
+    m_session->click(send.x(), send.y());
+    ProgramWindow box{};
+    QTRY_VERIFY_WITH_TIMEOUT(findDialog(&box), showTimeout);
+    QVERIFY(findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send));
+    m_session->focus(box.id);
+    m_session->fakeKey(XK_Return, true);
+    m_session->fakeKey(XK_Return, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!findDialog(&box), showTimeout);
+
+    QVERIFY2(m_run->startClient(), qPrintable(m_run->error()));
     QVERIFY(sendHello(send));
 }
 
