@@ -35,11 +35,6 @@ void AppPadHost::setWidgetTranslation(int index, const QPointF &origin)
     m_app->fullScreenWriting()->setWidgetTranslation(index, origin);
 }
 
-void AppPadHost::setTranslation(const QRectF &ink)
-{
-    m_app->fullScreenWriting()->setTranslation(ink);
-}
-
 void AppPadHost::setFullScreenMinGUIWidgetPos(const QRectF &ink)
 {
     m_app->fullScreenWriting()->setFullScreenMinGUIWidgetPos(ink);

@@ -20,7 +20,6 @@ public:
 
     void showForFullScreenWriting() override;
     void setWidgetTranslation(int index, const QPointF &origin) override;
-    void setTranslation(const QRectF &ink) override;
     void setFullScreenMinGUIWidgetPos(const QRectF &ink) override;
     void adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &list) override;
     void mouseIsOnFloatingMenuEvent(const QPointF &point) override;

@@ -22,7 +22,7 @@
 #include <QRegion>
 #include <QTimer>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -589,38 +589,8 @@ QPoint FullScreenWriting::adjustGlobalFloatingMenuPosition(const QRectF &rect,
     return place;
 }
 
-void FullScreenWriting::setTranslation(const QRectF &rect)
-{
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
-    if (!panel)
-        return;
-    // The pad's view inside the panel: the ink's rectangle becomes that view's.
-    QMargins margins;
-    if (auto *pad = qobject_cast<Writepad *>(panel->inputWidget())) {
-        const QWidget *viewport = pad->view()->viewport();
-        const QPoint offset = viewport->mapTo(panel, QPoint(0, 0));
-        margins = QMargins(offset.x(), offset.y(),
-                           panel->width() - offset.x() - viewport->width(),
-                           panel->height() - offset.y() - viewport->height());
-    } else if (QLayout *layout = panel->layout()) {
-        margins = layout->contentsMargins();
-    }
-    const QPoint corner(int(std::lround(rect.left())), int(std::lround(rect.top())));
-    QPoint position = corner - QPoint(margins.left(), margins.top());
-    const int height = std::max(int(rect.height()) + margins.top() + margins.bottom(),
-                                panel->minimumHeight());
-    const int width = std::max(int(rect.width()) + margins.left() + margins.right(),
-                               panel->minimumWidth());
-    const QRect area = workArea();
-    position.setX(std::max(std::min(position.x(), area.right() + 1 - width), area.left()));
-    position.setY(std::max(std::min(position.y(), area.bottom() + 1 - height), area.top()));
-    m_preferences->windowedPosition = position;
-    m_preferences->windowedSize = QSize(width, height);
-}
-
 void FullScreenWriting::setFullScreenMinGUIWidgetPos(const QRectF &rect)
 {
-    setTranslation(rect);
     if (!m_floatingMenu || !m_floatingMenuNeedsPlacement)
         return;
     const QPoint beside(int(rect.right()) + 10, int(rect.bottom()) + 10);

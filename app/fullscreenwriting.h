@@ -99,11 +99,8 @@ public slots:
     void coverDesktop();
     // A pen point on the floating menu hides it; the next placement puts it beside the ink.
     void mouseIsOnFloatingMenuEvent(const QPointF &point);
-    // The panel's windowed rectangle follows the ink rectangle `rect` (global), so that the
-    // panel shown afterwards frames the ink.
-    void setTranslation(const QRectF &rect);
-    // Keeps the minimal interface beside the ink: the panel's windowed rectangle and, when it
-    // needs placing, the floating menu.
+    // Keeps the minimal interface beside the ink (global rectangle): the floating menu, when
+    // it needs placing. The panel's own rectangle is left as the user left it.
     void setFullScreenMinGUIWidgetPos(const QRectF &rect);
     // Moves the floating menu past an open candidate list (scene rectangle) that covers it.
     void adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &rect);

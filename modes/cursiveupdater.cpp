@@ -117,8 +117,6 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
 void CursiveUpdater::connectHost(const PadHost &host)
 {
     FullScreenSurface *fullScreen = host.fullScreen;
-    connect(this, &CursiveUpdater::translationFinished, this,
-            [fullScreen](const QRectF &ink) { fullScreen->setTranslation(ink); });
     connect(this, &CursiveUpdater::simulationFinished, this,
             [fullScreen](const QRectF &ink) { fullScreen->setFullScreenMinGUIWidgetPos(ink); });
     connect(this, &CursiveUpdater::candidateListShown, this, [fullScreen](const QRectF &list) {
@@ -551,15 +549,14 @@ void CursiveUpdater::adaptSceneFromFullScreen(bool simulationOnly)
     if (ink.width() <= 0 || ink.height() <= 0 || scene()->views().isEmpty())
         return;
     ink.adjust(-100, -100, 1000, 100);
-    if (!simulationOnly) {
-        const bool left = resultAlignment(check.model) == Qt::AlignLeft;
-        host().fullScreen->setWidgetTranslation(0, left ? ink.topLeft() : ink.topRight());
+    if (simulationOnly) {
+        emit simulationFinished(m_viewFit->screenRect(ink));
+        return;
     }
-    const QRectF onScreen = m_viewFit->screenRect(ink);
-    if (simulationOnly)
-        emit simulationFinished(onScreen);
-    else
-        emit translationFinished(onScreen);
+    // Back in the panel, the pad shows the ink from its corner, with its guide lines again.
+    const bool left = resultAlignment(check.model) == Qt::AlignLeft;
+    host().fullScreen->setWidgetTranslation(0, left ? ink.topLeft() : ink.topRight());
+    m_guideLines->update(check.model, resultAlignment(check.model), m_viewFit->viewSceneRect());
 }
 
 void CursiveUpdater::adaptSceneFromWindow()

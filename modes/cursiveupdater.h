@@ -63,9 +63,8 @@ signals:
     void localLayoutTimeLineFinished();
     // Asks the panel to grow by fractions of its size.
     void expandScrivel(float fx, float fy, Qt::Alignment alignment, bool forceHeight);
-    // Where the ink lies on the screen, widened: on leaving full-screen writing, and to place
-    // the minimal interface beside it.
-    void translationFinished(const QRectF &ink);
+    // Where the ink lies on the screen, widened, to place the minimal interface of
+    // full-screen writing beside it.
     void simulationFinished(const QRectF &ink);
     void candidateListShown(const QRectF &list);
 
@@ -75,7 +74,7 @@ public slots:
     void magicButtonEvent(bool on) override;
     void prepareExpandScrivelEvent(float position);
     // Leaving full-screen writing with text: the panel pad's view takes the ink's corner as its
-    // origin (unless only simulated) and the ink's screen rectangle is reported.
+    // origin; only simulated, the ink's screen rectangle is reported.
     void adaptSceneFromFullScreen(bool simulationOnly);
     // Entering full-screen writing from the panel: the full-screen view shows the ink where
     // the panel showed it.

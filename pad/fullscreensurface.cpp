@@ -6,8 +6,6 @@ void FullScreenSurface::showForFullScreenWriting() {}
 
 void FullScreenSurface::setWidgetTranslation(int, const QPointF &) {}
 
-void FullScreenSurface::setTranslation(const QRectF &) {}
-
 void FullScreenSurface::setFullScreenMinGUIWidgetPos(const QRectF &) {}
 
 void FullScreenSurface::adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &) {}

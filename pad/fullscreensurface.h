@@ -16,10 +16,8 @@ public:
     virtual void showForFullScreenWriting();
     // The scene origin of the panel pad's view (0) or of the full-screen view (1).
     virtual void setWidgetTranslation(int index, const QPointF &origin);
-    // Where the cursive pad's ink lies on the screen (global) when full-screen writing ends:
-    // the panel shown next frames it.
-    virtual void setTranslation(const QRectF &ink);
-    // The same while full-screen writing goes on: the floating menu stays beside the ink.
+    // Where the cursive pad's ink lies on the screen (global) while full-screen writing goes
+    // on: the floating menu stays beside the ink.
     virtual void setFullScreenMinGUIWidgetPos(const QRectF &ink);
     // A candidate list opened at `list` (scene rectangle of the full-screen view).
     virtual void adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &list);

@@ -41,6 +41,8 @@ private slots:
     void init();
     void inkAnywhereIsSentToTheFocusedWindow();
     void windowFullScreenWindowKeepsTheText();
+    void panelComesBackAsItWas_data();
+    void panelComesBackAsItWas();
     void fullScreenViewLeavesWithTheTransparentState_data();
     void fullScreenViewLeavesWithTheTransparentState();
     void floatingMenuPlacement_data();
@@ -159,6 +161,7 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QVERIFY(start({}));
     ScrivelApp *app = ScrivelApp::instance();
     QCOMPARE(app->currentState(), WindowState::ShownWindowed);
+    const QRect panelBefore = panel()->geometry();
     write(pad()->view(), QPointF(100, 300));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     const QRect inPanel = inkOnScreen(pad()->view());
@@ -186,11 +189,14 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QVERIFY(panel()->isVisible());
     QVERIFY(!fullScreenView()->isVisible());
     QVERIFY(!app->floatingMenu()->isVisible());
-    // And back in the panel, the panel frames it where it was.
+    // The panel comes back as it was, its pad showing the ink from its corner.
+    QCOMPARE(panel()->geometry(), panelBefore);
     const QRect back = inkOnScreen(pad()->view());
-    QVERIFY2((back.topLeft() - inFullScreen.topLeft()).manhattanLength() <= 12,
-             qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(inFullScreen.x())
-                            .arg(inFullScreen.y()).arg(back.x()).arg(back.y())));
+    const QWidget *viewport = pad()->view()->viewport();
+    const QRect padOnScreen(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    QVERIFY2(padOnScreen.contains(back.topLeft()) && back.top() < padOnScreen.top() + 60,
+             qPrintable(QStringLiteral("ink at %1,%2, pad at %3,%4").arg(back.x()).arg(back.y())
+                            .arg(padOnScreen.x()).arg(padOnScreen.y())));
     QCOMPARE(writtenText(), QString("hello world"));
     QCOMPARE(panel()->undoStack().size(), undoDepth);
     QVERIFY(pad()->scene()->items().size() >= inkItems);
@@ -198,6 +204,44 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QVERIFY(!pad()->scene()->transparentRectItem()->rect().isEmpty());
     panel()->undoEvent(Undo);
     QVERIFY(writtenText() != QString("hello world"));
+}
+
+void TestStateMachineFullScreen::panelComesBackAsItWas_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QPoint>("written"); // on the screen
+    QTest::newRow("from the panel, written low on the left")
+        << QStringList() << QPoint(40, 700);
+    QTest::newRow("from the panel, written high on the right")
+        << QStringList() << QPoint(700, 60);
+    QTest::newRow("started in full screen") << QStringList{QStringLiteral("--fullscreen")}
+                                            << QPoint(300, 400);
+}
+
+// Words written and sent on the desktop leave the panel's place and size as they were: the
+// panel shown afterwards, and the geometry stored for the next start, are the user's.
+void TestStateMachineFullScreen::panelComesBackAsItWas()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QPoint, written);
+    QVERIFY(start(arguments));
+    ScrivelApp *app = ScrivelApp::instance();
+    const AppPreferences before = app->preferences();
+    if (arguments.isEmpty())
+        emit app->showFullScreenMode();
+    QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
+    app->floatingMenu()->writeButton()->click();
+    ScrivelView *view = fullScreenView();
+    write(view, view->mapToScene(view->viewport()->mapFromGlobal(written)));
+    QVERIFY(waitForText(QStringLiteral("hello world")));
+    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
+    QVERIFY(sendFromMenu());
+    QCOMPARE(app->preferences().windowedPosition, before.windowedPosition);
+    QCOMPARE(app->preferences().windowedSize, before.windowedSize);
+
+    emit app->showWindowed();
+    QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
+    QCOMPARE(panel()->geometry(), QRect(before.windowedPosition, before.windowedSize));
 }
 
 void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState_data()
