@@ -100,3 +100,16 @@ RecognitionResult placeWordsForScreen(const RecognitionResult &model, bool commo
     r.layout() = model.layout();
     return r;
 }
+
+bool runsPast(const RecognitionResult &model, const QList<QTransform> &placements, double right)
+{
+    const QList<Segment> words = model.root().segmentsOfType(ResultNode::Word);
+    for (int i = 0; i < words.size() && i < placements.size(); ++i) {
+        const ResultNode c = words.at(i).selectedCandidate();
+        if (c.isSpace() || c.isNewLine() || placements.at(i).isIdentity())
+            continue;
+        if (placements.at(i).mapRect(measureText(c.label())).right() > right)
+            return true;
+    }
+    return false;
+}

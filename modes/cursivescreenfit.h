@@ -15,3 +15,7 @@ RecognitionResult breakLinesForScreen(const RecognitionResult &model, double wid
 // lines carry the spaced-character ink.
 RecognitionResult placeWordsForScreen(const RecognitionResult &model, bool commonLineStart,
                                       int controllerAlignment);
+
+// Whether a settled word of the model, set where the placements put it, reaches past the scene
+// x right.
+bool runsPast(const RecognitionResult &model, const QList<QTransform> &placements, double right);

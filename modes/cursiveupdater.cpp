@@ -445,13 +445,22 @@ void CursiveUpdater::layoutTimeoutEvent()
     CheckTask check(UpdaterState::Idle);
     if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive))
         return;
-    const RecognitionResult model = layoutStartModel(check.model);
+    RecognitionResult model = layoutStartModel(check.model);
+    // Text set past the writing area's right edge goes on on the lines below.
+    bool commonLineStart = false;
+    if (writingDirection() == Qt::AlignLeft && !scene()->views().isEmpty()) {
+        const double right = m_viewFit->writingAreaRight();
+        if (runsPast(model, layoutWordPlacements(model, false, writingDirection()), right)) {
+            model = breakLinesForScreen(model, right);
+            commonLineStart = true;
+        }
+    }
     UpdateIdle task(model, 0);
     processRequest(&task);
     if (!m_words->wordGroup())
         return;
     setEndPlacements(m_words->wordGroup()->childItems(), model,
-                     layoutWordPlacements(model, false, writingDirection()));
+                     layoutWordPlacements(model, commonLineStart, writingDirection()));
     m_layoutAnimation->start();
     enableMagicActionSignal(true);
 }

@@ -59,6 +59,17 @@ QRectF CursiveViewFit::visibleSceneRect() const
 
 double CursiveViewFit::screenWritingWidth() const
 {
+    const QPair<double, double> ends = writingAreaEnds();
+    return ends.second - ends.first;
+}
+
+double CursiveViewFit::writingAreaRight() const
+{
+    return writingAreaEnds().second;
+}
+
+QPair<double, double> CursiveViewFit::writingAreaEnds() const
+{
     const QList<QGraphicsView *> views = m_scene->views();
     const bool full = m_screen->isFullScreen() && views.size() > 1;
     const QGraphicsView *view = full ? views.at(1) : views.constFirst();
@@ -72,8 +83,8 @@ double CursiveViewFit::screenWritingWidth() const
         from = QPoint(panel.left() + 14, panel.top() + 40);
         to = QPoint(panel.right() - 60, panel.top() + 40);
     }
-    return view->mapToScene(view->mapFromGlobal(to)).x()
-           - view->mapToScene(view->mapFromGlobal(from)).x();
+    return {view->mapToScene(view->mapFromGlobal(from)).x(),
+            view->mapToScene(view->mapFromGlobal(to)).x()};
 }
 
 bool CursiveViewFit::canGrow() const

@@ -28,6 +28,8 @@ public:
     // The width of the writing area in scene units: the screen across the full-screen view, or
     // the panel window less its margins across the pad's view.
     double screenWritingWidth() const;
+    // The scene x where the writing area ends on the right.
+    double writingAreaRight() const;
     // The panel may grow: outside full screen, with the pad's view there.
     bool canGrow() const;
     // The panel's growth, as fractions of its size, when the next word at position would not
@@ -49,6 +51,8 @@ private:
     QPointF screenEdge(bool right) const;
     // The panel window's geometry; without a panel, that of the view's top-level window.
     QRect panelRect(const QGraphicsView *view) const;
+    // The scene x of the writing area's left and right ends.
+    QPair<double, double> writingAreaEnds() const;
 
     ScrivelScene *m_scene;
     const PadScreen *m_screen;

@@ -221,6 +221,7 @@ private slots:
     void tapsOnAWord();
     void typesetWordsAndTheirCandidates();
     void layoutGlidesTheWords();
+    void longLineGoesOnBelow();
     void laidOutWordOffersItsAlternatives_data();
     void laidOutWordOffersItsAlternatives();
     void importedTextIsTypesetInPlace_data();
@@ -644,6 +645,58 @@ void TestCursiveWritepad::layoutGlidesTheWords()
         QVERIFY(qAbs(at.m11() - ends.at(i).m11()) < 1e-6);
         QVERIFY(qAbs(at.m22() - ends.at(i).m22()) < 1e-6);
     }
+}
+
+// Words written narrow across the whole pad, so that their typeset text is wider than the
+// handwriting: laid out, the text stays inside the writing area and goes on on the line below.
+void TestCursiveWritepad::longLineGoesOnBelow()
+{
+    Pad p;
+    QVERIFY(p.configure("en_US"));
+    QGraphicsView *view = p.pad.view();
+    const QRect window = view->window()->geometry();
+    const double right =
+        view->mapToScene(view->mapFromGlobal(QPoint(window.right() - 60, window.top()))).x();
+    FrozenPadClock clock;
+    const QHash<QChar, QList<Stroke>> letters = penLetters("UJIpenchars-w01.txt");
+    const double h = 150;
+    QPointF at(200, 300);
+    const QStringList sentence{"the", "quick", "brown", "fox", "jumps", "over", "the", "lazy", "dog"};
+    for (const QString &word : sentence + sentence + sentence) {
+        QList<QList<QPointF>> ink;
+        QRectF box;
+        for (const Stroke &s : penWord(letters, word, at, h)) {
+            QList<QPointF> narrow;
+            for (const QPointF &point : pointsOf(s))
+                narrow << QPointF(at.x() + (point.x() - at.x()) * 0.3, point.y());
+            ink << narrow;
+            box |= QPolygonF(narrow).boundingRect();
+        }
+        if (box.right() > right - h)
+            break;
+        for (const QList<QPointF> &stroke : ink)
+            p.mouseStroke(stroke);
+        at.setX(box.right() + h / 2);
+    }
+    QVERIFY(!textOf(p.settledExport()).trimmed().isEmpty());
+    auto *controller = p.pad.cursiveUpdater();
+    clock.advance(1600);
+    QCoreApplication::processEvents();
+    clock.advance(1000);
+    QCoreApplication::processEvents();
+    QVERIFY(controller->layoutAnimation()->timeLine());
+    controller->layoutAnimation()->step(CursiveLayoutAnimation::EndFrame);
+
+    QSet<qreal> lines;
+    for (CursiveTypeSetItem *word : typesetWords(p.pad.scene())) {
+        QVERIFY2(word->sceneBoundingRect().right() <= right,
+                 qPrintable(QStringLiteral("%1 reaches %2, the area ends at %3")
+                                .arg(word->label())
+                                .arg(word->sceneBoundingRect().right())
+                                .arg(right)));
+        lines << word->endTransform().dy();
+    }
+    QVERIFY(lines.size() > 1);
 }
 
 void TestCursiveWritepad::laidOutWordOffersItsAlternatives_data()
