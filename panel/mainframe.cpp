@@ -27,7 +27,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -414,8 +416,14 @@ void MainFrame::showAbout()
 
 void MainFrame::showHelp()
 {
-    Prompt::openUrl(QUrl::fromLocalFile(applicationPath(DocumentationFolder)
-                                        + QStringLiteral("/index_with_calculator.htm")));
+    const QString page =
+        applicationPath(DocumentationFolder) + QStringLiteral("/index_with_calculator.htm");
+    if (QFileInfo::exists(page) && Prompt::openUrl(QUrl::fromLocalFile(page)))
+        return;
+    Prompt::message(QMessageBox::Warning, this, tr("Inkora Scrivel"),
+                    tr("The help page could not be opened. It is the file %1.")
+                        .arg(QDir::toNativeSeparators(page)),
+                    QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MainFrame::openStore()

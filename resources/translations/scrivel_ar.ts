@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>لم يُرسَل نصك: لا توجد نافذة تستقبل المفاتيح. يبقى النص على لوحة الإدخال. انقر في النافذة التي تكتب لها، ثم أرسله مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>تعذّر فتح صفحة المساعدة. إنها الملف %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

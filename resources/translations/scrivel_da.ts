@@ -752,6 +752,10 @@ Markér et sprog på listen.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Din tekst blev ikke sendt: intet vindue tager imod tasterne. Den bliver på panelet. Klik i det vindue, du skriver til, og send den igen.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Hjælpesiden kunne ikke åbnes. Den er filen %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

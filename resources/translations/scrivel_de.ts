@@ -752,6 +752,10 @@ Bitte markieren Sie eine Sprache in der Liste.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Ihr Text wurde nicht gesendet: Kein Fenster nimmt die Tasten an. Er bleibt im Panel. Klicken Sie in das Fenster, für das Sie schreiben, und senden Sie ihn erneut.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

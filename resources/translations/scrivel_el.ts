@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Το κείμενό σας δεν στάλθηκε: κανένα παράθυρο δεν δέχεται τα πλήκτρα. Παραμένει στον πίνακα. Κάντε κλικ στο παράθυρο για το οποίο γράφετε και στείλτε το ξανά.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει η σελίδα βοήθειας. Είναι το αρχείο %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

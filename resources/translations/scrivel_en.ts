@@ -752,6 +752,10 @@ Please check one language in the list.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>The help page could not be opened. It is the file %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Marque un idioma de la lista.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>El texto no se ha enviado: ninguna ventana recibe las teclas. Se queda en el panel. Haga clic en la ventana para la que escribe y vuelva a enviarlo.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>No se ha podido abrir la página de ayuda. Es el archivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Valitse luettelosta jokin kieli.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Tekstiä ei lähetetty: mikään ikkuna ei ota näppäimiä vastaan. Teksti jää paneeliin. Napsauta ikkunaa, johon kirjoitat, ja lähetä teksti uudelleen.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Ohjesivua ei voitu avata. Se on tiedosto %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Cochez une langue dans la liste.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Votre texte n&apos;a pas été envoyé : aucune fenêtre ne reçoit les touches. Il reste dans le panneau. Cliquez dans la fenêtre pour laquelle vous écrivez, puis envoyez-le à nouveau.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Impossible d&apos;ouvrir la page d&apos;aide. Il s&apos;agit du fichier %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

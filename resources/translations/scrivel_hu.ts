@@ -752,6 +752,10 @@ Jelöljön be egy nyelvet a listában.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>A szöveg nem lett elküldve: egyetlen ablak sem fogadja a billentyűket. A szöveg a panelen marad. Kattintson abba az ablakba, amelybe ír, majd küldje el újra.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>A súgóoldalt nem sikerült megnyitni. Ez a(z) %1 fájl.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

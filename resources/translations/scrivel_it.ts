@@ -752,6 +752,10 @@ Seleziona una lingua nell&apos;elenco.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Il testo non è stato inviato: nessuna finestra riceve i tasti. Rimane nel pannello. Fai clic nella finestra in cui stai scrivendo, poi invialo di nuovo.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Impossibile aprire la pagina della guida. È il file %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

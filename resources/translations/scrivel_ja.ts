@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>テキストは送信されませんでした。キー入力を受け取るウィンドウがありません。テキストはパネルに残っています。入力先のウィンドウをクリックしてから、もう一度送信してください。</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>ヘルプ ページを開けませんでした。ファイルは %1 です。</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

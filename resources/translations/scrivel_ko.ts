@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>텍스트를 보내지 못했습니다. 키 입력을 받는 창이 없습니다. 텍스트는 패널에 남아 있습니다. 입력할 창을 클릭한 다음 다시 보내십시오.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>도움말 페이지를 열 수 없습니다. 파일 위치: %1</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Vink een taal in de lijst aan.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Uw tekst is niet verzonden: geen enkel venster neemt de toetsen aan. De tekst blijft op het paneel staan. Klik in het venster waarvoor u schrijft en verzend de tekst opnieuw.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>De helppagina kon niet worden geopend. Het is het bestand %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Merk av for ett språk i listen.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Teksten ble ikke sendt: ingen vinduer tar imot tastene. Den blir stående på panelet. Klikk i vinduet du skriver til, og send den på nytt.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Hjelpesiden kunne ikke åpnes. Den er filen %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Zaznacz jeden język na liście.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Tekst nie został wysłany: żadne okno nie przyjmuje klawiszy. Tekst pozostaje w panelu. Kliknij w oknie, do którego piszesz, a następnie wyślij go ponownie.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Nie można otworzyć strony pomocy. Jest to plik %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

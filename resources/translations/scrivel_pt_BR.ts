@@ -752,6 +752,10 @@ Marque um idioma na lista.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Seu texto não foi enviado: nenhuma janela está recebendo as teclas. Ele continua no painel. Clique na janela para a qual você está escrevendo e envie-o novamente.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Não foi possível abrir a página de ajuda. Ela é o arquivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

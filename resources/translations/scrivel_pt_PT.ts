@@ -752,6 +752,10 @@ Assinale um idioma na lista.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>O texto não foi enviado: nenhuma janela está a receber as teclas. Fica no painel. Clique na janela para a qual está a escrever e envie-o novamente.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Não foi possível abrir a página de ajuda. É o ficheiro %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

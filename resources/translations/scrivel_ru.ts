@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Текст не отправлен: ни одно окно не принимает нажатия клавиш. Он остаётся на панели. Щёлкните в окне, для которого вы пишете, и отправьте текст ещё раз.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Не удалось открыть страницу справки. Это файл %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Markera ett språk i listan.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Texten skickades inte: inget fönster tar emot tangenterna. Den ligger kvar på panelen. Klicka i fönstret du skriver till och skicka den igen.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Hjälpsidan kunde inte öppnas. Den är filen %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

@@ -752,6 +752,10 @@ Lütfen listede bir dili işaretleyin.</translation>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>Metniniz gönderilmedi: tuşları alan bir pencere yok. Metin panelde kalıyor. Yazdığınız pencereye tıklayın, ardından yeniden gönderin.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>Yardım sayfası açılamadı. Sayfa şu dosyadır: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

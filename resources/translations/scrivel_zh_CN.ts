@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>文本未发送：没有窗口接收按键。文本仍保留在面板上。请单击要输入文字的窗口，然后重新发送。</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>无法打开帮助页面。它是文件 %1。</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

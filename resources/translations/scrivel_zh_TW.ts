@@ -752,6 +752,10 @@ Please check one language in the list.</source>
         <source>Your text was not sent: no window takes the keys. It stays on the panel. Click in the window you are writing for, then send it again.</source>
         <translation>文字未傳送：沒有視窗接收按鍵。文字仍保留在面板上。請按一下要輸入文字的視窗，然後重新傳送。</translation>
     </message>
+    <message>
+        <source>The help page could not be opened. It is the file %1.</source>
+        <translation>無法開啟說明頁面。它是檔案 %1。</translation>
+    </message>
 </context>
 <context>
     <name>MiniKeyboard</name>

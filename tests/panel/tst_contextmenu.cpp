@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,7 @@ private slots:
     void entries_data();
     void entries();
     void helpOpensTheDocumentation();
+    void helpThatCannotOpenSays();
     void updatesOpenTheLinkOfTheFile();
     void aboutAsksTheApplication();
 
@@ -118,8 +120,13 @@ void TestContextMenu::entries()
     QCOMPARE(entryTexts(), expected);
 }
 
+// Help opens the page in the program's documentation folder; the page, its pictures and the
+// pages of its other languages are all there.
 void TestContextMenu::helpOpensTheDocumentation()
 {
+#ifndef SCRIVEL_HELP_PAGE
+    QSKIP("the help page is not part of this build");
+#endif
     m_frame = std::make_unique<MainFrame>(m_services.get());
     m_frame->contextMenu()->actions().constFirst()->trigger();
     QCOMPARE(m_asked.size(), 1);
@@ -128,6 +135,37 @@ void TestContextMenu::helpOpensTheDocumentation()
     QVERIFY(url.isLocalFile());
     QCOMPARE(url.toLocalFile(),
              applicationPath(DocumentationFolder) + QStringLiteral("/index_with_calculator.htm"));
+    const QDir folder(applicationPath(DocumentationFolder));
+    QStringList pages{QStringLiteral("index_with_calculator.htm")};
+    const QRegularExpression reference(QStringLiteral("(?:src|href)=\"([^\"#:]+)[\"#]"));
+    for (int i = 0; i < pages.size(); ++i) {
+        QFile page(folder.filePath(pages.at(i)));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString text = QString::fromUtf8(page.readAll());
+        QVERIFY2(text.contains(QStringLiteral("<img")), qPrintable(page.fileName()));
+        for (const QRegularExpressionMatch &m : reference.globalMatch(text)) {
+            const QString target = m.captured(1);
+            QVERIFY2(folder.exists(target), qPrintable(pages.at(i) + QStringLiteral(": ") + target));
+            if (target.endsWith(QStringLiteral(".htm")) && !pages.contains(target))
+                pages << target;
+        }
+    }
+    QVERIFY(pages.size() > 1);
+}
+
+// A page that no browser opens is named in a message.
+void TestContextMenu::helpThatCannotOpenSays()
+{
+    Prompt::setHandler([this](const Prompt::Request &request) {
+        m_asked << request;
+        return QVariant(false);
+    });
+    m_frame = std::make_unique<MainFrame>(m_services.get());
+    m_frame->contextMenu()->actions().constFirst()->trigger();
+    QVERIFY(!m_asked.isEmpty());
+    QCOMPARE(m_asked.constLast().kind, Prompt::Message);
+    QCOMPARE(m_asked.constLast().icon, int(QMessageBox::Warning));
+    QVERIFY(m_asked.constLast().text.contains(QStringLiteral("index_with_calculator.htm")));
 }
 
 void TestContextMenu::updatesOpenTheLinkOfTheFile()
