@@ -9,6 +9,12 @@ const char *GestureClassifier::backspace = "\xF3\xB0\x80\x82";
 const char *GestureClassifier::space = "\xF3\xB0\x80\x83";
 const char *GestureClassifier::newline = "\xF3\xB0\x80\x84";
 
+namespace {
+
+const float keyWidth = 2.0f; // a key among words is at least this many line heights wide
+
+} // namespace
+
 int GestureClassifier::reversals(const InkStroke &s, bool horizontal, float hysteresis)
 {
     auto value = [horizontal](const InkPoint &p) { return horizontal ? p.x : p.y; };
@@ -81,6 +87,23 @@ std::string GestureClassifier::classify(const InkStrokes &ink)
         return (side > 0) == downward ? "(" : ")";
     }
     return {};
+}
+
+const char *GestureClassifier::keyInLine(const InkStroke &stroke, float lineHeight)
+{
+    if (stroke.size() < 2)
+        return nullptr;
+    const InkBox b = boundingBox(stroke);
+    if (b.width() < keyWidth * lineHeight)
+        return nullptr;
+    const std::string label = classify(InkStrokes{stroke});
+    if (label == backspace)
+        return backspace;
+    // One dip and no turn back: joined-up letters that start and end high (vow) turn more.
+    if (label == space && reversals(stroke, true, 0.15f * b.width()) == 0
+        && reversals(stroke, false, 0.15f * b.height()) == 1)
+        return space;
+    return nullptr;
 }
 
 } // namespace zk

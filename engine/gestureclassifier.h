@@ -15,6 +15,10 @@ class GestureClassifier
 {
 public:
     static std::string classify(const InkStrokes &ink);
+    // The key a stroke written among words stands for: the space (down, across, up) or the
+    // backspace (straight from right to left), drawn at least twice the line's height wide;
+    // null for any other stroke, such as a letter u or a dash.
+    static const char *keyInLine(const InkStroke &stroke, float lineHeight);
 
     static const char *backspace; // UTF-8 of U+F0002
     static const char *space;     // U+F0003

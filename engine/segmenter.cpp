@@ -19,6 +19,8 @@ const float clusterJump = 0.25f; // and wider by this share of the height
 const float squareWidth = 1.2f;  // square scripts: a character is at most this wide
 const float dotReach = 1.5f;     // dots (an i written high) join a line this many heights away
 const size_t lineOfMany = 12;    // characters: a line of words, not one word
+const float leastBody = 0.3f;    // a body height below this share of the line's is no measure
+const float runWidth = 1.5f;     // a group this many body heights wide is letters joined up
 
 float overlap(float a0, float a1, float b0, float b1)
 {
@@ -147,6 +149,37 @@ float wordGapThreshold(std::vector<float> gaps, float height)
     if (!twoSizes)
         return evenGap * height;
     return std::clamp((letter + word) / 2, leastWordGap * height, mostWordGap * height);
+}
+
+// The letters' body height as the line's ink shows it: four times the spread of the middle
+// quarter of all its points' heights, which the x-height band holds the most of, little moved by
+// ascenders and descenders. A joined-up word is one group as tall as its tallest letter: where the
+// groups are words, their heights overstate the letters' and the gaps between words look small.
+// 0 without points.
+float bodyHeight(const std::vector<CharacterGroup> &groups)
+{
+    std::vector<float> ys;
+    for (const CharacterGroup &g : groups)
+        for (const EntryRef &e : g)
+            for (const InkPoint &p : e.entry->points)
+                ys.push_back(p.y);
+    if (ys.size() < 8)
+        return 0;
+    std::sort(ys.begin(), ys.end());
+    return 4 * (ys[ys.size() * 5 / 8] - ys[ys.size() * 3 / 8]);
+}
+
+// The height the word gaps of the line are measured by: the groups' typical height, or where
+// most groups are joined-up runs of letters, wider than their letters' body, that body.
+float lettersHeight(const std::vector<CharacterGroup> &groups, float height)
+{
+    const float body = bodyHeight(groups);
+    if (body < leastBody * height || body >= height)
+        return height;
+    std::vector<float> widths;
+    for (const CharacterGroup &g : groups)
+        widths.push_back(groupBox(g).width());
+    return median(std::move(widths)) > runWidth * body ? body : height;
 }
 
 } // namespace
@@ -283,7 +316,8 @@ std::vector<LineGroup> Segmenter::split(const std::vector<EntryRef> &entries) co
         lg.tallest = tallest;
         measureAscents(lg, groups);
         float threshold = m_ideographic ? wordGap * height * 2
-                                        : wordGapThreshold(characterGaps(groups), height);
+                                        : wordGapThreshold(characterGaps(groups),
+                                                           lettersHeight(groups, height));
         lg.words = words(std::move(groups), threshold);
         out.push_back(std::move(lg));
     }

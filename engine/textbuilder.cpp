@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zk {
 
@@ -403,6 +404,76 @@ SegmentPtr TextBuilder::separator(const char *label)
     return std::make_shared<const ResultSegment>(std::move(s));
 }
 
+const char *TextBuilder::trailingKey(const WordGroup &word, const LineGroup &line) const
+{
+    if (m_regions || m_context.hasGestures() || word.empty())
+        return nullptr;
+    const CharacterGroup &last = word.back();
+    if (last.size() != 1 || last.front().entry->kind != InkEntry::Stroke)
+        return nullptr;
+    return GestureClassifier::keyInLine(last.front().entry->points, line.height);
+}
+
+SegmentPtr TextBuilder::keyWord(const char *label, const CharacterGroup &group)
+{
+    ResultSegment key;
+    for (const EntryRef &e : group)
+        key.ink.push_back(recordOf(e));
+    key.candidates.push_back({label, 1.0f, {}});
+    ResultSegment word;
+    word.ink = key.ink;
+    word.candidates.push_back({label, 1.0f, {std::make_shared<const ResultSegment>(key)}});
+    return std::make_shared<const ResultSegment>(std::move(word));
+}
+
+bool TextBuilder::readLine(const LineGroup &written, const Segmenter &segmenter, float slant,
+                           const std::function<bool()> &goOn,
+                           std::vector<SegmentPtr> &words) const
+{
+    // The keys written among the words, and the line split again without them: a key's ink
+    // tells nothing of the letters' size and spacing.
+    std::vector<std::pair<const char *, const CharacterGroup *>> keys;
+    std::vector<EntryRef> letters;
+    for (const WordGroup &word : written.words) {
+        const char *key = trailingKey(word, written);
+        if (key)
+            keys.push_back({key, &word.back()});
+        for (auto g = word.begin(); g != word.end() - (key ? 1 : 0); ++g)
+            letters.insert(letters.end(), g->begin(), g->end());
+    }
+    std::vector<LineGroup> split;
+    if (!keys.empty() && !letters.empty()) {
+        split = segmenter.split(letters);
+        if (split.size() != 1) {
+            keys.clear();
+            split.clear();
+        }
+    }
+    const LineGroup *line = keys.empty() ? &written : split.empty() ? nullptr : &split.front();
+    // A written space is the gap itself; a backspace stands against what it takes back.
+    bool spaced = true;
+    auto key = keys.begin();
+    const auto addKeysBefore = [&](float x) {
+        for (; key != keys.end() && groupBox(*key->second).left < x; ++key) {
+            const bool space = key->first == GestureClassifier::space;
+            words.push_back(keyWord(space ? " " : key->first, *key->second));
+            spaced = space;
+        }
+    };
+    for (const WordGroup &word : line ? line->words : std::vector<WordGroup>()) {
+        // A word may take a while: a stop asked for meanwhile is heeded between words.
+        if (!goOn())
+            return false;
+        addKeysBefore(groupBox(word.front()).left);
+        if (!spaced)
+            words.push_back(separator(" "));
+        words.push_back(cachedWord(word, *line, slant));
+        spaced = false;
+    }
+    addKeysBefore(std::numeric_limits<float>::max());
+    return true;
+}
+
 void TextBuilder::addText(ResultTree &tree, std::vector<SegmentPtr> words) const
 {
     if (words.empty())
@@ -476,14 +547,9 @@ std::shared_ptr<ResultTree> TextBuilder::build(const InkInput &input, const Prog
         for (const LineGroup &line : lines) {
             if (!words.empty())
                 words.push_back(separator("\n"));
-            for (size_t w = 0; w < line.words.size(); ++w) {
-                // A word may take a while: a stop asked for meanwhile is heeded between words.
-                if (!progress(int(u), int(units.size())))
-                    return nullptr;
-                if (w > 0)
-                    words.push_back(separator(" "));
-                words.push_back(cachedWord(line.words[w], line, slant));
-            }
+            if (!readLine(line, segmenter, slant, [&] { return progress(int(u), int(units.size())); },
+                          words))
+                return nullptr;
             addMetrics(*tree, line);
         }
     }

@@ -63,6 +63,15 @@ private:
     // A free word from the cache where its ink is unchanged, else read and kept.
     SegmentPtr cachedWord(const WordGroup &groups, const LineGroup &line, float slant) const;
     static SegmentPtr separator(const char *label);
+    // The line's words and the separators between them into words; false when goOn stopped
+    // the reading.
+    bool readLine(const LineGroup &line, const Segmenter &segmenter, float slant,
+                  const std::function<bool()> &goOn, std::vector<SegmentPtr> &words) const;
+    // The key (space or backspace) that the word's last stroke stands for, written after its
+    // letters or alone; null when there is none.
+    const char *trailingKey(const WordGroup &word, const LineGroup &line) const;
+    // A word of the key alone, with the stroke's ink.
+    static SegmentPtr keyWord(const char *label, const CharacterGroup &group);
     void addText(ResultTree &tree, std::vector<SegmentPtr> words) const;
     void addMetrics(ResultTree &tree, const LineGroup &line) const;
 

@@ -67,3 +67,12 @@ QRectF CursiveInsertion::caretRect(double gestureX) const
     const double x0 = f < gestureX && gestureX < e ? gestureX : e;
     return QRectF(f, u.top(), x0 - f, u.height());
 }
+
+QRectF CursiveInsertion::gapRect() const
+{
+    const QRectF u = m_before.united(m_after);
+    if (m_writingDirection == Qt::AlignLeft)
+        return QRectF(QPointF(m_before.right(), u.top()),
+                      QPointF(m_after.left() + m_shift, u.bottom()));
+    return QRectF(QPointF(m_after.right() - m_shift, u.top()), QPointF(m_before.left(), u.bottom()));
+}

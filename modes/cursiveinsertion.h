@@ -19,6 +19,8 @@ public:
     // Where the caret of an opened gap goes: from the gesture's x when it lies in the gap,
     // else from the end of the text before it, to the moved text.
     QRectF caretRect(double gestureX) const;
+    // The opened gap: between the text before it and the moved text after it, as high as both.
+    QRectF gapRect() const;
 
 private:
     void cutLine(const InkRange &line, InkLocation location, bool upward);

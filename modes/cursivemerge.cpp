@@ -3,9 +3,40 @@
 #include "model/cutting.h"
 #include "model/merging.h"
 #include "model/respacing.h"
+#include "model/resultbuilding.h"
 #include "modes/cursivelayout.h"
 
 namespace {
+
+const QString backspaceKey = QString::fromUcs4(U"\U000F0002");
+
+bool isBackspace(const Segment &word)
+{
+    return word.selectedCandidate().label() == backspaceKey;
+}
+
+// The word without its last character; an empty segment when that was its only one.
+Segment withoutLastCharacter(const Segment &word)
+{
+    QList<Segment> characters = word.selectedCandidate().children();
+    if (characters.size() <= 1)
+        return Segment();
+    characters.removeLast();
+    ResultNode shortened = word.selectedCandidate();
+    QString label;
+    InkRange ink;
+    for (const Segment &c : characters) {
+        label += c.selectedCandidate().label();
+        ink = ink.united(c.ink());
+    }
+    shortened.setLabel(label);
+    shortened.setChildren(characters);
+    Segment taken;
+    taken.appendCandidate(shortened);
+    taken.setSelectedCandidate(0);
+    taken.setInk(ink);
+    return taken;
+}
 
 // The ink whose reading the model keeps.
 InkRange keptInk(const RecognitionResult &model, const RecognitionResult &wet)
@@ -45,6 +76,46 @@ RecognitionResult mergeWetResult(const RecognitionResult &model, const Recogniti
     }
     const RecognitionResult m = mergeResults(merged, 1);
     return respaceFirst ? m : respaceResult(m, StripSeparatorInk | EnsureTrailingSpace);
+}
+
+RecognitionResult applyBackspaces(const RecognitionResult &model)
+{
+    const ResultNode root = model.root().selectedCandidate();
+    QList<Segment> words = root.children();
+    bool changed = false;
+    int i = 1;
+    while (i < words.size()) {
+        if (!isBackspace(words.at(i)) || isBackspace(words.at(i - 1))) {
+            ++i;
+            continue;
+        }
+        const ResultNode before = words.at(i - 1).selectedCandidate();
+        const Segment rest = before.isSpace() || before.isNewLine()
+                                 ? Segment()
+                                 : withoutLastCharacter(words.at(i - 1));
+        words.removeAt(i);
+        if (rest.candidates().isEmpty()) {
+            words.removeAt(i - 1);
+            i = qMax(1, i - 1);
+        } else {
+            words[i - 1] = rest;
+        }
+        changed = true;
+    }
+    if (!changed)
+        return model;
+    ResultNode node = root;
+    QString label;
+    for (const Segment &word : words)
+        label += word.selectedCandidate().label();
+    node.setLabel(label);
+    node.setChildren(words);
+    RecognitionResult taken = resultFromNode(node);
+    taken.setTransform(model.transform());
+    taken.layout() = model.layout();
+    for (const TypedInk &mark : model.inkTypes())
+        taken.storeInkOfType(mark.first, mark.second);
+    return taken;
 }
 
 ResultLayout adaptLayoutToView(const ResultLayout &layout, const QRectF &visible, bool fullScreen)

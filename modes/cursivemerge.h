@@ -12,6 +12,11 @@
 RecognitionResult mergeWetResult(const RecognitionResult &model, const RecognitionResult &wet,
                                  bool respaceFirst);
 
+// Each backspace that the reading holds takes back what stands before it in the text: the last
+// character of the word it follows, or the space or new line before it; the backspace goes with
+// it. A backspace with nothing before it stays, a key for the application.
+RecognitionResult applyBackspaces(const RecognitionResult &model);
+
 // Keeps the first and last lines of the layout inside the visible scene
 // rectangle: a first line cut off at the top scales the text down, one below
 // the view moves up (windowed only), and in full screen the last line stays

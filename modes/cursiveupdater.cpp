@@ -85,7 +85,8 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
       m_guideLines(std::make_unique<CursiveGuideLines>(scene)),
       m_viewFit(std::make_unique<CursiveViewFit>(scene, host.screen)),
       m_words(std::make_unique<CursiveWordGroups>(scene, writingDirection, m_layoutAnimation)),
-      m_marks(std::make_unique<CursiveMarkGroup>(scene))
+      m_marks(std::make_unique<CursiveMarkGroup>(scene)),
+      m_gap(int(writingDirection))
 {
     qRegisterMetaType<GestureSet>("GestureSet");
     qRegisterMetaType<Segment>("Segment");
@@ -250,7 +251,9 @@ void CursiveUpdater::oracleAppendEvent(int count)
     const QList<StrokeItem *> written = check.pendingStrokes.mid(0, qMax(0, count));
     const RecognitionResult ink =
         resultFromStrokes(strokesOf(written), QStringLiteral("#"), 2, 0);
-    const RecognitionResult model = mergeResultInto(check.model, ink, 0);
+    // Ink written into an opened gap keeps the gap's width from the text after it.
+    const RecognitionResult model =
+        m_gap.widened(mergeResultInto(check.model, ink, 0), ink.root().ink().boundingRect());
     UpdateTask update(model, count, KeepProcessedStrokes);
     processRequest(&update);
     emit updateRecognitionResult(model, QRectF(0, 0, 0, 0), false);
@@ -319,6 +322,7 @@ void CursiveUpdater::oracleInsertEvent(InkLocation location, bool upward)
     if (insertion.opensGap()) {
         m_caret->remove();
         m_caret->show(insertion.caretRect(gestureX));
+        m_gap.open(insertion.gapRect());
     }
     cursorTimer()->start(0);
     UpdateTask update(model, 1, 1);
@@ -359,7 +363,8 @@ void CursiveUpdater::recoResultEvent(const RecognitionResult &wet)
         return;
     }
     const ResultLayout previous = check.model.layout();
-    RecognitionResult model = mergeWetResult(check.model, wet, m_respaceBeforeMerge);
+    RecognitionResult model =
+        applyBackspaces(mergeWetResult(check.model, wet, m_respaceBeforeMerge));
     model.layout() = updateLayoutMetrics(model, previous);
     model.layout() = adaptLayoutToView(model.layout(), m_viewFit->viewSceneRect(),
                                        isFullScreen());
@@ -442,6 +447,7 @@ void CursiveUpdater::endLayout(bool settle)
 void CursiveUpdater::layoutTimeoutEvent()
 {
     m_layoutTimer.stop();
+    m_gap.close();
     CheckTask check(UpdaterState::Idle);
     if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive))
         return;
@@ -494,6 +500,7 @@ void CursiveUpdater::segmentCorrectionRequestEvent(const Segment &segment)
 // the text runs against the pad, and its words set in the pad's layout.
 void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
 {
+    m_gap.close();
     Updater::importModelEvent(imported);
     endLayout(false);
     if (imported.layout().flags & 4) {

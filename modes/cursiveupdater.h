@@ -3,6 +3,7 @@
 #include "model/gestureset.h"
 #include "model/inklocation.h"
 #include "model/inkrangeinfo.h"
+#include "modes/cursivegap.h"
 #include "pad/padtimer.h"
 #include "pad/scrivelscene.h"
 #include "pad/updater.h"
@@ -127,5 +128,7 @@ private:
     std::unique_ptr<CursiveWordGroups> m_words;
     // Declared last: the marks go before the words.
     std::unique_ptr<CursiveMarkGroup> m_marks;
+    // The gap the last insertion opened, until the text is laid out again.
+    CursiveGap m_gap;
     bool m_respaceBeforeMerge = false;
 };

@@ -378,6 +378,8 @@ private slots:
     void gestures_data();
     void gestures();
     void lettersWhenNoGesture();
+    void keysAmongWords_data();
+    void keysAmongWords();
     void calculatorSymbols_data();
     void calculatorSymbols();
     void charsetLimitsLabels();
@@ -1292,6 +1294,42 @@ void TestRecognition::lettersWhenNoGesture()
     attachPackage("1gestures.rcc", {"gestures/ak-cur.res"});
     QStringList words = EngineDriver::words(recognize(inks["a"], ZK_UNIT_FREE));
     QCOMPARE(words.value(0).section('\t', 0, 0), QString("a"));
+}
+
+void TestRecognition::keysAmongWords_data()
+{
+    // "hello world": "hello" is its first six strokes, x-height 42 units, ending at x 136.
+    const Ink hello = inks["hello world"].mid(0, 6);
+    const Ink world = moved(inks["hello world"].mid(6), {200, 0});
+    const Stroke space = polyline({{170, 45}, {174, 85}, {320, 87}, {324, 47}});
+    const QString backspace = QString::fromUcs4(U"\U000F0002");
+    QTest::addColumn<Ink>("ink");
+    QTest::addColumn<QStringList>("expected"); // the first choice of each word
+    QTest::newRow("backspace after a word")
+        << hello + Ink{line({320, 66}, {170, 64}, 30)} << QStringList{"hello", backspace};
+    QTest::newRow("backspace close after a word")
+        << hello + Ink{line({290, 66}, {142, 64}, 30)} << QStringList{"hello", backspace};
+    QTest::newRow("space after a word") << hello + Ink{space} << QStringList{"hello", " "};
+    QTest::newRow("space between two words")
+        << hello + Ink{space} + world << QStringList{"hello", " ", "world"};
+    QTest::newRow("a dash after a word is no key")
+        << hello + Ink{line({200, 66}, {170, 66}, 10)} << QStringList{"hello", " ", "-"};
+}
+
+// The space and backspace gestures written after a word on its line read as their keys: the
+// space stands for the gap between the words, the backspace against the word it follows.
+void TestRecognition::keysAmongWords()
+{
+    QFETCH(Ink, ink);
+    QFETCH(QStringList, expected);
+    attachPackage("1en_US.rcc", {"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"});
+    QStringList words = EngineDriver::words(recognize(ink, ZK_UNIT_FREE));
+    for (QString &word : words)
+        word = word.section('\t', 0, 0);
+    // The keys and the words apart are what counts here: the first word's reading may vary
+    // with what else the line holds.
+    QCOMPARE(words.size(), expected.size());
+    QCOMPARE(words.mid(1), expected.mid(1));
 }
 
 void TestRecognition::calculatorSymbols_data()

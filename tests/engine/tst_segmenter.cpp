@@ -12,6 +12,13 @@ const float height = 40; // x-height of the drawn letters
 
 using Spacing = QList<float>; // gaps before each letter after the first, in x-heights
 
+// A word written joined up: its letters in one stroke, and which of them reach up or down.
+struct JoinedWord
+{
+    int letters;
+    QString reach; // per letter: ' ' an x-height letter, 'a' an ascender, 'd' a descender
+};
+
 } // namespace
 
 class TestSegmenter : public QObject
@@ -23,10 +30,13 @@ private:
 
     std::vector<zk::EntryRef> letters(const Spacing &gaps);
     std::vector<zk::EntryRef> strokes(const QList<QRectF> &boxes);
+    std::vector<zk::EntryRef> joinedWords(const QList<JoinedWord> &words, float gap);
 
 private slots:
     void wordsFollowGaps_data();
     void wordsFollowGaps();
+    void joinedWordsFollowGaps_data();
+    void joinedWordsFollowGaps();
     void dotsJoinTheirStroke_data();
     void dotsJoinTheirStroke();
     void lineHeightHoldsWithOneCharacterMore_data();
@@ -66,6 +76,63 @@ std::vector<zk::EntryRef> TestSegmenter::strokes(const QList<QRectF> &boxes)
         out.push_back({0, i, &m_entries.back(), zk::boundingBox(entry.points)});
     }
     return out;
+}
+
+// Each word one stroke: a zigzag over the x-height, 0.8 x-height a letter, with a loop up or
+// down where a letter reaches there; words the gap apart (in x-heights).
+std::vector<zk::EntryRef> TestSegmenter::joinedWords(const QList<JoinedWord> &words, float gap)
+{
+    m_entries.clear();
+    std::vector<zk::EntryRef> out;
+    float left = 0;
+    for (int w = 0; w < words.size(); ++w) {
+        zk::InkEntry entry;
+        const float letter = 0.8f * height;
+        for (int i = 0; i < words[w].letters; ++i) {
+            const float x = left + i * letter;
+            const QChar reach = i < words[w].reach.size() ? words[w].reach.at(i) : QLatin1Char(' ');
+            const float top = reach == QLatin1Char('a') ? -0.8f * height : 0.0f;
+            const float bottom = reach == QLatin1Char('d') ? 1.8f * height : height;
+            for (int k = 0; k <= 8; ++k)
+                entry.points.push_back({x + letter * k / 16, height - height * k / 8});
+            for (int k = 0; k <= 8; ++k)
+                entry.points.push_back({x + letter / 2 + letter * k / 16, height * k / 8});
+            if (top < 0)
+                entry.points.insert(entry.points.end(), {{x + 0.3f * letter, top}, {x + 0.4f * letter, 0}});
+            if (bottom > height)
+                entry.points.insert(entry.points.end(), {{x + 0.9f * letter, bottom}, {x + letter, height}});
+        }
+        entry.sourcePoints = int(entry.points.size());
+        m_entries.push_back(entry);
+        out.push_back({0, w, &m_entries.back(), zk::boundingBox(entry.points)});
+        left += words[w].letters * 0.8f * height + gap * height;
+    }
+    return out;
+}
+
+void TestSegmenter::joinedWordsFollowGaps_data()
+{
+    QTest::addColumn<QList<JoinedWord>>("words");
+    QTest::addColumn<float>("gap");
+    QTest::addColumn<int>("found");
+    const JoinedWord sat{3, "  a"}, on{2, "  "}, the{3, "aa "}, big{3, "a d"};
+    QTest::newRow("sat on, an x-height apart") << QList<JoinedWord>{sat, on} << 1.0f << 2;
+    QTest::newRow("the big sat on") << QList<JoinedWord>{the, big, sat, on} << 1.0f << 4;
+    QTest::newRow("the big, tall words an x-height apart")
+        << QList<JoinedWord>{the, big} << 1.0f << 2;
+    QTest::newRow("sat on, touching") << QList<JoinedWord>{sat, on} << 0.2f << 1;
+}
+
+// Words written joined up, each one stroke, split where a gap of an x-height stands between
+// them, whatever their letters' ascenders and descenders make of their heights.
+void TestSegmenter::joinedWordsFollowGaps()
+{
+    QFETCH(QList<JoinedWord>, words);
+    QFETCH(float, gap);
+    QFETCH(int, found);
+    std::vector<zk::LineGroup> lines = zk::Segmenter(false).split(joinedWords(words, gap));
+    QCOMPARE(lines.size(), size_t(1));
+    QCOMPARE(int(lines.front().words.size()), found);
 }
 
 void TestSegmenter::wordsFollowGaps_data()

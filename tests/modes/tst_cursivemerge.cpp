@@ -15,6 +15,8 @@ private slots:
     void respacingBeforeOrAfter();
     void settledInkKeepsTheModelsReading();
     void marksOfTheModelCarryOver();
+    void backspacesTakeBackWhatStandsBefore_data();
+    void backspacesTakeBackWhatStandsBefore();
 
 private:
     QString textOf(const RecognitionResult &r) { return r.root().selectedCandidate().label(); }
@@ -66,6 +68,48 @@ void TestCursiveMerge::marksOfTheModelCarryOver()
     const RecognitionResult merged = mergeWetResult(model, result({hello, space(), world}), false);
     QCOMPARE(merged.cachedInk(TypesetInk), hello.ink());
     QVERIFY(merged.cachedInk(SettledInk).isEmpty());
+}
+
+void TestCursiveMerge::backspacesTakeBackWhatStandsBefore_data()
+{
+    const QString key = QString::fromUcs4(U"\U000F0002");
+    QTest::addColumn<QStringList>("words"); // "_" a space
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the last letter of the word") << QStringList{"hello", key} << "hell";
+    QTest::newRow("a space") << QStringList{"hi", "_", key} << "hi";
+    QTest::newRow("a word of one letter") << QStringList{"a", "_", "b", key} << "a ";
+    QTest::newRow("within the line") << QStringList{"hello", key, "_", "world"} << "hell world";
+    QTest::newRow("more than the word holds")
+        << QStringList{"ab", key, key, key} << key;
+    QTest::newRow("nothing before it, a key for the application") << QStringList{key} << key;
+}
+
+// A backspace read after a word takes back its last letter, ink and all.
+void TestCursiveMerge::backspacesTakeBackWhatStandsBefore()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, text);
+    const QString key = QString::fromUcs4(U"\U000F0002");
+    QList<Segment> segments;
+    double x = 0;
+    for (const QString &w : words) {
+        const QRectF box(x, 0, 30 * w.size(), 40);
+        if (w == "_")
+            segments << space();
+        else
+            segments << (w == key ? wordOn(key, {penStroke(box)}) : word(w, box));
+        x += box.width() + 20;
+    }
+    RecognitionResult model = result(segments);
+    model.storeInkOfType(TypesetInk, model.root().ink());
+    const RecognitionResult taken = applyBackspaces(model);
+    QCOMPARE(textOf(taken), text);
+    // The ink left is the ink of the characters left.
+    InkRange characters;
+    for (const Segment &c : taken.root().segmentsOfType(ResultNode::Character))
+        characters = characters.united(c.ink());
+    QCOMPARE(taken.root().ink(), characters);
+    QCOMPARE(taken.cachedInk(TypesetInk), taken.root().ink());
 }
 
 QTEST_MAIN(TestCursiveMerge)

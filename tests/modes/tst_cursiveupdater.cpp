@@ -86,6 +86,8 @@ private slots:
     void tapOnAWordAsksForItsCandidates();
     void insertOpensAGapWithOneCaret();
     void upwardInsertShowsNoCaret();
+    void writingIntoTheGapWidensIt_data();
+    void writingIntoTheGapWidensIt();
     void correctionRequestGivesTheWordsPosition();
     void guideLinesFollowTheText();
     void dictionaryWords_data();
@@ -349,6 +351,46 @@ void TestCursiveUpdater::upwardInsertShowsNoCaret()
     controller->oracleInsertEvent(world.ink().firstLocation(), true);
     QVERIFY(!controller->caretItem());
     QCOMPARE(controller->state(), Updater::State::Idle);
+}
+
+void TestCursiveUpdater::writingIntoTheGapWidensIt_data()
+{
+    QTest::addColumn<QRectF>("written");
+    QTest::addColumn<bool>("widens");
+    // "hello" stands from 100 to 300, "world" from 400 to 600 before the gap opens there.
+    QTest::newRow("a stroke wider than the gap") << QRectF(320, 400, 150, 100) << true;
+    QTest::newRow("a narrow stroke in the gap") << QRectF(320, 420, 10, 60) << true;
+    QTest::newRow("a stroke on the next line") << QRectF(320, 700, 250, 100) << false;
+}
+
+// Ink written into a gap that an insertion opened keeps the gap's opened width from the text
+// after it: the text moves on as the writing grows, so that the new word stands apart from it.
+void TestCursiveUpdater::writingIntoTheGapWidensIt()
+{
+    QFETCH(QRectF, written);
+    QFETCH(bool, widens);
+    QVERIFY(writeAndWait(QRectF(100, 400, 200, 100)));
+    QVERIFY(writeAndWait(QRectF(400, 400, 200, 100)));
+    const QList<Segment> before = controller->model().root().segmentsOfType(ResultNode::Word);
+    const Segment world = before.at(2);
+    write(QRectF(340, 380, 2, 140));
+    controller->oracleInsertEvent(world.ink().firstLocation(), false);
+    const double opened =
+        world.ink().boundingRect().left() + controller->model().layout().lineSpacing;
+    const double room = opened - before.at(0).ink().boundingRect().right();
+
+    QVERIFY(writeAndWait(written));
+    const QList<Segment> words = controller->model().root().segmentsOfType(ResultNode::Word);
+    const auto moved = std::find_if(words.begin(), words.end(), [](const Segment &w) {
+        return w.selectedCandidate().label() == QStringLiteral("world");
+    });
+    QVERIFY(moved != words.end());
+    const double left = moved->ink().boundingRect().left();
+    if (widens)
+        QCOMPARE(left, written.right() + room);
+    else
+        QCOMPARE(left, opened);
+    QVERIFY(controller->layoutTimer().isActive() || controller->typeSetTimer().isActive());
 }
 
 void TestCursiveUpdater::correctionRequestGivesTheWordsPosition()

@@ -371,6 +371,12 @@ void TestCursiveWritepad::gestures_data()
         << QString("hello world" + Return);
     QTest::newRow("insert bar splits a word")
         << true << line({357, 300}, {359, 520}) << QStringLiteral("he llo world ");
+    // After a word the keys act on the pad's text.
+    QTest::newRow("backspace after a word takes back its last letter")
+        << true << line({1620, 420}, {1320, 416}) << QStringLiteral("hello worl ");
+    QTest::newRow("space after a word")
+        << true << QList<QPointF>{{1320, 350}, {1326, 470}, {1620, 474}, {1626, 354}}
+        << QStringLiteral("hello world ");
     // On an empty pad the keys act on the text already sent.
     QTest::newRow("backspace removes the last character")
         << false << line({700, 420}, {300, 416}) << Backspace;
