@@ -45,6 +45,27 @@ QRectF centralBox(const GestureCandidate &target)
     return box;
 }
 
+// Whether the gesture starts at ink written on its line a moment before it (inside its box or
+// a sixth of its height beside it): a stroke that goes on from a letter just written, such as
+// the tail of a g, is writing.
+bool startsInInk(const EditRequest &request)
+{
+    const QPainterPath path = request.gesture()->path();
+    if (path.elementCount() == 0)
+        return false;
+    const QPointF start = path.elementAt(0);
+    const QRectF g = request.gesture()->info.boundingRect();
+    const StrokeStamp written = request.gesture()->firstStamp();
+    for (const GestureCandidate *target : request.targets()) {
+        const QRectF b = target->info.boundingRect();
+        const double m = b.height() / 6;
+        if (onSameLine(g, b) && b.adjusted(-m, -m, m, m).contains(start)
+            && target->firstStamp().addMSecs(holdAge).isLaterThan(written))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 EditionOracle::EditionOracle(int candidateSlots, int gestureDelay, bool holdForMoreWriting,
@@ -71,7 +92,8 @@ EditionOracle::~EditionOracle()
 
 bool EditionOracle::isQuickGesture(const EditRequest &request)
 {
-    if (request.gestureSet() == 0 || request.gesture()->info.boundingRect().width() <= quickWidth)
+    if (request.gestureSet() == 0 || request.gesture()->info.boundingRect().width() <= quickWidth
+        || startsInInk(request))
         return false;
     const QString label = request.label();
     if (request.gestureSet() == 2

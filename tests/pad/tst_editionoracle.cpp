@@ -105,6 +105,8 @@ private slots:
     void erasedInk();
     void quickGestures_data();
     void quickGestures();
+    void keysGoingOnFromALetterAreWriting_data();
+    void keysGoingOnFromALetterAreWriting();
     void shortcuts_data();
     void shortcuts();
     void resumedOnceAfterADelay();
@@ -342,6 +344,41 @@ void TestEditionOracle::quickGestures()
     QCOMPARE(log.kinds, QStringList{kind});
     if (kind == "gesture")
         QCOMPARE(log.values.first().toString(), oracle.label);
+}
+
+void TestEditionOracle::keysGoingOnFromALetterAreWriting_data()
+{
+    QTest::addColumn<Stroke>("stroke");
+    QTest::addColumn<int>("age"); // of the letter, in ms
+    QTest::addColumn<int>("gestureSet");
+    QTest::addColumn<QString>("kind");
+    // The bowl of a g from 200 to 240, 40 high; its tail goes down from its right side.
+    const Stroke tail = pen({{238, 4}, {238, 60}, {238, 110}, {160, 112}, {70, 114}});
+    QTest::newRow("the tail of a g") << tail << 200 << 1 << "append";
+    QTest::newRow("the tail started beside the bowl")
+        << pen({{244, 4}, {244, 60}, {244, 110}, {160, 112}, {70, 114}}) << 200 << 1 << "append";
+    QTest::newRow("a return a gap after the letter")
+        << pen({{300, 4}, {300, 60}, {300, 110}, {200, 112}, {100, 114}}) << 200 << 1
+        << "gesture";
+    QTest::newRow("a return over text written a while ago") << tail << 5000 << 1 << "gesture";
+    QTest::newRow("a backspace from the letter")
+        << line({236, 20}, {30, 22}, 12) << 200 << 2 << "append";
+}
+
+// A stroke that starts at a letter just written on its line goes on with the writing however
+// much it looks like a key: the tail of a g is no Return.
+void TestEditionOracle::keysGoingOnFromALetterAreWriting()
+{
+    QFETCH(Stroke, stroke);
+    QFETCH(int, age);
+    QFETCH(int, gestureSet);
+    QFETCH(QString, kind);
+    ScriptedOracle oracle(false, WritingDirection::LeftToRight, false);
+    AnswerLog log(&oracle);
+    oracle.request({stroke}, {piece(QRectF(200, 0, 40, 40), "#", age)}, gestureSet);
+    QVERIFY(log.wait());
+    QTest::qWait(10);
+    QCOMPARE(log.kinds, QStringList{kind});
 }
 
 void TestEditionOracle::shortcuts_data()
