@@ -127,6 +127,9 @@ void applyAttributes(Config *config, const ConfigAttributes &a, const LanguageEn
     recognizer.userTrainingFile = a.userTrainingFile;
 }
 
+// A built-in element adds its resources to a configuration of its label read before, all but
+// a second character resource ("AK"). A trained configuration keeps the base's character
+// resource after its own, which holds only the user's samples.
 void readResource(QXmlStreamReader &reader, Config *config, bool existing,
                   const DocumentContext &context)
 {
@@ -139,7 +142,8 @@ void readResource(QXmlStreamReader &reader, Config *config, bool existing,
         recognizer.trainingData = resourcepaths::languages() + file;
     else if (context.isCustomised())
         recognizer.resources.append(trainingFolder() + QLatin1Char('/') + file);
-    else if (!(existing && type.compare(QLatin1String("AK"), Qt::CaseInsensitive) == 0))
+    else if (!(existing && type.compare(QLatin1String("AK"), Qt::CaseInsensitive) == 0)
+             || !recognizer.resourcesBaseName.isEmpty())
         recognizer.resources.append(resourcepaths::languages() + file);
 }
 

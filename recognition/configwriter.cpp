@@ -24,6 +24,8 @@ bool ConfigWriter::saveConfigs(QActionGroup *group)
     base.setName(m_baseLanguageName);
     QXmlStreamReader reader;
     loadConfigs(reader, base, IsolatedMode, QString(), group);
+    if (!group->actions().isEmpty()) // joined-up writing reads the trained letters too
+        loadConfigs(reader, base, CursiveMode, QString(), group);
     if (group->actions().isEmpty()) {
         qWarning("Language %s has no isolated configurations to train",
                  qUtf8Printable(m_baseLanguageName));

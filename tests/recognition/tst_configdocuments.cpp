@@ -267,7 +267,7 @@ void TestConfigDocuments::customisedLabelFindsItsBuiltInElement_data()
 
 // The customised configuration names the built-in one it was made from, by its label or, in
 // older documents, by the text it was shown with; the built-in element must still find it and
-// lend it its lexicon rather than list a second configuration.
+// lend it its character resource and lexicon rather than list a second configuration.
 void TestConfigDocuments::customisedLabelFindsItsBuiltInElement()
 {
     QFETCH(QByteArray, label);
@@ -291,7 +291,7 @@ void TestConfigDocuments::customisedLabelFindsItsBuiltInElement()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.at(0)->recognizerConfig.resources,
              QStringList({trainingFolder() + "/en_US-Customized-ak-iso.res",
-                          languages + "en_US/words.res"}));
+                          languages + "en_US/iso.res", languages + "en_US/words.res"}));
     QCOMPARE(list.at(0)->recognizerConfig.languageName, QStringLiteral("_-Customized"));
 }
 

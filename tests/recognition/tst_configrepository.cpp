@@ -293,16 +293,19 @@ void TestConfigRepository::customisedLanguage_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QStringList>("resources");
     QTest::newRow("en_US") << "en_US" << "en_US"
-                           << QStringList({"/en_US-Customized-ak-iso.res"});
+                           << QStringList({"/en_US-Customized-ak-iso.res", "en_US/en_US-ak-iso.res"});
     QTest::newRow("ja_JP, with the base lexicon")
         << "ja_JP" << "ja_JP"
-        << QStringList({"/ja_JP-Customized-ak-iso.res", "ja_JP/ja_JP-lk-common.res"});
+        << QStringList({"/ja_JP-Customized-ak-iso.res", "ja_JP/ja_JP-ak-iso.res",
+                        "ja_JP/ja_JP-lk-common.res"});
     QTest::newRow("trained from another language")
-        << "fil_PH" << "en_US" << QStringList({"/fil_PH-Customized-ak-iso.res"});
+        << "fil_PH" << "en_US"
+        << QStringList({"/fil_PH-Customized-ak-iso.res", "en_US/en_US-ak-iso.res"});
 }
 
 // The trained document names the built-in configuration by its shown text; the built-in
-// element must add its other resources to it rather than a second configuration.
+// element must add its resources to it, after the trained one, rather than a second
+// configuration.
 void TestConfigRepository::customisedLanguage()
 {
     QFETCH(QString, locale);

@@ -56,10 +56,10 @@ QStringList settings(const Config *c)
             r.trainingData};
 }
 
-QList<Config *> loaded(const LanguageEntry &language, QActionGroup *group)
+QList<Config *> loaded(const LanguageEntry &language, InputMode mode, QActionGroup *group)
 {
     QXmlStreamReader reader;
-    loadConfigs(reader, language, IsolatedMode, QString(), group);
+    loadConfigs(reader, language, mode, QString(), group);
     QList<Config *> list;
     const QList<QAction *> actions = group->actions();
     for (QAction *action : actions)
@@ -107,28 +107,20 @@ void TestConfigWriter::roundTrip_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("base");
-    QTest::addColumn<QStringList>("baseResources"); // what the base adds to the trained one
     QTest::addColumn<bool>("translated"); // whether labels were shown in capitals when written
-    QTest::newRow("en_US") << "en_US"
-                           << "en_US" << QStringList() << false;
-    QTest::newRow("ja_JP, with its lexicon")
-        << "ja_JP"
-        << "ja_JP" << QStringList({":/data/languages/ja_JP/ja_JP-lk-common.res"}) << false;
-    QTest::newRow("fil_PH trained from en_US") << "fil_PH"
-                                               << "en_US" << QStringList() << false;
-    QTest::newRow("ja_JP, written in another interface language")
-        << "ja_JP"
-        << "ja_JP" << QStringList({":/data/languages/ja_JP/ja_JP-lk-common.res"}) << true;
+    QTest::newRow("en_US") << "en_US" << "en_US" << false;
+    QTest::newRow("ja_JP") << "ja_JP" << "ja_JP" << false;
+    QTest::newRow("fil_PH trained from en_US") << "fil_PH" << "en_US" << false;
+    QTest::newRow("ja_JP, written in another interface language") << "ja_JP" << "ja_JP" << true;
 }
 
-// The trained language reads back as its base language's isolated configuration, with the
-// trained resource in place of the base's own character resource, whatever interface language
-// it was written in.
+// The trained language reads back, in boxes and joined up, as its base language's
+// configuration with the trained resource ahead of the base's own resources (the trained one
+// holds only the user's characters), whatever interface language it was written in.
 void TestConfigWriter::roundTrip()
 {
     QFETCH(QString, locale);
     QFETCH(QString, base);
-    QFETCH(QStringList, baseResources);
     QFETCH(bool, translated);
     const QString resource = locale + user + QStringLiteral("-ak-iso.res");
     QActionGroup written(nullptr);
@@ -142,18 +134,22 @@ void TestConfigWriter::roundTrip()
     QVERIFY(written.actions().isEmpty());
     QVERIFY(QFile::exists(trainingFolder() + "/" + locale + user + ".xml"));
 
-    QActionGroup baseGroup(nullptr);
-    const QList<Config *> expected = loaded(entry(locale, base), &baseGroup);
-    QActionGroup trainedGroup(nullptr);
-    const QList<Config *> trained = loaded(entry(locale, "_" + user), &trainedGroup);
-    QCOMPARE(trained.size(), 1);
-    QCOMPARE(expected.size(), 1);
-    QCOMPARE(settings(trained.first()), settings(expected.first()));
-    const RecognizerConfig &r = trained.first()->recognizerConfig;
-    QCOMPARE(r.resources, QStringList(trainingFolder() + "/" + resource) + baseResources);
-    QCOMPARE(r.languageName, "_" + user);
-    QCOMPARE(r.resourcesBaseName, base);
-    QVERIFY(trained.first()->isChecked());
+    for (const InputMode mode : {IsolatedMode, CursiveMode}) {
+        QActionGroup baseGroup(nullptr);
+        const QList<Config *> expected = loaded(entry(locale, base), mode, &baseGroup);
+        QActionGroup trainedGroup(nullptr);
+        const QList<Config *> trained = loaded(entry(locale, "_" + user), mode, &trainedGroup);
+        QCOMPARE(trained.size(), 1);
+        QCOMPARE(expected.size(), 1);
+        QCOMPARE(settings(trained.first()), settings(expected.first()));
+        const RecognizerConfig &r = trained.first()->recognizerConfig;
+        QVERIFY(!expected.first()->recognizerConfig.resources.isEmpty());
+        QCOMPARE(r.resources, QStringList(trainingFolder() + "/" + resource)
+                                  + expected.first()->recognizerConfig.resources);
+        QCOMPARE(r.languageName, "_" + user);
+        QCOMPARE(r.resourcesBaseName, base);
+        QVERIFY(trained.first()->isChecked());
+    }
 }
 
 void TestConfigWriter::documentHeader()

@@ -795,8 +795,11 @@ void TestTraining::trainingCycle()
     QVERIFY(QDir(trainingFolder()).entryList({"*.trainset"}).isEmpty());
 
     const RecognizerConfig trained = configOf("_-Customized", IsolatedMode);
-    QCOMPARE(trained.resources, QStringList(folderFile("en_US-Customized-ak-iso.res")));
-    const int baseCorrect = countCorrect(configOf(locale, IsolatedMode), 5000);
+    const RecognizerConfig base = configOf(locale, IsolatedMode);
+    // The trained resource goes first; the base's own resources read what it does not hold.
+    QCOMPARE(trained.resources,
+             QStringList(folderFile("en_US-Customized-ak-iso.res")) + base.resources);
+    const int baseCorrect = countCorrect(base, 5000);
     const int trainedCorrect = countCorrect(trained, 5000);
     qInfo("The writer's letters read right: base %d of 18, trained %d of 18", baseCorrect,
           trainedCorrect);
