@@ -32,6 +32,7 @@ public:
     int child(int node, uint32_t shapeCode) const;
     // The nodes that lead on from node, one for each shape.
     std::vector<int> children(int node) const;
+    int nodeCount() const { return int(m_nodes.size()); }
     // Whether a word of this many more letters ends below node.
     bool reaches(int node, size_t letters) const
     {
