@@ -221,6 +221,8 @@ RecognitionContext::RecognitionContext(const std::vector<std::shared_ptr<EngineO
                 (user ? m_user : m_base).push_back(r);
                 m_ideographic = m_ideographic || (r->flags & ResourceObject::Ideographic);
             }
+            if (!user && !m_wordReader)
+                m_wordReader = r->wordReader();
         } else if (auto k = std::dynamic_pointer_cast<const KnowledgeObject>(object)) {
             m_extra.insert(k->entries().begin(), k->entries().end());
         }

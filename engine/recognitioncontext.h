@@ -14,6 +14,7 @@ class CharsetObject;
 class EngineObject;
 class Lexicon;
 class ResourceObject;
+class WordNetwork;
 
 // What a run may use, gathered from the attached resources: character models (the user's
 // first), gestures, the words of lexicons and the labels allowed.
@@ -33,6 +34,10 @@ public:
     bool isIdeographic() const { return m_ideographic; }
     bool hasModels() const { return !m_user.empty() || !m_base.empty(); }
     const Lexicon &words() const { return *m_lexicon; }
+    // The network that reads whole words of the base models; null when they have none.
+    const WordNetwork *wordReader() const { return m_wordReader; }
+    // Whether a run may answer the label.
+    bool allowed(const std::string &label) const;
 
     // Sizes that tell characters apart (0 when unknown).
     struct SizeCue {
@@ -48,7 +53,6 @@ public:
                  CharacterClassifier::Ink kind = CharacterClassifier::Whole) const;
 
 private:
-    bool allowed(const std::string &label) const;
     void merge(Guesses &out, const Guesses &more) const;
     // Ranks the form of each size-only letter pair that fits the ink's height where the
     // models rank either form.
@@ -60,6 +64,7 @@ private:
     std::set<std::string> m_symbols;
     std::set<std::string> m_extra;
     std::shared_ptr<const CharsetObject> m_charset;
+    const WordNetwork *m_wordReader = nullptr;
     bool m_gestures = false;
     bool m_ideographic = false;
 };

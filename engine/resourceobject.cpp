@@ -42,8 +42,9 @@ std::string ResourceObject::payload() const
     // A word list with its tiers holds them as one byte a word, after the words.
     if (kind == Words && !tiers.empty())
         w.text(std::string(tiers.begin(), tiers.end()));
-    // Resources without templates, network or reading options keep their earlier forms.
-    const bool reading = tolerance != boxedTolerance || !companionPath.empty();
+    // Resources without templates, networks or reading options keep their earlier forms.
+    const bool words = !wordNetwork.empty();
+    const bool reading = tolerance != boxedTolerance || !companionPath.empty() || words;
     if (!templates.empty() || !network.empty() || reading)
         w.text(templates);
     if (!network.empty() || reading)
@@ -52,6 +53,8 @@ std::string ResourceObject::payload() const
         w.f32(tolerance);
         w.text(companionPath);
     }
+    if (words)
+        w.text(wordNetwork);
     return w.bytes();
 }
 
@@ -87,6 +90,7 @@ bool ResourceObject::load(const std::string &payload)
         if (!std::isfinite(tolerance) || tolerance < 0)
             return false;
     }
+    wordNetwork = r.ok() && !r.atEnd() ? r.text() : std::string();
     return r.ok() && r.atEnd() && open();
 }
 
@@ -95,6 +99,13 @@ bool ResourceObject::open()
     m_classifier.reset();
     m_templates.reset();
     m_lexicon.reset();
+    m_wordReader.reset();
+    if (!wordNetwork.empty()) {
+        auto reader = std::make_unique<WordNetwork>();
+        if (!reader->load(wordNetwork))
+            return false;
+        m_wordReader = std::move(reader);
+    }
     if (kind == Words)
         m_lexicon = lexiconOf(words, tiers);
     const bool models = !modelPath.empty() || !modelBytes.empty() || !network.empty();

@@ -3,6 +3,7 @@
 #include "engine/characterclassifier.h"
 #include "engine/engineobject.h"
 #include "engine/templateclassifier.h"
+#include "engine/wordnetwork.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ public:
     // A model of a related script (a file) whose readings of the labels that both models
     // know join this model's own.
     std::string companionPath;
+    std::string wordNetwork; // a network that reads whole words (WordNetwork), if any
 
     std::string payload() const;
     // Parses a payload and opens the model; false for bad data or a missing model.
@@ -61,12 +63,15 @@ public:
 
     const CharacterClassifier *classifier() const;
     const TemplateClassifier *templateClassifier() const;
+    // The network that reads whole words; null when the resource has none.
+    const WordNetwork *wordReader() const { return m_wordReader.get(); }
     // Words: the lexicon of the words and their tiers, made as the resource opens.
     const std::shared_ptr<const Lexicon> &lexicon() const { return m_lexicon; }
 
 private:
     std::unique_ptr<CharacterClassifier> m_classifier;
     std::unique_ptr<TemplateClassifier> m_templates;
+    std::unique_ptr<WordNetwork> m_wordReader;
     std::shared_ptr<const Lexicon> m_lexicon;
 };
 

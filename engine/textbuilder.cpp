@@ -4,6 +4,7 @@
 #include "engine/inkinput.h"
 #include "engine/lexicon.h"
 #include "engine/lookalikes.h"
+#include "engine/networkwords.h"
 #include "engine/utf8.h"
 #include "engine/wordcache.h"
 #include "engine/wordcase.h"
@@ -13,6 +14,7 @@
 #include "engine/wordtrie.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +33,29 @@ const float joinedWidth = 1.6f;   // such a letter (m, w) is at most this wide f
 const float joinMargin = 1.0f;    // and the model takes the whole for a letter by this margin
 const std::string narrowLetters = "lI1|ij!"; // never two neighbours joined
 const float widestCharacter = 2.0f; // a stroke group wider than this for its height is letters
+// The word network reads the segmenter's words together where they stand at most this many
+// character heights apart, and finds the words in them itself.
+const float stretchGap = 1.2f;
+
+// Whether a reading has a letter (of the Latin alphabet) in it, not only digits and signs.
+bool hasLetters(const std::string &label)
+{
+    return std::any_of(label.begin(), label.end(),
+                       [](char c) { return std::isalpha(uint8_t(c)) != 0; });
+}
+
+// Whether a reading's letters are in one of the cases words are written in: small letters,
+// a capital first, or capitals alone.
+bool inOneCase(const std::string &label)
+{
+    size_t capitals = 0, letters = 0;
+    for (char c : label) {
+        letters += std::isalpha(uint8_t(c)) != 0;
+        capitals += std::isupper(uint8_t(c)) != 0;
+    }
+    return capitals == 0 || capitals == letters
+           || (capitals == 1 && std::isupper(uint8_t(label[0])));
+}
 
 // Whether a stroke group of the word is too wide to be one character: letters written joined
 // up, tied into one group by a later stroke over one of them (the bowls of a в after its stem).
@@ -380,17 +405,110 @@ ResultSegment TextBuilder::freeWord(const WordGroup &groups, const LineGroup &li
     return word;
 }
 
-SegmentPtr TextBuilder::cachedWord(const WordGroup &groups, const LineGroup &line,
-                                   float slant) const
+bool TextBuilder::readsWithNetwork(const LineGroup &line) const
+{
+    if (!m_context.wordReader() || m_context.isIdeographic() || m_context.hasGestures())
+        return false;
+    WordGroup all;
+    for (const WordGroup &word : line.words)
+        all.insert(all.end(), word.begin(), word.end());
+    return !NetworkWords::drawnFromCorners(all);
+}
+
+std::vector<std::vector<WordGroup>> TextBuilder::stretches(const LineGroup &line) const
+{
+    std::vector<std::vector<WordGroup>> out;
+    const bool network = readsWithNetwork(line);
+    float right = 0;
+    for (const WordGroup &word : line.words) {
+        InkBox box = groupBox(word.front());
+        for (const CharacterGroup &g : word)
+            box = unite(box, groupBox(g));
+        const bool near = box.left - right <= stretchGap * line.height;
+        if (out.empty() || !network || !near)
+            out.emplace_back();
+        out.back().push_back(word);
+        right = out.back().size() == 1 ? box.right : std::max(right, box.right);
+    }
+    return out;
+}
+
+std::vector<SegmentPtr> TextBuilder::segmentedWords(const std::vector<WordGroup> &stretch,
+                                                    const LineGroup &line) const
+{
+    std::vector<SegmentPtr> out;
+    for (const WordGroup &word : stretch) {
+        if (!out.empty())
+            out.push_back(separator(" "));
+        out.push_back(std::make_shared<const ResultSegment>(freeWord(word, line)));
+    }
+    return out;
+}
+
+std::vector<SegmentPtr> TextBuilder::networkWords(const std::vector<WordGroup> &stretch) const
+{
+    WordGroup joined;
+    for (const WordGroup &word : stretch)
+        joined.insert(joined.end(), word.begin(), word.end());
+    const NetworkWords reader(*m_context.wordReader(), m_context);
+    std::vector<SegmentPtr> out;
+    for (ResultSegment &word : reader.read(joined, m_limits.words)) {
+        if (!out.empty())
+            out.push_back(separator(" "));
+        out.push_back(std::make_shared<const ResultSegment>(std::move(word)));
+    }
+    return out;
+}
+
+int TextBuilder::knownWords(const std::vector<SegmentPtr> &words) const
+{
+    int known = 0;
+    for (const SegmentPtr &word : words) {
+        if (word->ink.empty() || word->candidates.empty())
+            continue;
+        const std::string &label = word->candidates[size_t(word->selected)].label;
+        known += Utf8::characters(label).size() <= 1 || !hasLetters(label)
+                 || (inOneCase(label) && m_context.words().contains(label));
+    }
+    return known;
+}
+
+std::vector<SegmentPtr> TextBuilder::freeWords(const std::vector<WordGroup> &stretch,
+                                               const LineGroup &line) const
+{
+    if (!readsWithNetwork(line))
+        return segmentedWords(stretch, line);
+    std::vector<SegmentPtr> read = networkWords(stretch);
+    if (read.empty())
+        return segmentedWords(stretch, line);
+    // The network learnt the words of real hands. A lone character reads better by the
+    // character models, which know the line's measure; and where the network reads words
+    // outside the lexicon (as it may ink unlike any hand it saw), the character models'
+    // reading wins if more of its words are the lexicon's.
+    const bool lone = read.size() == 1
+                      && Utf8::characters(read.front()->candidates.front().label).size() == 1;
+    const int known = knownWords(read);
+    if (!lone && known == int(read.size() + 1) / 2)
+        return read;
+    std::vector<SegmentPtr> segmented = segmentedWords(stretch, line);
+    return lone || knownWords(segmented) > known ? segmented : read;
+}
+
+std::vector<SegmentPtr> TextBuilder::cachedWords(const std::vector<WordGroup> &stretch,
+                                                 const LineGroup &line, float slant) const
 {
     if (!m_cache)
-        return std::make_shared<const ResultSegment>(freeWord(groups, line));
+        return freeWords(stretch, line);
+    WordGroup joined;
+    for (const WordGroup &word : stretch)
+        joined.insert(joined.end(), word.begin(), word.end());
     const WordCache::Line measure{line.height, line.ascent, line.typicalAscent, slant};
-    if (SegmentPtr known = m_cache->find(groups, measure))
-        return known;
-    auto word = std::make_shared<const ResultSegment>(freeWord(groups, line));
-    m_cache->keep(groups, measure, word);
-    return word;
+    std::vector<SegmentPtr> words = m_cache->find(joined, measure);
+    if (words.empty()) {
+        words = freeWords(stretch, line);
+        m_cache->keep(joined, measure, words);
+    }
+    return words;
 }
 
 SegmentPtr TextBuilder::separator(const char *label)
@@ -460,14 +578,16 @@ bool TextBuilder::readLine(const LineGroup &written, const Segmenter &segmenter,
             spaced = space;
         }
     };
-    for (const WordGroup &word : line ? line->words : std::vector<WordGroup>()) {
+    for (const std::vector<WordGroup> &stretch :
+         line ? stretches(*line) : std::vector<std::vector<WordGroup>>()) {
         // A word may take a while: a stop asked for meanwhile is heeded between words.
         if (!goOn())
             return false;
-        addKeysBefore(groupBox(word.front()).left);
+        addKeysBefore(groupBox(stretch.front().front()).left);
         if (!spaced)
             words.push_back(separator(" "));
-        words.push_back(cachedWord(word, *line, slant));
+        for (SegmentPtr &word : cachedWords(stretch, *line, slant))
+            words.push_back(std::move(word));
         spaced = false;
     }
     addKeysBefore(std::numeric_limits<float>::max());

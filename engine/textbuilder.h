@@ -60,8 +60,25 @@ private:
     // A free word: its characters as the segmenter groups them, and the paths through its
     // strokes cut where letters may meet, the best of all first.
     ResultSegment freeWord(const WordGroup &groups, const LineGroup &line) const;
-    // A free word from the cache where its ink is unchanged, else read and kept.
-    SegmentPtr cachedWord(const WordGroup &groups, const LineGroup &line, float slant) const;
+    // The words of a stretch of a line (the segmenter's words that stand near each other,
+    // where the word network reads: it finds the words in them), separators between them.
+    std::vector<SegmentPtr> freeWords(const std::vector<WordGroup> &stretch,
+                                      const LineGroup &line) const;
+    // The stretch's words as the segmenter and the character models read them.
+    std::vector<SegmentPtr> segmentedWords(const std::vector<WordGroup> &stretch,
+                                           const LineGroup &line) const;
+    // The stretch's words as the word network reads them; none where it cannot.
+    std::vector<SegmentPtr> networkWords(const std::vector<WordGroup> &stretch) const;
+    // How many of the words (separators left out) read first as a word of the lexicon in a
+    // case words are written in, a lone character, or digits and signs alone.
+    int knownWords(const std::vector<SegmentPtr> &words) const;
+    // The words of a stretch from the cache where its ink is unchanged, else read and kept.
+    std::vector<SegmentPtr> cachedWords(const std::vector<WordGroup> &stretch,
+                                        const LineGroup &line, float slant) const;
+    // The line's words read together: near ones where the word network reads, else each alone.
+    std::vector<std::vector<WordGroup>> stretches(const LineGroup &line) const;
+    // Whether the word network reads the line: pen writing, where the resources have one.
+    bool readsWithNetwork(const LineGroup &line) const;
     static SegmentPtr separator(const char *label);
     // The line's words and the separators between them into words; false when goOn stopped
     // the reading.

@@ -55,7 +55,7 @@ bool WordCache::close(const Line &a, const Line &b)
            && std::fabs(a.slant - b.slant) <= slantDrift;
 }
 
-SegmentPtr WordCache::find(const WordGroup &word, const Line &line)
+std::vector<SegmentPtr> WordCache::find(const WordGroup &word, const Line &line)
 {
     const std::string key = keyOf(word);
     for (auto *entries : {&m_now, &m_last}) {
@@ -68,10 +68,10 @@ SegmentPtr WordCache::find(const WordGroup &word, const Line &line)
         return it->second.reading;
     }
     ++m_misses;
-    return nullptr;
+    return {};
 }
 
-void WordCache::keep(const WordGroup &word, const Line &line, SegmentPtr reading)
+void WordCache::keep(const WordGroup &word, const Line &line, std::vector<SegmentPtr> reading)
 {
     m_now.insert_or_assign(keyOf(word), Entry{line, std::move(reading)});
 }

@@ -13,6 +13,7 @@ namespace zk {
 // The free words that a recognizer's last run read, kept for its next run: the pad sends the
 // whole line at every stroke, and a word whose strokes (and their places in the input) are
 // as before, in a line of about the same measure, reads as before without being read again.
+// A reading may hold several words, where the ink read together splits into them.
 class WordCache final
 {
 public:
@@ -24,10 +25,10 @@ public:
         float slant = 0;
     };
 
-    // The word's reading from the last run or this one; null when it must be read.
-    SegmentPtr find(const WordGroup &word, const Line &line);
+    // The word's reading from the last run or this one; none when it must be read.
+    std::vector<SegmentPtr> find(const WordGroup &word, const Line &line);
     // Keeps a word read in this run.
-    void keep(const WordGroup &word, const Line &line, SegmentPtr reading);
+    void keep(const WordGroup &word, const Line &line, std::vector<SegmentPtr> reading);
     // Ends a run: the words of this run stay for the next, the others go.
     void finishRun();
     // Forgets every word, as when the resources change.
@@ -42,7 +43,7 @@ public:
 private:
     struct Entry {
         Line line;
-        SegmentPtr reading;
+        std::vector<SegmentPtr> reading;
     };
 
     static std::string keyOf(const WordGroup &word);

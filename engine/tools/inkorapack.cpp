@@ -1,6 +1,7 @@
 // Writes engine resources in the engine's stored format:
-//   inkorapack model <out> <name> <model file> [boxed] [ideographic] [gestures]
-//     (with the shape network and templates that inkoratrain wrote beside the model file)
+//   inkorapack model <out> <name> <model file> [boxed] [ideographic] [gestures] [words=<file>]
+//     (with the shape network and templates that inkoratrain wrote beside the model file, and
+//     the word network that inkorawords wrote)
 //   inkorapack modelpath <out> <name> <model path> [boxed] [ideographic] [anyorder]
 //     [tolerance=<square units>] [companion=<model path>]
 //     (anyorder: boxed ink is read in other plausible stroke orders too; tolerance: boxed
@@ -103,6 +104,8 @@ int packResource(int argc, char **argv)
                 r.tolerance = std::strtof(f.c_str() + 10, nullptr);
             if (f.rfind("companion=", 0) == 0)
                 r.companionPath = f.substr(10);
+            if (f.rfind("words=", 0) == 0 && !readFile(f.substr(6), r.wordNetwork))
+                return 1;
         }
     } else if (command == "words") {
         r.kind = ResourceObject::Words;

@@ -317,6 +317,7 @@ class TestRecognition : public QObject
 private:
     EngineDriver d;
     QMap<QString, Ink> inks;
+    QMap<QString, Ink> realInks; // words of writers the word network never learnt from
     zkId recognizer = 0;
     zkId input = 0;
 
@@ -362,6 +363,8 @@ private slots:
     void wordsOfTheLexicon();
     void wordsWithMarks_data();
     void wordsWithMarks();
+    void wordsOfRealHands_data();
+    void wordsOfRealHands();
     void wordsWrittenWithTheMouse_data();
     void wordsWrittenWithTheMouse();
     void wordsReadStrokeByStroke_data();
@@ -391,6 +394,7 @@ void TestRecognition::initTestCase()
     for (const char *file :
          {"latin.ink", "japanese.ink", "hello.ink", "sentence.ink", "unipen-heldout.ink"})
         inks.insert(readInkFile(fixtures + file));
+    realInks = readInkFile(fixtures + "unipen-words.ink");
     QVERIFY(inks.contains("hello world"));
 }
 
@@ -943,6 +947,47 @@ void TestRecognition::wordsWithMarks()
         EngineDriver::words(recognize(markedFontWord(font, word, joined, marksLast), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().section('\t', 0, 0), word);
+}
+
+void TestRecognition::wordsOfRealHands_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("joined");    // written in fewer strokes than letters
+    QTest::addColumn<QString>("marked"); // the letters that the word's last stroke may mark
+    QTest::newRow("joined up in one stroke") << "company" << true << "";
+    QTest::newRow("joined up, another writer") << "answer" << true << "";
+    QTest::newRow("a capital first") << "March" << false << "";
+    QTest::newRow("a capital first, joined up") << "Plainly" << true << "";
+    QTest::newRow("an i-dot after the word") << "side" << true << "i";
+    QTest::newRow("a dot or bar after the word") << "quiet" << true << "it";
+    QTest::newRow("dots and bars after the word") << "beautiful" << true << "it";
+}
+
+// Real words of writers whose ink no model learnt from, as their pens wrote them: read whole
+// and first, in the case written; every stroke goes with a letter of the word, and a dot or
+// bar written after the word with the letter it marks.
+void TestRecognition::wordsOfRealHands()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, joined);
+    QFETCH(QString, marked);
+    QVERIFY(realInks.contains(word));
+    const Ink &ink = realInks[word];
+    QCOMPARE(ink.size() < word.size(), joined);
+    attachWriting("en_US");
+    const QList<Node> text = recognize(ink, ZK_UNIT_FREE);
+    QCOMPARE(EngineDriver::words(text).size(), 1);
+    const Node &read = text.first().children.first().first();
+    QCOMPARE(read.label, word);
+    QList<QString> letterOf(ink.size());
+    for (const QList<Node> &character : read.children)
+        for (const zkInkRecord &r : character.first().ink)
+            for (int s = r.firstComponent; s <= r.lastComponent; ++s)
+                letterOf[s] += character.first().label;
+    for (const QString &letters : letterOf)
+        QVERIFY(!letters.isEmpty());
+    if (!marked.isEmpty())
+        QVERIFY2(marked.contains(letterOf.last()), qPrintable(letterOf.last()));
 }
 
 void TestRecognition::wordsWrittenWithTheMouse_data()
