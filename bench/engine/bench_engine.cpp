@@ -2,7 +2,8 @@
 // never learnt from, for this build's engine and optionally an earlier one in the same run:
 //   bench_engine [--before <folder with libInkoraEngine.so and resources/packed>]
 //                [--unipen <folder of the UNIPEN training export>]
-// With the export, the characters of its held-out writers (UnipenExport::heldOut) are read too.
+// With the export, the characters and words of its held-out writers (UnipenExport::heldOut) are
+// read too.
 // BENCH_VERBOSE=1 also lists the misreadings; BENCH_ONLY=<text> reads only the sets named so;
 // BENCH_FOLD=<k> reads the export's writers of the groups whose number ends in k instead of the
 // held-out ones (a validation fold that a model in the making left out).
@@ -21,6 +22,7 @@
 #include "engine/tools/inkfile.h"
 #include "engine/tools/markedletters.h"
 #include "engine/tools/unipenexport.h"
+#include "engine/tools/unipenstream.h"
 #include "engine/utf8.h"
 #include "engine/zkengine.h"
 
@@ -33,6 +35,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -768,6 +771,76 @@ struct BenchSet {
     std::function<Score()> run;
 };
 
+// The English lexicon's words as the engine's lexicon takes them: our commonest words and the
+// system's lists, a word known as spelt, in small letters or with a capital first.
+class EnglishLexicon
+{
+public:
+    EnglishLexicon()
+    {
+        for (const std::string &list :
+             {std::string(SCRIVEL_SOURCE_DIR) + "/resources/languages/en_US/words.txt",
+              systemWords + "-small", systemWords})
+            for (const std::string &word : wordList(list))
+                m_words.insert(word);
+    }
+    bool contains(const std::string &word) const
+    {
+        std::string lowered = word;
+        for (char &c : lowered)
+            c = char(std::tolower(uint8_t(c)));
+        std::string name = lowered;
+        if (!name.empty())
+            name[0] = char(std::toupper(uint8_t(name[0])));
+        return m_words.count(word) || m_words.count(lowered) || m_words.count(name);
+    }
+
+private:
+    std::set<std::string> m_words;
+};
+
+// The words of a category of the UNIPEN export's held-out writer groups (or of BENCH_FOLD's):
+// all, those written joined up (fewer strokes than letters), or those the lexicon holds.
+enum class WordKind { All, Joined, Listed };
+
+Samples unipenWords(const std::string &category, WordKind kind)
+{
+    static const EnglishLexicon lexicon;
+    const char *fold = std::getenv("BENCH_FOLD");
+    const int k = fold ? std::atoi(fold) : 0;
+    UnipenStream data;
+    Samples out;
+    if (!data.open(unipenFolder)) {
+        std::fprintf(stderr, "%s\n", data.error().c_str());
+        return out;
+    }
+    const bool read = data.read(category, [&](UnipenStream::Sample &&s) {
+        const bool taken = fold ? s.group % 10 == k : UnipenStream::heldOut(s.group);
+        const bool wanted = kind == WordKind::All
+                            || (kind == WordKind::Joined ? s.ink.size() < s.label.size()
+                                                         : lexicon.contains(s.label));
+        if (taken && wanted)
+            out.push_back({s.label, std::move(s.ink)});
+    });
+    if (!read)
+        std::fprintf(stderr, "%s\n", data.error().c_str());
+    return out;
+}
+
+std::vector<BenchSet> unipenWordSets()
+{
+    const std::vector<std::string> cursive{"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"};
+    auto words = [=](const std::string &category, WordKind kind) {
+        return [=] { return readAll(unipenWords(category, kind), cursive, ZK_UNIT_FREE); };
+    };
+    return {
+        {"UNIPEN held-out groups: words", "word", words("6", WordKind::All)},
+        {"UNIPEN held-out groups: words joined up", "word", words("6", WordKind::Joined)},
+        {"UNIPEN held-out groups: words in the lexicon", "word", words("6", WordKind::Listed)},
+        {"UNIPEN held-out groups: other words (7)", "word", words("7", WordKind::All)},
+    };
+}
+
 std::vector<BenchSet> sets()
 {
     const std::vector<std::string> latin{"en_US/en_US-ak-iso.res"};
@@ -1088,9 +1161,12 @@ int main(int argc, char **argv)
     }
     const char *only = std::getenv("BENCH_ONLY");
     std::vector<BenchSet> all = sets();
-    if (!unipenFolder.empty())
+    if (!unipenFolder.empty()) {
         for (BenchSet &set : heldOutSets())
             all.push_back(std::move(set));
+        for (BenchSet &set : unipenWordSets())
+            all.push_back(std::move(set));
+    }
     for (const BenchSet &set : all)
         for (EngineLibrary &e : engines) {
             if (only && set.name.find(only) == std::string::npos)
