@@ -1,6 +1,7 @@
 #include "engine/tools/inkcorpus.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,31 @@ std::string readText(const std::string &path)
     std::ostringstream s;
     s << in.rdbuf();
     return in ? s.str() : std::string();
+}
+
+// The text of an xz file, through the xz program; empty when it cannot be read.
+std::string readXz(const std::string &path)
+{
+    if (path.find('\'') != std::string::npos || !std::ifstream(path))
+        return std::string();
+    FILE *pipe = popen(("xz -dc -- '" + path + "' 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return std::string();
+    std::string text;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    return pclose(pipe) == 0 ? text : std::string();
+}
+
+// A first line "<category> <writer> <strokes> <label>" starts samples of writers.
+bool startsWriterSamples(const std::string &text)
+{
+    std::istringstream head(text.substr(0, text.find('\n')));
+    std::string category;
+    int writer = -1, strokes = 0;
+    return head >> category >> writer >> strokes && category[0] != '.' && writer >= 0
+           && strokes > 0 && head.get() == ' ';
 }
 
 bool endsWith(const std::string &s, const std::string &end)
@@ -92,15 +118,47 @@ private:
 
 bool InkCorpus::read(const std::string &path, bool yUp)
 {
-    const std::string text = readText(path);
+    const std::string text = endsWith(path, ".xz") ? readXz(path) : readText(path);
     const size_t before = m_samples.size();
-    bool ok = !text.empty() && (endsWith(path, ".json") ? readJson(text) : readUnipen(text, yUp));
+    bool ok = !text.empty()
+              && (endsWith(path, ".json")        ? readJson(text)
+                  : startsWriterSamples(text) ? readWriters(text)
+                                              : readUnipen(text));
+    if (ok && yUp)
+        for (size_t i = before; i < m_samples.size(); ++i)
+            flipY(m_samples[i].ink);
     return ok && m_samples.size() > before;
 }
 
-bool InkCorpus::readUnipen(const std::string &text, bool yUp)
+bool InkCorpus::readWriters(const std::string &text)
 {
-    const size_t first = m_samples.size();
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        std::istringstream head(line);
+        std::string category;
+        Sample s;
+        int strokes = 0;
+        if (!(head >> category >> s.writer >> strokes) || strokes < 1 || head.get() != ' ')
+            return false;
+        std::getline(head, s.label);
+        for (int k = 0; k < strokes; ++k) {
+            if (!std::getline(in, line))
+                return false;
+            std::istringstream points(line);
+            s.ink.emplace_back();
+            for (InkPoint p; points >> p.x >> p.y;)
+                s.ink.back().push_back(p);
+        }
+        m_samples.push_back(std::move(s));
+    }
+    return true;
+}
+
+bool InkCorpus::readUnipen(const std::string &text)
+{
     std::istringstream in(text);
     std::string line;
     bool down = false, inSegment = false;
@@ -109,7 +167,7 @@ bool InkCorpus::readUnipen(const std::string &text, bool yUp)
             size_t open = line.find('"'), close = line.rfind('"');
             inSegment = open != std::string::npos && close > open + 1;
             if (inSegment)
-                m_samples.push_back({line.substr(open + 1, close - open - 1), {}});
+                m_samples.push_back({line.substr(open + 1, close - open - 1), {}, -1});
             down = false;
         } else if (line.rfind(".PEN_DOWN", 0) == 0 && inSegment) {
             m_samples.back().ink.emplace_back();
@@ -123,9 +181,6 @@ bool InkCorpus::readUnipen(const std::string &text, bool yUp)
                 m_samples.back().ink.back().push_back(p);
         }
     }
-    if (yUp)
-        for (size_t i = first; i < m_samples.size(); ++i)
-            flipY(m_samples[i].ink);
     return true;
 }
 
@@ -154,7 +209,7 @@ bool InkCorpus::readJson(const std::string &text)
                     return point;
                 });
             });
-            m_samples.push_back({label, std::move(ink)});
+            m_samples.push_back({label, std::move(ink), -1});
             return sample;
         });
         if (!ok)

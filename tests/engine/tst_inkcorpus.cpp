@@ -1,8 +1,10 @@
-// Real ink files: UNIPEN text and JSON read into labelled characters, y growing downwards; the
-// UNIPEN training export read by writer, each writer's ink brought to one size.
+// Real ink files: UNIPEN text, JSON and samples of writers read into labelled characters, y
+// growing downwards; the UNIPEN training export read by writer, each writer's ink brought to
+// one size.
 #include "engine/tools/inkcorpus.h"
 #include "engine/tools/modelsamples.h"
 #include "engine/tools/unipenexport.h"
+#include "engine/tools/writergroups.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@ private slots:
     void exportReadByWriter();
     void exportFaults_data();
     void exportFaults();
+    void writersAndTheirGroups();
 };
 
 void TestInkCorpus::readsSmallFiles_data()
@@ -73,6 +76,23 @@ void TestInkCorpus::readsSmallFiles_data()
     QTest::newRow("points outside a segment") << "x.txt"
                                               << QByteArray(".PEN_DOWN\n 1 2\n.PEN_UP\n")
                                               << false << "" << "" << 0.0f;
+    QTest::newRow("writers' samples")
+        << "1d.txt" << QByteArray("1d 3 2 +\n0 0 10 0\n5 -5 5 5\n1a 40 1 7\n1 2 3 4\n") << false
+        << "+7" << "21" << 4.0f;
+    QTest::newRow("writers' samples, y up")
+        << "1a.txt" << QByteArray("1a 0 1 1\n1 2 3 4\n") << true << "1" << "1" << -4.0f;
+    QTest::newRow("a label with a blank")
+        << "7.txt" << QByteArray("7 2 1 a b\n1 2\n") << false << "a b" << "1" << 2.0f;
+    QTest::newRow("writers' samples cut short")
+        << "1d.txt" << QByteArray("1d 3 2 +\n0 0 10 0\n") << false << "" << "" << 0.0f;
+    QTest::newRow("writers' samples, xz")
+        << "1d.txt.xz"
+        << QByteArray::fromHex("fd377a585a000004e6d6b4460200210116000000742fe5a301001a3164203320"
+                               "32202b0a30203020313020300a35202d35203520350a0000c5ffcda32527eca6"
+                               "0001331bf719885e1fb6f37d010000000004595a")
+        << false << "+" << "2" << 5.0f;
+    QTest::newRow("xz cut short") << "1d.txt.xz" << QByteArray::fromHex("fd377a585a000004e6d6b446")
+                                  << false << "" << "" << 0.0f;
     QTest::newRow("json") << "d.json"
                           << QByteArray("{\"rawData\": {\"1\": [[[[1, 2], [3, 4]]], [[[5, 6]], [[7, 8]]]],"
                                         " \"2\": [[[[9, 10]]]]}}")
@@ -251,6 +271,41 @@ void TestInkCorpus::exportFaults()
                       && corpus.read({"1c"}, [](int, const UnipenExport::Writer &) { return true; });
     QVERIFY(!read);
     QVERIFY2(QString::fromStdString(corpus.error()).contains(error), corpus.error().c_str());
+}
+
+// Each sample knows its writer; every tenth group of writers is held out, whatever the
+// writer's own number.
+void TestInkCorpus::writersAndTheirGroups()
+{
+    QTemporaryDir dir;
+    QFile samples(dir.filePath("1a.txt"));
+    QVERIFY(samples.open(QIODevice::WriteOnly));
+    samples.write("1a 3 1 1\n0 0 0 9\n1a 11 1 2\n0 0 5 0\n1a 20 1 3\n0 0 5 5\n");
+    samples.close();
+    QFile table(dir.filePath("writers.tsv"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("writer\tsite\tgroup\tx_res\n3\taga\t3\t1\n11\tapb\t10\t1\n"
+                "20\tapb\t3\t-\n");
+    table.close();
+    InkCorpus corpus;
+    QVERIFY(corpus.read(QFile::encodeName(samples.fileName()).toStdString()));
+    QList<int> writers;
+    for (const InkCorpus::Sample &s : corpus.samples())
+        writers << s.writer;
+    QCOMPARE(writers, QList<int>({3, 11, 20}));
+    zk::WriterGroups groups;
+    QVERIFY(groups.read(QFile::encodeName(table.fileName()).toStdString()));
+    QCOMPARE(groups.groupOf(20), 3);
+    QCOMPARE(groups.groupOf(4), -1);
+    QVERIFY(!groups.isHeldOutWriter(3));
+    QVERIFY(groups.isHeldOutWriter(11));
+    QVERIFY(!groups.isHeldOutWriter(20));
+    QVERIFY(!groups.isHeldOutWriter(4));
+
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("writer\tsite\tgroup\n3\taga\n");
+    table.close();
+    QVERIFY(!groups.read(QFile::encodeName(table.fileName()).toStdString()));
 }
 
 QTEST_GUILESS_MAIN(TestInkCorpus)
