@@ -7,6 +7,7 @@
 #include "model/segmentwalk.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -211,9 +212,26 @@ void writeMathMLSymbol(const QString &label, CalcWriterContext *c)
     else if (label == Pi)
         line(c, QStringLiteral("<mi>&#x3C0;<!-- &pi; --></mi>"));
     else if (label == Times)
-        line(c, QStringLiteral("<mi mathvariant=\"normal\">&#xD7;<!-- &times; --></mi>"));
+        line(c, QStringLiteral("<mo>&#xD7;<!-- &times; --></mo>"));
     else
         line(c, QStringLiteral("<mn>%1</mn>").arg(label.toHtmlEscaped()));
+}
+
+// The items of a row, each number (its digits and decimal point side by side) one element.
+void writeMathMLRowItems(const Segment &segment, CalcWriterContext *c)
+{
+    QString number;
+    for (const Segment &item : itemsOf(segment)) {
+        if (isNumberSymbol(item)) {
+            number += labelOf(item);
+            continue;
+        }
+        if (!number.isEmpty())
+            writeMathMLSymbol(std::exchange(number, QString()), c);
+        walk(item, writeMathML, c);
+    }
+    if (!number.isEmpty())
+        writeMathMLSymbol(number, c);
 }
 
 // Times as "*", division as "/" and pi as "PI()".
@@ -313,6 +331,8 @@ Segment writeMathML(Segment *, int, const Segment &segment, void *context)
         writeMathMLSymbol(segment.selectedCandidate().label(), c);
         break;
     case CalcRow:
+        writeMathMLRowItems(segment, c);
+        break;
     case CalcGroup:
         for (const Segment &part : parts)
             walk(part, writeMathML, c);

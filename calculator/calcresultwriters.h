@@ -24,6 +24,8 @@ struct CalcWriterContext
 // each walks the parts it writes itself. Rows nested in rows read as one row. A numerator,
 // denominator, exponent or radicand is bracketed unless it reads as one operand without (a
 // symbol, a number, items already in brackets), so that the text computes what was written.
+// In MathML a number is one <mn> element, however many symbols it was written in, and the
+// signs of operations and brackets are <mo> elements.
 Segment writePlainText(Segment *storage, int index, const Segment &segment, void *context);
 Segment writeSpreadsheetFormula(Segment *storage, int index, const Segment &segment,
                                 void *context);

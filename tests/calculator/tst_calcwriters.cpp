@@ -111,6 +111,8 @@ private slots:
     void textForms();
     void mathML_data();
     void mathML();
+    void mathMLReadsBack_data();
+    void mathMLReadsBack();
     void otherModesWriteNothing_data();
     void otherModesWriteNothing();
     void solvedLine_data();
@@ -238,11 +240,34 @@ void TestCalcWriters::mathML_data()
     QTest::newRow("signs")
         << result(row({sym("2"), sym(Times), sym(Pi), sym("/"), sym(Divided), sym("=")}))
         << "   <mn>2</mn>\n"
-           "   <mi mathvariant=\"normal\">&#xD7;<!-- &times; --></mi>\n"
+           "   <mo>&#xD7;<!-- &times; --></mo>\n"
            "   <mi>&#x3C0;<!-- &pi; --></mi>\n"
            "   <mo>/</mo>\n"
            "   <mo>\u00F7</mo>\n"
            "   <mo>=</mo>\n";
+    QTest::newRow("numbers written digit by digit, paired from the left")
+        << result(pairs("12+3.5")) << "   <mn>12</mn>\n"
+                                      "   <mo>+</mo>\n"
+                                      "   <mn>3.5</mn>\n";
+    QTest::newRow("numbers written digit by digit, paired from the right")
+        << result(pairs("0,25" + Times + "40", false)) << "   <mn>0,25</mn>\n"
+                                                          "   <mo>&#xD7;<!-- &times; --></mo>\n"
+                                                          "   <mn>40</mn>\n";
+    QTest::newRow("a number ends at a bracket")
+        << result(pairs("2(31)")) << "   <mn>2</mn>\n"
+                                     "   <mo>(</mo>\n"
+                                     "   <mn>31</mn>\n"
+                                     "   <mo>)</mo>\n";
+    QTest::newRow("numbers over a bar")
+        << result(frac(pairs("12"), pairs("1.5")))
+        << "   <mfrac>\n"
+           "    <mrow>\n"
+           "     <mn>12</mn>\n"
+           "    </mrow>\n"
+           "    <mrow>\n"
+           "     <mn>1.5</mn>\n"
+           "    </mrow>\n"
+           "   </mfrac>\n";
     QTest::newRow("brackets in an exponent")
         << result(power(sym("2"), group(pairs("1+1"))))
         << "   <msup>\n"
@@ -268,6 +293,43 @@ void TestCalcWriters::mathML()
     while (!reader.atEnd())
         reader.readNext();
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+}
+
+void TestCalcWriters::mathMLReadsBack_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("elements");
+    QTest::newRow("whole numbers")
+        << "12+7=" << QStringList{"mn 12", "mo +", "mn 7", "mo =", "mn 19"};
+    QTest::newRow("decimal number times")
+        << "3.5" + Times + "2=" << QStringList{"mn 3.5", "mo \u00D7", "mn 2", "mo =", "mn 7"};
+    QTest::newRow("brackets and division")
+        << "(10-4)/3=" << QStringList{"mo (", "mn 10", "mo -", "mn 4", "mo )", "mo /", "mn 3",
+                                      "mo =", "mn 2"};
+}
+
+// A solved line sent as a MathML document, read back by an XML parser: each number one <mn>
+// element, each sign an <mo>.
+void TestCalcWriters::mathMLReadsBack()
+{
+    QFETCH(QString, written);
+    RecognitionResult solved = result(pairs(written));
+    solveExpression(solved, result(pairs(written)), 3, QStringLiteral("."));
+    const QString document =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">\n"
+                       " <semantics>\n  <mrow>\n%1  </mrow>\n </semantics>\n</math>")
+            .arg(formatCalcResult(solved, int(CalcOutputMode::Html)));
+    QXmlStreamReader reader(document);
+    QStringList elements;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QString name = reader.name().toString();
+        if (reader.isStartElement() && (name == QLatin1String("mn") || name == QLatin1String("mo")))
+            elements << name + " " + reader.readElementText();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QTEST(elements, "elements");
 }
 
 void TestCalcWriters::otherModesWriteNothing_data()
