@@ -11,7 +11,8 @@
 // powers read over the right ink, how each kind of symbol fared, each symbol alone read
 // first and among the first five terminal candidates, and the time from the last stroke to
 // the reading, for all expressions and for those of at most 20 strokes.
-// With a folder, the first expressions are drawn there as PNG pictures with their readings.
+// With a folder, the first expressions misread are drawn there as PNG pictures with their
+// readings.
 //   bench_calcrealink <export folder> [expressions] [seed] [picture folder]
 
 #include "calcink.h"
@@ -691,6 +692,7 @@ int main(int argc, char **argv)
         ExpressionWriter writer(ink, seed);
         Tally t;
         QStringList misread;
+        int drawn = 0;
         while (t.expressions < count) {
             const Expression e = writer.next();
             if (e.strokes.size() > strokeLimit)
@@ -713,7 +715,7 @@ int main(int argc, char **argv)
                 misread << QStringLiteral("%1: %2 -> %3").arg(e.writer).arg(e.text, text);
             tallySymbols(e, r, t);
             tallyStructures(e, r, t);
-            if (!pictureFolder.isEmpty() && t.expressions <= pictures)
+            if (!pictureFolder.isEmpty() && text != e.text && drawn++ < pictures)
                 draw(e, text, QStringLiteral("%1/expression%2.png").arg(pictureFolder).arg(t.expressions));
         }
         readBare(handler, ink, t);
