@@ -34,18 +34,19 @@ void PartialFractionRule::applyNumeratorOverBar(Parser &parser, Result &target, 
         numeratorRegion.addStroke(stroke(i), parser.strokeBox(stroke(i)));
     for (int k = n - 2 > 1 ? n - 2 : 1; k <= n - 1; ++k) {
         numeratorRegion.addStroke(stroke(k - 1), parser.strokeBox(stroke(k - 1)));
-        const Result &numerators = parser.parseSymbolRegion(m_first, numeratorRegion);
-        if (numerators.isEmpty() || !target.accepts(numerators.best().cost))
-            continue;
         barRegion.clear();
         for (int i = k; i < n; ++i)
             barRegion.addStroke(stroke(i), parser.strokeBox(stroke(i)));
+        // The bar's one or two strokes read cheaply; without a bar the numerator is not parsed.
+        const Result &bars = parser.parseSymbolRegion(m_middle, barRegion);
+        if (bars.isEmpty())
+            continue;
+        const Result &numerators = parser.parseSymbolRegion(m_first, numeratorRegion);
+        if (numerators.isEmpty() || !target.accepts(numerators.best().cost))
+            continue;
         const double g = numeratorBarPenalty(parser.weights(), numeratorRegion.box(), barRegion.box());
         const ParseObject &n0 = numerators.best();
         if (!target.accepts(g / sq(n0.h) + n0.cost))
-            continue;
-        const Result &bars = parser.parseSymbolRegion(m_middle, barRegion);
-        if (bars.isEmpty())
             continue;
         const ParseObject &b0 = bars.best();
         const double barY = barRegion.box().centreY();

@@ -28,6 +28,12 @@ bool Result::sameGeometry(const ParseObject &a, const ParseObject &b)
 
 void Result::insertCandidate(const ParseObject &object, bool skipEquivalent)
 {
+    insertCandidate(std::unique_ptr<ParseObject>(object.clone()), skipEquivalent);
+}
+
+void Result::insertCandidate(std::unique_ptr<ParseObject> owned, bool skipEquivalent)
+{
+    const ParseObject &object = *owned;
     int p = count() - 1;
     while (p >= 0 && object.cost <= m_objects[size_t(p)]->cost) {
         if (!skipEquivalent && sameGeometry(*m_objects[size_t(p)], object)) {
@@ -47,7 +53,7 @@ void Result::insertCandidate(const ParseObject &object, bool skipEquivalent)
             return;
         m_objects.pop_back();
     }
-    m_objects.emplace(m_objects.begin() + (p + 1), object.clone());
+    m_objects.emplace(m_objects.begin() + (p + 1), std::move(owned));
     if (count() == kCapacity)
         m_worst = m_objects.back()->cost;
 }

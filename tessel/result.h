@@ -25,7 +25,9 @@ public:
     bool accepts(double cost) const { return cost < m_worst; }
     bool isBeingParsed() const { return state == Running; }
 
-    // Stores a copy; near-duplicates of the new object are replaced or make it redundant.
+    // Stores the object (or a copy); near-duplicates of the new object are replaced or make
+    // it redundant.
+    void insertCandidate(std::unique_ptr<ParseObject> object, bool skipEquivalent);
     void insertCandidate(const ParseObject &object, bool skipEquivalent);
     static bool sameGeometry(const ParseObject &a, const ParseObject &b);
 

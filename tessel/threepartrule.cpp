@@ -31,8 +31,20 @@ void ThreePartRule::apply(Parser &parser, Result &target, const Region &region)
     Region a;
     Region b;
     Region c;
+    // The middle part is a few strokes and reads cheaply: where none of them makes one, the
+    // first part is not parsed.
+    const auto hasMiddle = [&](int k) {
+        for (int j = 1; j <= maxMiddle() && k + j <= n - 1; ++j) {
+            fill(b, k, k + j);
+            if (!parser.parseSymbolRegion(m_middle, b).isEmpty())
+                return true;
+        }
+        return false;
+    };
     for (int k = 1; k <= n - 2; ++k) {
         a.addStroke(stroke(k - 1), parser.strokeBox(stroke(k - 1)));
+        if (!hasMiddle(k))
+            continue;
         const Result &first = parser.parseSymbolRegion(m_first, a);
         if (first.isEmpty() || !target.accepts(first.best().cost))
             continue;
@@ -72,9 +84,9 @@ void ThreePartRule::combine(Parser &parser, Result &target, const Region &region
                 const ParseObject &c = last.object(l);
                 if (!target.accepts(bound(g, a, &b, &c)))
                     break;
-                const auto object = build(parser.weights(), region, a, b, c, g, middleBox);
+                auto object = build(parser.weights(), region, a, b, c, g, middleBox);
                 if (target.accepts(object->cost))
-                    target.insertCandidate(*object, false);
+                    target.insertCandidate(std::move(object), false);
             }
         }
     }

@@ -56,9 +56,9 @@ void TwoPartRule::combine(Parser &parser, Result &target, const Region &region, 
             const ParseObject &b = second.object(j);
             if (!target.accepts(g / sq(normalisingHeight(a, &b)) + a.cost + b.cost))
                 break;
-            const std::unique_ptr<ParseObject> object = build(parser.weights(), region, a, b, g);
+            std::unique_ptr<ParseObject> object = build(parser.weights(), region, a, b, g);
             if (target.accepts(object->cost))
-                target.insertCandidate(*object, false);
+                target.insertCandidate(std::move(object), false);
         }
     }
 }
