@@ -10,7 +10,8 @@
 // label), the share of strokes grouped into their own symbols, the share of fractions and
 // powers read over the right ink, how each kind of symbol fared, each symbol alone read
 // first and among the first five terminal candidates, and the time from the last stroke to
-// the reading, for all expressions and for those of at most 20 strokes.
+// the reading, for all expressions and for those of at most 20 strokes, as time on the clock
+// and as the processor time of the process (which a loaded machine does not stretch).
 // With a folder, the first expressions misread are drawn there as PNG pictures with their
 // readings.
 //   bench_calcrealink <export folder> [expressions] [seed] [picture folder]
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 
@@ -422,7 +424,7 @@ struct Tally
     int strokes = 0, groupedRight = 0;
     int structures = 0, structuresRight = 0;
     QMap<QString, SymbolTally> symbols;
-    QList<double> reading, readingShort;
+    QList<double> reading, readingShort, processor, processorShort;
     QMap<QString, int> misreadings; // "written -> read" of single symbols
     QMap<int, QPair<int, int>> writers; // expressions read exactly of all, by writer
 };
@@ -486,9 +488,17 @@ RecognitionResult readAll(CalcRecoEventHandler &handler, const RecognitionResult
     return out;
 }
 
-// Strokes handed over one by one as the pad does; the last one timed.
+double processorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Strokes handed over one by one as the pad does; the last one timed on the clock and in
+// processor time.
 RecognitionResult readStrokeByStroke(CalcRecoEventHandler &handler, const QList<Stroke> &strokes,
-                                     double *lastMs)
+                                     double *lastMs, double *lastProcessorMs)
 {
     handler.clear();
     QList<calcink::Symbol> written;
@@ -498,8 +508,10 @@ RecognitionResult readStrokeByStroke(CalcRecoEventHandler &handler, const QList<
         written << calcink::Symbol{s};
         const RecognitionResult model = calcink::writtenModel(written);
         clock.start();
+        const double start = processorMs();
         r = readAll(handler, model);
         *lastMs = clock.nsecsElapsed() / 1e6;
+        *lastProcessorMs = processorMs() - start;
     }
     return r;
 }
@@ -599,12 +611,16 @@ double percent(int part, int whole)
     return whole ? 100.0 * part / whole : 0.0;
 }
 
-void printTimes(const char *what, QList<double> v)
+void printTimes(const char *what, QList<double> v, QList<double> processor)
 {
     std::sort(v.begin(), v.end());
+    std::sort(processor.begin(), processor.end());
     if (!v.isEmpty())
-        std::printf("last stroke to reading, %s: median %.2f ms, p95 %.2f ms, max %.2f ms\n", what,
-                    v.at(v.size() / 2), v.at(v.size() * 95 / 100), v.last());
+        std::printf("last stroke to reading, %s: median %.2f ms, p95 %.2f ms, max %.2f ms; "
+                    "processor time median %.2f ms, p95 %.2f ms, max %.2f ms\n",
+                    what, v.at(v.size() / 2), v.at(v.size() * 95 / 100), v.last(),
+                    processor.at(processor.size() / 2), processor.at(processor.size() * 95 / 100),
+                    processor.last());
 }
 
 void print(const Tally &t)
@@ -651,8 +667,8 @@ void print(const Tally &t)
     for (auto it = t.writers.cbegin(); it != t.writers.cend(); ++it)
         writers << QStringLiteral("%1 %2 %").arg(it.key()).arg(percent(it->first, it->second), 0, 'f', 0);
     std::printf("read exactly by writer: %s\n", qPrintable(writers.join(QStringLiteral(", "))));
-    printTimes("all", t.reading);
-    printTimes("at most 20 strokes", t.readingShort);
+    printTimes("all", t.reading, t.processor);
+    printTimes("at most 20 strokes", t.readingShort, t.processorShort);
 }
 
 } // namespace
@@ -698,13 +714,17 @@ int main(int argc, char **argv)
             if (e.strokes.size() > strokeLimit)
                 continue;
             double ms = 0;
-            const RecognitionResult r = readStrokeByStroke(handler, e.strokes, &ms);
+            double processor = 0;
+            const RecognitionResult r = readStrokeByStroke(handler, e.strokes, &ms, &processor);
             const QString text = structured(r.root());
             const QString plain = r.root().selectedCandidate().label();
             ++t.expressions;
             t.reading << ms;
-            if (e.strokes.size() <= shortExpression)
+            t.processor << processor;
+            if (e.strokes.size() <= shortExpression) {
                 t.readingShort << ms;
+                t.processorShort << processor;
+            }
             const int errors = editDistance(plain, e.plain) + (plain == e.plain && text != e.text);
             t.exact += text == e.text;
             t.writers[e.writer].first += text == e.text;
