@@ -1,9 +1,12 @@
 // Takes the samples a model learns from out of an ink export of many writers, in a compact
 // form that the build can keep and train from:
-//   inkoraextract <writers.tsv> <output> [--most <n>] <file>:<labels>...
+//   inkoraextract <writers.tsv> <output> [--most <n>] [--wide <labels>:<ratio>]
+//                 <file>:<labels>...
 // Of each file (its category named by the file name before the first dot) the samples whose
 // label is one of the characters given, of writers whose group is not held out
-// (WriterGroups), at most n of each label per writer. Each sample is scaled into a box of
+// (WriterGroups), at most n of each label per writer; a sample of a label given to --wide
+// only when its box is at least ratio times as wide as high (a slash written upright, as a
+// one is, would teach a model to read ones as slashes). Each sample is scaled into a box of
 // 200 units (aspect kept), its strokes cut down to the points that keep them within half a
 // unit, and written with whole coordinates in the export's own form.
 #include "engine/strokeform.h"
@@ -52,7 +55,32 @@ InkStrokes compact(const InkStrokes &ink)
     return out;
 }
 
-bool extract(const std::string &spec, const WriterGroups &groups, int most, std::ofstream &out)
+// The least width against height of some labels' samples.
+struct Wide {
+    std::string labels;
+    float ratio = 0;
+
+    bool keeps(const std::string &label, const InkStrokes &ink) const
+    {
+        if (labels.find(label) == std::string::npos)
+            return true;
+        const InkBox box = boundingBox(ink);
+        return box.width() >= ratio * box.height();
+    }
+};
+
+bool parseWide(const std::string &arg, Wide &wide)
+{
+    const size_t colon = arg.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    wide.labels = arg.substr(0, colon);
+    wide.ratio = std::strtof(arg.c_str() + colon + 1, nullptr);
+    return wide.ratio > 0;
+}
+
+bool extract(const std::string &spec, const WriterGroups &groups, int most, const Wide &wide,
+             std::ofstream &out)
 {
     const size_t colon = spec.rfind(':');
     if (colon == std::string::npos || colon + 1 == spec.size())
@@ -66,7 +94,8 @@ bool extract(const std::string &spec, const WriterGroups &groups, int most, std:
     std::map<std::pair<int, std::string>, int> taken;
     for (const InkCorpus::Sample &s : corpus.samples()) {
         if (s.label.size() != 1 || labels.find(s.label) == std::string::npos
-            || groups.groupOf(s.writer) < 0 || groups.isHeldOutWriter(s.writer))
+            || groups.groupOf(s.writer) < 0 || groups.isHeldOutWriter(s.writer)
+            || !wide.keeps(s.label, s.ink))
             continue;
         if (most > 0 && taken[{s.writer, s.label}]++ >= most)
             continue;
@@ -88,7 +117,9 @@ bool extract(const std::string &spec, const WriterGroups &groups, int most, std:
 int main(int argc, char **argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <writers.tsv> <output> [--most <n>] <file>:<labels>...\n",
+        std::fprintf(stderr,
+                     "usage: %s <writers.tsv> <output> [--most <n>] [--wide <labels>:<ratio>] "
+                     "<file>:<labels>...\n",
                      argv[0]);
         return 2;
     }
@@ -99,11 +130,17 @@ int main(int argc, char **argv)
     }
     std::ofstream out(argv[2]);
     int most = 0;
+    Wide wide;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--most" && i + 1 < argc) {
             most = std::max(0, std::atoi(argv[++i]));
-        } else if (!extract(arg, groups, most, out)) {
+        } else if (arg == "--wide" && i + 1 < argc) {
+            if (!parseWide(argv[++i], wide)) {
+                std::fprintf(stderr, "--wide wants <labels>:<ratio>, not %s\n", argv[i]);
+                return 2;
+            }
+        } else if (!extract(arg, groups, most, wide, out)) {
             std::fprintf(stderr, "cannot read %s\n", argv[i]);
             return 1;
         }
