@@ -18,13 +18,17 @@ Q_DECLARE_METATYPE(Strokes)
 namespace {
 
 const QString models = QString(SCRIVEL_BIN_DIR) + "/../engine-models/";
+// The Latin model learns from ink the build does not have: it is kept with the sources.
+const QString trained = QString(SCRIVEL_SOURCE_DIR) + "/resources/models/";
 const QString fixtures = QString(SCRIVEL_SOURCE_DIR) + "/tests/engine/fixtures/";
 const QString japanese = "/usr/share/tegaki/models/zinnia/handwriting-ja.model";
 const size_t best = 20;
 
 QString modelPath(const QString &name)
 {
-    return name == "japanese" ? japanese : models + name + ".model";
+    if (name == "japanese")
+        return japanese;
+    return (name == "latin" ? trained : models) + name + ".model";
 }
 
 Strokes randomStrokes(quint32 seed, int range)
