@@ -61,7 +61,8 @@ void FullScreenWriting::createFloatingMenuBar()
     delete m_floatingMenu;
     m_floatingMenuPanel = panel;
     const SkinReader &skin = panel->skin();
-    auto *menu = new FloatingMenu(panel, panel->magicAction(), panel->clearAction());
+    PanelMenus *menus = panel->menus();
+    auto *menu = new FloatingMenu(panel, menus->magicAction(), menus->clearAction());
     m_floatingMenu = menu;
     // The bar holds the panel's skin pieces, actions and language menu: it goes with them.
     connect(panel, &QObject::destroyed, menu, [menu] { delete menu; });
@@ -168,7 +169,7 @@ void FullScreenWriting::createFloatingMenuBar()
 
     attachFloatingMiniKeyboard();
     menu->sendButton()->installEventFilter(this);
-    menu->setContextMenu(panel->contextMenu());
+    menu->setContextMenu(panel->menus()->contextMenu());
     connect(panel, &MainFrame::enableUndoButtons, menu, &FloatingMenu::enableButtons);
     connect(panel, &MainFrame::languageChanged, menu, &FloatingMenu::languageChanged);
 }

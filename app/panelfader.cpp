@@ -2,6 +2,7 @@
 
 #include "app/scrivelapp.h"
 #include "panel/mainframe.h"
+#include "panel/paneltraining.h"
 
 #include <QMenu>
 #include <QTimerEvent>
@@ -32,8 +33,8 @@ void PanelFader::enableAutoHiding()
         || !m_app->panelWindow())
         return;
     auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
-    const bool menuShown = panel && panel->contextMenu()->isVisible();
-    const bool training = panel && panel->isTraining();
+    const bool menuShown = panel && panel->menus()->contextMenu()->isVisible();
+    const bool training = panel && panel->training()->isTraining();
     if (!m_pointerOutside || menuShown || m_app->isHidingLocked() || training)
         return;
     if (m_app->preferences().behaviour.fadeOut && m_fadeLine.state() != QTimeLine::Running)

@@ -42,7 +42,7 @@ void PanelSlider::createSliderButton()
     picture->setObjectName(QStringLiteral("panelPicture"));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow()))
-        slider->setContextMenu(panel->contextMenu());
+        slider->setContextMenu(panel->menus()->contextMenu());
     connect(slider, &SvgUIButton::sigEnter, this, &PanelSlider::pointerEntered);
     connect(slider, &SvgUIButton::sigLeave, this, &PanelSlider::pointerLeft);
     connect(slider, &QAbstractButton::clicked, this, &PanelSlider::clicked);

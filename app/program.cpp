@@ -131,10 +131,10 @@ void Program::buildPanel()
         return;
     auto *panel = new MainFrame(m_services.get(), padHost());
     app->setPanelWindow(panel);
-    QObject::connect(panel->showAction(), &QAction::triggered, app,
+    QObject::connect(panel->menus()->showAction(), &QAction::triggered, app,
                      &ScrivelApp::trayIconTriggerActivation);
     QObject::connect(app, &ScrivelApp::toggleMiniKeyboard, panel, [panel](bool shown) {
-        panel->keypadAction()->setChecked(shown);
+        panel->menus()->keypadAction()->setChecked(shown);
         panel->toggleMiniKeyboardActEvent(shown);
     });
     QObject::connect(panel, &MainFrame::aboutRequested, app, [this, panel] {
@@ -147,7 +147,7 @@ void Program::buildPanel()
             panel->skin().widget(QStringLiteral("fullScreenButton"))))
         QObject::connect(fullScreen, &QAbstractButton::clicked, app,
                          &ScrivelApp::showFullScreenMode);
-    panel->setHiddenStateQuery([app] {
+    panel->menus()->setHiddenStateQuery([app] {
         return app->isPanelHiddenState()
                || (app->currentState() == WindowState::FullScreenHidden
                    && !app->fullScreenWriting()->isFloatingMenuShown());

@@ -255,7 +255,7 @@ QRect ScrivelApp::prepareShowing()
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
     // A stored place off the work area (a screen since removed) is centred first.
     if (panel)
-        panel->ensureOnScreen();
+        panel->panelGeometry()->ensureOnScreen();
     QRect rect(m_preferences.windowedPosition, m_preferences.windowedSize);
     if (m_preferences.behaviour.dockingMode && panel) {
         panel->setDockingMode(true);

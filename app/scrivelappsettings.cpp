@@ -40,7 +40,8 @@ int ScrivelApp::currentInputMode() const
         return UnknownMode;
     if (panel->inputWidget())
         return panel->inputWidget()->inputMode();
-    const QAction *checked = panel->modeGroup() ? panel->modeGroup()->checkedAction() : nullptr;
+    const QActionGroup *modes = panel->menus()->modeGroup();
+    const QAction *checked = modes ? modes->checkedAction() : nullptr;
     return checked ? checked->data().toInt() : int(UnknownMode);
 }
 
@@ -50,8 +51,8 @@ void ScrivelApp::saveSettings()
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
     AppPreferences prefs = m_preferences;
     // A floating panel grown for the text it holds starts the next run at its own size.
-    if (panel && !prefs.behaviour.dockingMode && panel->baseSize().isValid())
-        prefs.windowedSize = panel->baseSize();
+    if (panel && !prefs.behaviour.dockingMode && panel->panelGeometry()->baseSize().isValid())
+        prefs.windowedSize = panel->panelGeometry()->baseSize();
     writePreferences(store, prefs,
                      collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr),
                      m_loginMode ? m_startInputMode : currentInputMode());

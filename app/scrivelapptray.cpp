@@ -39,7 +39,7 @@ void ScrivelApp::createTrayIcon()
 void ScrivelApp::attachTrayMenu(bool attach)
 {
     auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    m_trayIcon->setContextMenu(attach && panel ? panel->contextMenu() : nullptr);
+    m_trayIcon->setContextMenu(attach && panel ? panel->menus()->contextMenu() : nullptr);
 }
 
 void ScrivelApp::showTrayIcon()

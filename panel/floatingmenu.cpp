@@ -37,7 +37,7 @@ FloatingMenu::FloatingMenu(MainFrame *panel, QAction *magicAction, QAction *clea
 {
     setLayoutDirection(Qt::LeftToRight);
     m_sendButton = makeButton("mini_send");
-    m_sendButton->setDefaultAction(panel->sendAction());
+    m_sendButton->setDefaultAction(panel->menus()->sendAction());
     m_writeButton = makeButton("mini_write");
     m_writeButton->setToolTip(tr("Pen mode"));
     m_selectButton = makeButton("mini_select");
@@ -50,8 +50,8 @@ FloatingMenu::FloatingMenu(MainFrame *panel, QAction *magicAction, QAction *clea
 
     m_languageButton = new SvgUITextButton(this);
     m_languageButton->setToolTip(tr("Language"));
-    m_languageButton->setMenu(panel->languageMenu());
-    languageChanged(languageCode(panel->currentWritingLanguage()));
+    m_languageButton->setMenu(panel->menus()->languageMenu());
+    languageChanged(languageCode(panel->menus()->currentWritingLanguage()));
 
     m_fullScreenButton = makeButton("mini_fullscreen");
     m_fullScreenButton->setToolTip(tr("Quit full screen mode"));
@@ -70,7 +70,7 @@ FloatingMenu::FloatingMenu(MainFrame *panel, QAction *magicAction, QAction *clea
     m_sendButton->setEnabled(false);
     // The panel's send action stays enabled; the button is enabled only while there is ink.
     const auto followInk = [this] { m_sendButton->setEnabled(m_canSend); };
-    connect(panel->sendAction(), &QAction::changed, this, followInk);
+    connect(panel->menus()->sendAction(), &QAction::changed, this, followInk);
     connect(m_sendButton, &QAbstractButton::clicked, this, followInk);
     setVisible(false);
 }

@@ -6,13 +6,11 @@
 #include "modes/cursivewritepad.h"
 #include "modes/isotrainerwritepad.h"
 #include "modes/isowritepad.h"
-#include "panel/links.h"
+#include "panel/panelpreferences.h"
 #include "panel/paneltraining.h"
 #include "panel/panelservices.h"
-#include "panel/prefdialog.h"
 #include "pad/padevents.h"
 #include "pad/writepad.h"
-#include "platform/prompt.h"
 #include "recognition/configrepository.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
@@ -27,14 +25,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QUrl>
 
 namespace {
 
@@ -46,6 +41,55 @@ QString appName()
 const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight", "bottom",
                                     "bottomLeft", "left"};
 
+SvgUIButton *skinButton(const SkinReader &skin, const char *name)
+{
+    return skin.button(QLatin1String(name));
+}
+
+void setSkinVisible(const SkinReader &skin, const char *name, bool visible)
+{
+    if (QWidget *w = skin.widget(QLatin1String(name)))
+        w->setVisible(visible);
+}
+
+InputWidget *createCalculatorWritepad(MainFrame *panel, const BehaviourSettings &behaviour,
+                                      const ItemStyle &style)
+{
+    auto *pad = new CalculatorWritepad(behaviour, style, panel->menus()->keypadAction(),
+                                       panel->padHost(), panel);
+    // Solved results are sent with the separator the pad shows.
+    if (auto *integrator = qobject_cast<IMFIntegrator *>(panel->services()->integrator()))
+        QObject::connect(pad, &CalculatorWritepad::decimalSeparatorChanged, integrator,
+                         &IMFIntegrator::setDecimalSeparator);
+    return pad;
+}
+
+InputWidget *createKeyboard(MainFrame *panel, const BehaviourSettings &behaviour,
+                            const ItemStyle &style)
+{
+    auto *keyboard = new ScrivelKeyboard(behaviour, style, panel);
+    // The Korean composition ends on a release outside the panel.
+    if (IMFIntegratorBase *integrator = panel->services()->integrator())
+        QObject::connect(integrator, &IMFIntegratorBase::mouseUp, keyboard,
+                         &ScrivelKeyboard::globalMouseUp);
+    return keyboard;
+}
+
+InputWidget *createTrainerWritepad(MainFrame *panel, const BehaviourSettings &behaviour,
+                                   const ItemStyle &style)
+{
+    PanelMenus *menus = panel->menus();
+    PanelTraining *training = panel->training();
+    auto *pad = new IsoTrainerWritepad(behaviour, style, menus->writingDirection(),
+                                       menus->trainingAction(), panel->padHost(), panel);
+    // Queued: leaving training deletes the pad, which must not happen inside its own slot.
+    QObject::connect(pad, &IsoTrainerWritepad::trainingDone, training,
+                     &PanelTraining::cancelTrainingMode, Qt::QueuedConnection);
+    QObject::connect(pad, &IsoTrainerWritepad::editCancelled, training,
+                     [training] { training->cancelTrainingMode(QString()); });
+    return pad;
+}
+
 } // namespace
 
 MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *parent)
@@ -56,7 +100,8 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_menus(new PanelMenus(this, services))
     , m_geometry(new PanelGeometry(this, services))
     , m_training(new PanelTraining(this, m_menus, services))
-    , m_text(new PanelText(this, m_geometry, services))
+    , m_text(new PanelText(this, m_menus, m_geometry, services))
+    , m_preferences(new PanelPreferences(this, *m_skin, m_menus, m_training, services))
 {
     qRegisterMetaType<UndoType>("UndoType");
     services->setPanelWindow(this);
@@ -71,6 +116,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     m_menus->createMenu(prefs);
     m_menus->createTitleButtons();
     m_menus->createModeActions(lastMode);
+    connectHelpers();
     createLayouts();
     if (m_inputLayout)
         m_inputMargins = m_inputLayout->contentsMargins();
@@ -78,7 +124,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &MainFrame::screenChanged);
     setInputWidget(createInputWidget(lastMode), true);
     setFloatingWindowFlags(this, false);
-    setSkinVisible("emptyModeButton", false);
+    setSkinVisible(*m_skin, "emptyModeButton", false);
     m_geometry->raiseTitleButtons();
     setWindowTitle(appName());
 }
@@ -91,6 +137,26 @@ MainFrame::~MainFrame()
 }
 
 // Construction
+
+void MainFrame::connectHelpers()
+{
+    connect(m_menus->settingsAction(), &QAction::triggered, m_preferences,
+            &PanelPreferences::showAllPreferences);
+    connect(m_menus->languagesAction(), &QAction::triggered, m_preferences,
+            &PanelPreferences::showLanguagesPreferences);
+    connect(m_menus->dictionaryAction(), &QAction::triggered, m_preferences,
+            &PanelPreferences::showDictionaryPreferences);
+    connect(m_text, &PanelText::exportModel, this, &MainFrame::exportModel);
+    connect(m_text, &PanelText::enableUndoButtons, this, &MainFrame::enableUndoButtons);
+    connect(m_text, &PanelText::undoButtonsUpdated, this, &MainFrame::manageSendButtonVisibility);
+    connect(m_preferences, &PanelPreferences::accepted, this, &MainFrame::applyPreferences);
+    connect(m_preferences, &PanelPreferences::closed, this, &MainFrame::outOfPrefs);
+    // Queued: the training pad's Cancel button triggers it, and ending the training deletes
+    // that pad with its button.
+    connect(
+        m_menus->trainingAction(), &QAction::triggered, m_training,
+        [this] { m_training->changeTrainingMode(nullptr); }, Qt::QueuedConnection);
+}
 
 void MainFrame::loadSkin()
 {
@@ -115,8 +181,8 @@ void MainFrame::createLayouts()
         m_padButtonBar->setContentsMargins(0, 0, 0, 0);
         m_padButtonBar->setSpacing(0);
     }
-    m_leftSend = skinWidget("leftSend");
-    m_rightSend = skinWidget("rightSend");
+    m_leftSend = m_skin->svgWidget(QStringLiteral("leftSend"));
+    m_rightSend = m_skin->svgWidget(QStringLiteral("rightSend"));
     m_inputLayout = qobject_cast<QGridLayout *>(m_skin->layout(QStringLiteral("inputLayout")));
     if (QLayout *main = m_skin->layout(QStringLiteral("mainLayout")))
         setLayout(main);
@@ -129,60 +195,12 @@ void MainFrame::createLayouts()
     m_geometry->createResizeHandles(false);
 }
 
-// Skin lookups
-
-SvgUIButton *MainFrame::skinButton(const char *name) const
-{
-    return m_skin->button(QLatin1String(name));
-}
-
-SvgUIWidget *MainFrame::skinWidget(const char *name) const
-{
-    return m_skin->svgWidget(QLatin1String(name));
-}
-
-void MainFrame::setSkinVisible(const char *name, bool visible) const
-{
-    if (QWidget *w = m_skin->widget(QLatin1String(name)))
-        w->setVisible(visible);
-}
-
 // Menus and languages
-
-QString MainFrame::currentWritingLanguage() const
-{
-    return m_menus->currentWritingLanguage();
-}
-
-QLocale MainFrame::currentWritingLocale() const
-{
-    return m_menus->currentWritingLocale();
-}
-
-WritingDirection MainFrame::writingDirection() const
-{
-    return m_menus->writingDirection();
-}
-
-void MainFrame::setHiddenStateQuery(std::function<bool()> query)
-{
-    m_menus->setHiddenStateQuery(std::move(query));
-}
-
-void MainFrame::enableVisibilityActions()
-{
-    m_menus->enableVisibilityActions();
-}
 
 void MainFrame::uncheckMagicAction()
 {
-    if (magicAction()->isChecked())
-        magicAction()->setChecked(false);
-}
-
-void MainFrame::updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted)
-{
-    m_menus->updateLanguageMenu(prefs, checkUnlisted);
+    if (m_menus->magicAction()->isChecked())
+        m_menus->magicAction()->setChecked(false);
 }
 
 void MainFrame::updateRecoLocale()
@@ -194,35 +212,35 @@ void MainFrame::updateRecoLocale()
     applyWritingLanguage();
     placeSkinElements(true, m_inputWidget && m_inputWidget->inputMode() == IsoTrainerMode);
     m_text->updateUndoButtons();
-    manageCalcButtonMode();
+    m_menus->manageCalcButtonMode();
 }
 
 void MainFrame::applyWritingLanguage()
 {
     if (m_inputWidget && m_inputWidget->inputMode() == IsoTrainerMode)
         return;
-    QString code = currentWritingLanguage().left(2);
+    QString code = m_menus->currentWritingLanguage().left(2);
     if (!code.isEmpty())
         code[0] = code.at(0).toUpper();
     emit languageChanged(code);
     if (m_menus->languageButton())
         m_menus->languageButton()->updateSkinElement(code);
     auto checked = [this](const char *name) {
-        const SvgUIButton *button = skinButton(name);
+        const SvgUIButton *button = skinButton(*m_skin, name);
         return button && button->isChecked();
     };
-    if (writingDirection() == WritingDirection::RightToLeft) {
+    if (m_menus->writingDirection() == WritingDirection::RightToLeft) {
         if (checked("isoLRModeButton"))
             m_menus->clickModeButton("isoRLModeButton");
         else if (checked("cursiveLRModeButton"))
             m_menus->clickModeButton("cursiveRLModeButton");
         else
             initInputWidget(m_inputWidget);
-    } else if (currentWritingLocale().territory() == QLocale::HongKong
+    } else if (m_menus->currentWritingLocale().territory() == QLocale::HongKong
                && (checked("cursiveLRModeButton") || checked("cursiveRLModeButton"))) {
         m_menus->trainingAction()->setEnabled(false);
         m_menus->clickModeButton("isoLRModeButton");
-        setSkinVisible("cursiveLRModeButton", false);
+        setSkinVisible(*m_skin, "cursiveLRModeButton", false);
     } else if (checked("isoRLModeButton")) {
         m_menus->clickModeButton("isoLRModeButton");
     } else if (checked("cursiveRLModeButton")) {
@@ -236,7 +254,7 @@ void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
 {
     setUpdatesEnabled(false);
     for (const char *name : borderPieces)
-        setSkinVisible(name, visible);
+        setSkinVisible(*m_skin, name, visible);
     if (m_geometry->hasHandles() && m_inputLayout) {
         m_inputLayout->setContentsMargins(visible ? m_inputMargins : QMargins(-1, -1, 0, 0));
         m_geometry->setHandlesVisible(visible);
@@ -244,8 +262,8 @@ void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
     m_menus->placeModeButtons(visible, keyboardOnly);
     if (layout())
         layout()->activate();
-    setSkinVisible("minimizeButton", visible);
-    setSkinVisible("emptyModeButton", false);
+    setSkinVisible(*m_skin, "minimizeButton", visible);
+    setSkinVisible(*m_skin, "emptyModeButton", false);
     setUpdatesEnabled(true);
     update();
 }
@@ -254,10 +272,10 @@ void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
 
 InputWidget *MainFrame::createInputWidget(int mode)
 {
-    setSkinVisible("topRight", true);
+    setSkinVisible(*m_skin, "topRight", true);
     m_menus->setLanguageChoiceVisible(true);
-    setSkinVisible("menuButton", true);
-    if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
+    setSkinVisible(*m_skin, "menuButton", true);
+    if (SvgUIButton *fullScreen = skinButton(*m_skin, "fullScreenButton")) {
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();
     }
@@ -265,7 +283,7 @@ InputWidget *MainFrame::createInputWidget(int mode)
     const BehaviourSettings behaviour = m_services->behaviour();
     const ItemStyle style = m_services->itemStyle();
     auto direction = [this](const char *leftButton) {
-        const SvgUIButton *button = skinButton(leftButton);
+        const SvgUIButton *button = skinButton(*m_skin, leftButton);
         return !button || button->isChecked() ? WritingDirection::LeftToRight
                                               : WritingDirection::RightToLeft;
     };
@@ -289,19 +307,19 @@ InputWidget *MainFrame::createInputWidget(int mode)
         break;
     case KeyboardMode:
         keypad->setVisible(false);
-        widget = createKeyboard(behaviour, style);
+        widget = createKeyboard(this, behaviour, style);
         setMinimumSize(550, 250);
         setMaximumHeight(800);
         break;
     case CalculatorMode:
         keypad->setVisible(true);
-        widget = createCalculatorWritepad(behaviour, style);
+        widget = createCalculatorWritepad(this, behaviour, style);
         setMinimumSize(400, 170);
         setMaximumHeight(desktop.height());
         break;
     case IsoTrainerMode:
         m_text->undoEvent(Clear);
-        widget = createTrainerWritepad(behaviour, style);
+        widget = createTrainerWritepad(this, behaviour, style);
         widget->createPadButtons(m_padButtonBar, this);
         setMinimumSize(600, 200);
         setMaximumHeight(800);
@@ -326,10 +344,11 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
         delete m_inputWidget.data();
     }
     m_inputWidget = widget;
+    m_text->setInputWidget(widget);
     if (!widget)
         return;
     connect(widget, &InputWidget::configStatus, this, &MainFrame::inputWidgetConfigStatusEvent);
-    connect(widget, &InputWidget::undo, this, &MainFrame::undoEvent);
+    connect(widget, &InputWidget::undo, m_text, &PanelText::undoEvent);
     connect(this, &MainFrame::exportModel, widget, &InputWidget::importModelEvent);
     connect(widget, &InputWidget::exportModel, this, [this](const RecognitionResult &result) {
         m_services->transmitExportedModel(this, result);
@@ -338,9 +357,9 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, widget,
                 &InputWidget::screenChanged);
     connect(this, &MainFrame::enableUndoButtons, widget, &InputWidget::enableUndoButtonsEvent);
-    connect(widget, &InputWidget::sendRequested, this, qOverload<>(&MainFrame::sendInput));
-    connect(widget, &InputWidget::expandScrivel, this,
-            qOverload<float, float, Qt::Alignment, bool>(&MainFrame::expandScrivelEvent));
+    connect(widget, &InputWidget::sendRequested, m_text, [this] { m_text->sendInput(true); });
+    connect(widget, &InputWidget::expandScrivel, m_geometry,
+            &PanelGeometry::expandScrivelEvent);
     connect(this, &MainFrame::resetGuideLinesX, widget, &InputWidget::resetGuideLinesX);
     connect(widget, &InputWidget::correctionRequestAtPos, this,
             &MainFrame::correctionRequestAtPosEvent);
@@ -371,11 +390,11 @@ void MainFrame::initInputWidget(InputWidget *widget)
     const QAction *checked = m_menus->languageGroup()->checkedAction();
     LanguageEntry entry;
     entry.setName(checked ? labelHead(checked->data().toString()) : QString());
-    entry.setLocale(currentWritingLocale());
+    entry.setLocale(m_menus->currentWritingLocale());
     // The user's words, read by the configurations that take a user lexicon.
     entry.setLexicons(m_services->preferences().allWords);
     m_services->loadInputWidgetSettings(widget);
-    fitToAvailableGeometry(m_services->dockingMode(), false);
+    m_geometry->fitToAvailableGeometry(m_services->dockingMode(), false);
     if (m_menus->keypadAction()->isChecked() != m_services->showKeypad())
         m_menus->keypadAction()->setChecked(m_services->showKeypad());
     widget->setStyle(m_services->itemStyle());
@@ -404,33 +423,6 @@ void MainFrame::changeMainInputMode(QAction *action)
     setInputWidget(createInputWidget(mode), false);
 }
 
-void MainFrame::updateMainInputMode(InputMode mode)
-{
-    m_menus->updateMainInputMode(mode);
-}
-
-void MainFrame::showAbout()
-{
-    emit aboutRequested();
-}
-
-void MainFrame::showHelp()
-{
-    const QString page =
-        applicationPath(DocumentationFolder) + QStringLiteral("/index_with_calculator.htm");
-    if (QFileInfo::exists(page) && Prompt::openUrl(QUrl::fromLocalFile(page)))
-        return;
-    Prompt::message(QMessageBox::Warning, this, tr("Inkora Scrivel"),
-                    tr("The help page could not be opened. It is the file %1.")
-                        .arg(QDir::toNativeSeparators(page)),
-                    QMessageBox::Ok, QMessageBox::Ok);
-}
-
-void MainFrame::openStore()
-{
-    Prompt::openUrl(QUrl(readLinks()));
-}
-
 void MainFrame::loginKeyboardMode()
 {
     m_loginKeyboard = true;
@@ -441,7 +433,7 @@ void MainFrame::loginKeyboardMode()
     m_menus->contextMenu()->removeAction(m_menus->helpAction());
     m_menus->contextMenu()->removeAction(m_menus->settingsAction());
     m_menus->settingsAction()->setEnabled(false);
-    setSkinVisible("fullScreenButton", false);
+    setSkinVisible(*m_skin, "fullScreenButton", false);
     if (auto *keyboard = qobject_cast<ScrivelKeyboard *>(m_inputWidget.data()))
         keyboard->hideLayoutButtons();
 }
@@ -468,8 +460,9 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
     if (m_inputWidget) {
         m_inputWidget->deleteLater();
         m_inputWidget = nullptr;
+        m_text->setInputWidget(nullptr);
     }
-    bool leftToRight = writingDirection() == WritingDirection::LeftToRight;
+    bool leftToRight = m_menus->writingDirection() == WritingDirection::LeftToRight;
     if (!leftToRight) {
         QString text;
         for (const Segment &word : m_text->current().root().segmentsOfType(1))
@@ -489,72 +482,6 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
 }
 
 // Undo, redo and sending
-
-void MainFrame::importModelEvent(const RecognitionResult &result)
-{
-    m_text->importModelEvent(result);
-}
-
-void MainFrame::undoEvent(UndoType type)
-{
-    m_text->undoEvent(type);
-}
-
-void MainFrame::sendInput()
-{
-    m_text->sendInput(true);
-}
-
-void MainFrame::sendInput(bool sentToIntegrator)
-{
-    m_text->sendInput(sentToIntegrator);
-}
-
-bool MainFrame::dumpInk(const RecognitionResult &result)
-{
-    return m_text->dumpInk(result);
-}
-
-InputWidget *MainFrame::createCalculatorWritepad(const BehaviourSettings &behaviour,
-                                                const ItemStyle &style)
-{
-    auto *pad =
-        new CalculatorWritepad(behaviour, style, m_menus->keypadAction(), m_pads, this);
-    // Solved results are sent with the separator the pad shows.
-    if (auto *integrator = qobject_cast<IMFIntegrator *>(m_integrator))
-        connect(pad, &CalculatorWritepad::decimalSeparatorChanged, integrator,
-                &IMFIntegrator::setDecimalSeparator);
-    return pad;
-}
-
-InputWidget *MainFrame::createKeyboard(const BehaviourSettings &behaviour,
-                                      const ItemStyle &style)
-{
-    auto *keyboard = new ScrivelKeyboard(behaviour, style, this);
-    // The Korean composition ends on a release outside the panel.
-    if (m_integrator)
-        connect(m_integrator, &IMFIntegratorBase::mouseUp, keyboard,
-                &ScrivelKeyboard::globalMouseUp);
-    return keyboard;
-}
-
-InputWidget *MainFrame::createTrainerWritepad(const BehaviourSettings &behaviour,
-                                             const ItemStyle &style)
-{
-    auto *pad = new IsoTrainerWritepad(behaviour, style, writingDirection(),
-                                       m_menus->trainingAction(), m_pads, this);
-    // Queued: leaving training deletes the pad, which must not happen inside its own slot.
-    connect(pad, &IsoTrainerWritepad::trainingDone, this,
-            qOverload<const QString &>(&MainFrame::cancelTrainingMode), Qt::QueuedConnection);
-    connect(pad, &IsoTrainerWritepad::editCancelled, this,
-            qOverload<>(&MainFrame::cancelTrainingMode));
-    return pad;
-}
-
-void MainFrame::manageCalcButtonMode()
-{
-    m_menus->manageCalcButtonMode();
-}
 
 void MainFrame::manageSendButtonVisibility()
 {
@@ -589,29 +516,9 @@ void MainFrame::toggleMiniKeyboardActEvent(bool checked)
 
 // Preferences
 
-PrefDialog *MainFrame::prefDialog() const
-{
-    return m_prefDialog;
-}
-
-bool MainFrame::openPreferences(int mask, int current)
-{
-    AppPreferences prefs = m_services->preferences();
-    prefs.languageActions = m_menus->languageGroup()->actions();
-    prefs.activeLanguage = m_menus->languageGroup()->checkedAction();
-    delete m_prefDialog.data();
-    m_prefDialog = new PrefDialog(prefs, mask, current, m_services, this);
-    const bool accepted = m_prefDialog->exec() == QDialog::Accepted;
-    if (accepted)
-        applyPreferences();
-    emit outOfPrefs();
-    return accepted;
-}
-
 void MainFrame::applyPreferences()
 {
-    m_services->saveSettings();
-    updateLanguageMenu(collectLocalePrefs(m_menus->languageGroup()), false);
+    m_menus->updateLanguageMenu(collectLocalePrefs(m_menus->languageGroup()), false);
     updateRecoLocale();
     if (m_inputWidget) {
         m_inputWidget->setStyle(m_services->itemStyle());
@@ -622,57 +529,7 @@ void MainFrame::applyPreferences()
     update();
 }
 
-void MainFrame::showAllPreferences()
-{
-    openPreferences(AllPrefTabs, skinButton("menuButton") ? DictionaryTab : InkPrefTab);
-}
-
-void MainFrame::showDictionaryPreferences()
-{
-    openPreferences(DictionaryTab | LanguagesTab, DictionaryTab);
-}
-
-void MainFrame::showDisplayPreferences()
-{
-    openPreferences(InkPrefTab | PanelAccessPrefTab, InkPrefTab);
-}
-
-void MainFrame::showLanguagesPreferences()
-{
-    openPreferences(DictionaryTab | LanguagesTab, LanguagesTab);
-}
-
-void MainFrame::showOnlyLanguagesPreferences()
-{
-    openPreferences(LanguagesTab, LanguagesTab);
-}
-
 // Training and closing
-
-bool MainFrame::isTraining() const
-{
-    return m_training->isTraining();
-}
-
-void MainFrame::changeTrainingMode()
-{
-    m_training->changeTrainingMode(nullptr);
-}
-
-void MainFrame::changeTrainingMode(QAction *languageAction)
-{
-    m_training->changeTrainingMode(languageAction);
-}
-
-void MainFrame::cancelTrainingMode()
-{
-    m_training->cancelTrainingMode(QString());
-}
-
-void MainFrame::cancelTrainingMode(const QString &trainingName)
-{
-    m_training->cancelTrainingMode(trainingName);
-}
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
@@ -686,37 +543,6 @@ void MainFrame::closeEvent(QCloseEvent *event)
 }
 
 // Geometry and painting
-
-void MainFrame::fitToAvailableGeometry(bool docked, bool rescale)
-{
-    m_geometry->fitToAvailableGeometry(docked, rescale);
-}
-
-void MainFrame::ensureOnScreen()
-{
-    m_geometry->ensureOnScreen();
-}
-
-QPoint MainFrame::preventOverlap(const QRect &r) const
-{
-    return m_geometry->preventOverlap(r);
-}
-
-void MainFrame::setDockingMode(bool docked)
-{
-    m_geometry->setDockingMode(docked);
-}
-
-void MainFrame::expandScrivelEvent(float fx, float fy, Qt::Alignment align)
-{
-    m_geometry->expandScrivelEvent(fx, fy, align, false);
-}
-
-void MainFrame::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
-                                   bool forceExpandHeight)
-{
-    m_geometry->expandScrivelEvent(fx, fy, align, forceExpandHeight);
-}
 
 void MainFrame::screenChanged()
 {
@@ -788,14 +614,14 @@ void MainFrame::setChildrenVisibilityEvent(bool visible)
 
 void MainFrame::showPopupAttachmentArea(bool on)
 {
-    if (SvgUIWidget *bar = skinWidget("inputButtonsBar"))
+    if (SvgUIWidget *bar = m_skin->svgWidget(QStringLiteral("inputButtonsBar")))
         bar->setAttached(on);
 }
 
 void MainFrame::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        ensureOnScreen();
+        m_geometry->ensureOnScreen();
         // The login keyboard keeps the place the application gave it.
         if (!m_loginKeyboard)
             m_geometry->fitForShow(m_services->dockingMode());

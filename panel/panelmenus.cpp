@@ -6,16 +6,21 @@
 #include "panel/links.h"
 #include "panel/mainframe.h"
 #include "panel/panelservices.h"
+#include "platform/prompt.h"
 #include "recognition/configrepository.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
 #include "skin/svguiwidget.h"
+#include "windows/winutils.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QUrl>
 
 namespace {
 
@@ -65,11 +70,6 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_settingsAction = action(MainFrame::tr("Settings"));
     m_languagesAction = action(MainFrame::tr("Languages..."));
     m_dictionaryAction = action(MainFrame::tr("Dictionary..."));
-    connect(m_settingsAction, &QAction::triggered, m_panel, &MainFrame::showAllPreferences);
-    connect(m_languagesAction, &QAction::triggered, m_panel,
-            &MainFrame::showLanguagesPreferences);
-    connect(m_dictionaryAction, &QAction::triggered, m_panel,
-            &MainFrame::showDictionaryPreferences);
     m_sendAction = action(MainFrame::tr("Insert"));
     m_sendAction->setStatusTip(MainFrame::tr("Insert your input in the target application"));
     m_magicAction = action(MainFrame::tr("Edition wizard"));
@@ -86,21 +86,17 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_trainingAction = action(MainFrame::tr("Start training"));
     m_trainingAction->setData(int(IsoTrainerMode));
     m_trainingAction->setToolTip(m_trainingAction->text());
-    // Queued: the training pad's Cancel button triggers it, and ending the training deletes
-    // that pad with its button.
-    connect(m_trainingAction, &QAction::triggered, m_panel,
-            qOverload<>(&MainFrame::changeTrainingMode), Qt::QueuedConnection);
     m_showAction = action(MainFrame::tr("Show"));
     m_hideAction = action(MainFrame::tr("Hide"));
     QAction *exitAction = action(MainFrame::tr("Exit"));
     connect(exitAction, &QAction::triggered, m_panel, &QWidget::close);
     m_helpAction = action(MainFrame::tr("Help"));
-    connect(m_helpAction, &QAction::triggered, m_panel, &MainFrame::showHelp);
+    connect(m_helpAction, &QAction::triggered, this, &PanelMenus::showHelp);
     QAction *aboutAction = action(MainFrame::tr("About..."));
-    connect(aboutAction, &QAction::triggered, m_panel, &MainFrame::showAbout);
+    connect(aboutAction, &QAction::triggered, m_panel, &MainFrame::aboutRequested);
     if (!linkFromFile().isEmpty()) {
         m_storeAction = action(MainFrame::tr("Check for updates..."));
-        connect(m_storeAction, &QAction::triggered, m_panel, &MainFrame::openStore);
+        connect(m_storeAction, &QAction::triggered, this, &PanelMenus::openStore);
     }
     m_contextMenu = m_services->createMenu(m_panel);
     m_contextMenu->addAction(m_helpAction);
@@ -114,7 +110,7 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_contextMenu->addAction(m_showAction);
     m_contextMenu->addAction(m_hideAction);
     m_contextMenu->addAction(exitAction);
-    connect(m_contextMenu, &QMenu::aboutToShow, m_panel, &MainFrame::enableVisibilityActions);
+    connect(m_contextMenu, &QMenu::aboutToShow, this, &PanelMenus::enableVisibilityActions);
     updateLanguageMenu(prefs, true);
 }
 
@@ -344,4 +340,21 @@ WritingDirection PanelMenus::writingDirection() const
     return language == QLocale::Arabic || language == QLocale::Hebrew
                ? WritingDirection::RightToLeft
                : WritingDirection::LeftToRight;
+}
+
+void PanelMenus::showHelp()
+{
+    const QString page =
+        applicationPath(DocumentationFolder) + QStringLiteral("/index_with_calculator.htm");
+    if (QFileInfo::exists(page) && Prompt::openUrl(QUrl::fromLocalFile(page)))
+        return;
+    Prompt::message(QMessageBox::Warning, m_panel, MainFrame::tr("Inkora Scrivel"),
+                    MainFrame::tr("The help page could not be opened. It is the file %1.")
+                        .arg(QDir::toNativeSeparators(page)),
+                    QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void PanelMenus::openStore()
+{
+    Prompt::openUrl(QUrl(readLinks()));
 }

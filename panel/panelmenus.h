@@ -68,6 +68,10 @@ public:
     QString currentWritingLanguage() const;
     QLocale currentWritingLocale() const;
     WritingDirection writingDirection() const;
+    // Opens the documentation's start page.
+    void showHelp();
+    // Opens the address where updates are found.
+    void openStore();
 
 private:
     QAction *action(const QString &text);

@@ -2,14 +2,15 @@
 
 #include "model/merging.h"
 #include "panel/inkdump.h"
-#include "panel/mainframe.h"
 #include "panel/panelgeometry.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "pad/writepad.h"
 #include "platform/prompt.h"
 #include "windows/imfintegratorbase.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -21,9 +22,11 @@ bool resultHasInk(const RecognitionResult &result)
 
 } // namespace
 
-PanelText::PanelText(MainFrame *panel, PanelGeometry *geometry, PanelServices *services)
+PanelText::PanelText(QWidget *panel, PanelMenus *menus, PanelGeometry *geometry,
+                     PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
+    , m_menus(menus)
     , m_geometry(geometry)
     , m_services(services)
 {
@@ -42,8 +45,7 @@ void PanelText::replaceCurrent(const RecognitionResult &result)
 void PanelText::sendActionEvent()
 {
     m_undeliveredReported = false;
-    InputWidget *widget = m_panel->inputWidget();
-    if (!widget || !widget->takeSendAction())
+    if (!m_inputWidget || !m_inputWidget->takeSendAction())
         sendInput(true);
 }
 
@@ -66,11 +68,11 @@ void PanelText::pushRedo(const RecognitionResult &result)
 void PanelText::updateUndoButtons()
 {
     const bool written = hasInk();
-    m_panel->clearAction()->setEnabled(written);
-    emit m_panel->enableUndoButtons(Undo, m_undo.size() > 1);
-    emit m_panel->enableUndoButtons(Redo, !m_redo.isEmpty());
-    emit m_panel->enableUndoButtons(Clear, written);
-    m_panel->manageSendButtonVisibility();
+    m_menus->clearAction()->setEnabled(written);
+    emit enableUndoButtons(Undo, m_undo.size() > 1);
+    emit enableUndoButtons(Redo, !m_redo.isEmpty());
+    emit enableUndoButtons(Clear, written);
+    emit undoButtonsUpdated();
 }
 
 void PanelText::publishCurrent()
@@ -78,17 +80,16 @@ void PanelText::publishCurrent()
     const RecognitionResult current = m_undo.last();
     if (m_integrator)
         m_integrator->update(current);
-    emit m_panel->exportModel(current);
+    emit exportModel(current);
     if (!resultHasInk(current))
-        m_geometry->shrinkToBase(m_panel->writingDirection() == WritingDirection::RightToLeft);
+        m_geometry->shrinkToBase(m_menus->writingDirection() == WritingDirection::RightToLeft);
 }
 
 void PanelText::importModelEvent(const RecognitionResult &result)
 {
-    const InputWidget *widget = m_panel->inputWidget();
-    if (widget && widget->inputMode() == IsoTrainerMode)
+    if (m_inputWidget && m_inputWidget->inputMode() == IsoTrainerMode)
         return;
-    const bool keyboard = widget && widget->inputMode() == KeyboardMode;
+    const bool keyboard = m_inputWidget && m_inputWidget->inputMode() == KeyboardMode;
     // A key typed while the keys before it were not delivered joins them, in order.
     const RecognitionResult text =
         keyboard && m_undelivered ? mergeResults({m_undo.last(), result}, 0) : result;
@@ -151,10 +152,12 @@ void PanelText::reportUndelivered()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            Prompt::message(QMessageBox::Warning, m_panel, MainFrame::tr("Inkora Scrivel"),
-                            MainFrame::tr("Your text was not sent: no window takes the keys. "
-                                          "It stays on the panel. Click in the window you are "
-                                          "writing for, then send it again."),
+            Prompt::message(QMessageBox::Warning, m_panel,
+                            QCoreApplication::translate("MainFrame", "Inkora Scrivel"),
+                            QCoreApplication::translate(
+                                "MainFrame", "Your text was not sent: no window takes the "
+                                             "keys. It stays on the panel. Click in the window "
+                                             "you are writing for, then send it again."),
                             QMessageBox::Ok, QMessageBox::Ok);
         },
         Qt::QueuedConnection);
@@ -165,16 +168,15 @@ void PanelText::resetText()
     m_undo = {RecognitionResult()};
     updateUndoButtons();
     publishCurrent();
-    InputWidget *widget = m_panel->inputWidget();
-    if (widget && widget->inputMode() == IsolatedMode)
-        widget->setOriginAt(0);
+    if (m_inputWidget && m_inputWidget->inputMode() == IsolatedMode)
+        m_inputWidget->setOriginAt(0);
 }
 
 bool PanelText::dumpInk(const RecognitionResult &result)
 {
     m_lastDumpPath.clear();
     m_lastDumpError.clear();
-    auto *pad = qobject_cast<Writepad *>(m_panel->inputWidget());
+    auto *pad = qobject_cast<Writepad *>(m_inputWidget.data());
     if (!pad)
         return true;
     const InkDump dump(result, pad->currentConfig().resources);

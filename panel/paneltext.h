@@ -5,12 +5,15 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class IMFIntegratorBase;
-class MainFrame;
+class InputWidget;
 class PanelGeometry;
+class PanelMenus;
 class PanelServices;
+class QWidget;
 
 // The text being written on the panel: bounded undo and redo stacks of results, the current
 // one published to the input widget and the output integrator, sending it to the target
@@ -21,9 +24,12 @@ class PanelText final : public QObject
 public:
     static constexpr int StackCapacity = 10;
 
-    PanelText(MainFrame *panel, PanelGeometry *geometry, PanelServices *services);
+    PanelText(QWidget *panel, PanelMenus *menus, PanelGeometry *geometry,
+              PanelServices *services);
 
     void setIntegrator(IMFIntegratorBase *integrator) { m_integrator = integrator; }
+    // The panel's hosted widget, which sends, resets and dumps the text; null for none.
+    void setInputWidget(InputWidget *widget) { m_inputWidget = widget; }
     QList<RecognitionResult> undoStack() const { return m_undo; }
     QList<RecognitionResult> redoStack() const { return m_redo; }
     RecognitionResult current() const { return m_undo.last(); }
@@ -43,6 +49,14 @@ public:
     bool dumpInk(const RecognitionResult &result);
     void updateUndoButtons();
 
+signals:
+    // The current result, for the hosted widget; an empty one clears it.
+    void exportModel(const RecognitionResult &model);
+    // Whether undo, redo or clear is possible now.
+    void enableUndoButtons(UndoType type, bool enabled);
+    // The undo buttons were recomputed; the send button follows.
+    void undoButtonsUpdated();
+
 private:
     void pushUndo(const RecognitionResult &result, bool clearRedo);
     void pushRedo(const RecognitionResult &result);
@@ -50,10 +64,12 @@ private:
     void resetText();
     void reportUndelivered();
 
-    MainFrame *m_panel;
+    QWidget *m_panel;
+    PanelMenus *m_menus;
     PanelGeometry *m_geometry;
     PanelServices *m_services;
     IMFIntegratorBase *m_integrator = nullptr;
+    QPointer<InputWidget> m_inputWidget;
     QList<RecognitionResult> m_undo{RecognitionResult()};
     QList<RecognitionResult> m_redo;
     QString m_lastDumpPath;

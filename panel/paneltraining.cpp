@@ -3,6 +3,7 @@
 #include "lang/localeprefs.h"
 #include "panel/mainframe.h"
 #include "panel/panelmenus.h"
+#include "panel/panelpreferences.h"
 #include "panel/panelservices.h"
 #include "panel/prefdialog.h"
 #include "platform/prompt.h"
@@ -47,7 +48,7 @@ void PanelTraining::changeTrainingMode(QAction *languageAction)
         return;
     // Training starts from applied preferences. Only a dialog still on screen is accepted: a
     // closed one holds an old copy that would overwrite newer preferences and words.
-    PrefDialog *dialog = m_panel->prefDialog();
+    PrefDialog *dialog = m_panel->preferences()->prefDialog();
     if (dialog && dialog->isVisible())
         dialog->accept();
     const QString label = languageAction->data().toString();

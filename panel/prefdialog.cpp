@@ -5,7 +5,6 @@
 #include "panel/inktab.h"
 #include "panel/interfacetext.h"
 #include "panel/languagetab.h"
-#include "panel/mainframe.h"
 #include "panel/panelaccesstab.h"
 #include "panel/panelservices.h"
 #include "platform/prompt.h"
@@ -28,9 +27,7 @@ PrefDialog::PrefDialog(const AppPreferences &prefs, int mask, int current,
     m_dictionaryReadable = readPersonalDictionary(&m_prefs.dictionaries.first());
 
     m_helpButton = new QPushButton(interfaceText(tr("Help...")), this);
-    auto *panel = qobject_cast<MainFrame *>(parent);
-    if (panel)
-        connect(m_helpButton, &QPushButton::clicked, panel, &MainFrame::showHelp);
+    connect(m_helpButton, &QPushButton::clicked, this, &PrefDialog::helpRequested);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                      Qt::Horizontal, this);
     // The dialog's own word: the toolkit's Arabic one, a short imperative with its mnemonic
@@ -43,9 +40,7 @@ PrefDialog::PrefDialog(const AppPreferences &prefs, int mask, int current,
     connect(m_languageTab->trainButton(), &QPushButton::clicked, m_languageTab,
             &LanguageTab::prepareTrainingMode);
     connect(m_languageTab->trainButton(), &QPushButton::clicked, this, &QWidget::hide);
-    if (panel)
-        connect(m_languageTab, &LanguageTab::startTrainingMode, panel,
-                qOverload<QAction *>(&MainFrame::changeTrainingMode));
+    connect(m_languageTab, &LanguageTab::startTrainingMode, this, &PrefDialog::trainingRequested);
     const struct
     {
         int flag;

@@ -5,6 +5,7 @@
 
 class DicoTab;
 class LanguageTab;
+class QAction;
 class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
@@ -39,6 +40,12 @@ public:
     LanguageTab *languageTab() const { return m_languageTab; }
     QPushButton *helpButton() const { return m_helpButton; }
     QDialogButtonBox *buttons() const { return m_buttons; }
+
+signals:
+    // The Help button was clicked.
+    void helpRequested();
+    // The Languages page asks for a training session of the language of the action.
+    void trainingRequested(QAction *languageAction);
 
 public slots:
     void accept() override;

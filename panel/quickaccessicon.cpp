@@ -59,8 +59,8 @@ QuickAccessIcon::QuickAccessIcon(bool fullScreenAppMode, int appState, MainFrame
         }
         connectToPad(panel);
         if (panel) {
-            registerMenu(panel->contextMenu());
-            registerMenu(panel->languageMenu());
+            registerMenu(panel->menus()->contextMenu());
+            registerMenu(panel->menus()->languageMenu());
         }
         m_machine->start();
     } else {

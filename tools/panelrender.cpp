@@ -147,8 +147,8 @@ int main(int argc, char **argv)
         MainFrame frame(&services);
         frame.show();
         ok = save(frame, file("panel-keyboard")) && ok;
-        ok = saveMenu(frame.contextMenu(), file("panel-menu")) && ok;
-        ok = saveMenu(frame.languageMenu(), file("panel-languages")) && ok;
+        ok = saveMenu(frame.menus()->contextMenu(), file("panel-menu")) && ok;
+        ok = saveMenu(frame.menus()->languageMenu(), file("panel-languages")) && ok;
         const QList<QAction *> languages = frame.getLanguageGroup()->actions();
         for (QAction *language : languages) {
             if (language->data().toString().startsWith(QLatin1String("ja_JP")))
@@ -163,7 +163,7 @@ int main(int argc, char **argv)
         frame.loginKeyboardMode();
         frame.show();
         ok = save(frame, file("panel-login")) && ok;
-        ok = saveMenu(frame.contextMenu(), file("panel-menu-login")) && ok;
+        ok = saveMenu(frame.menus()->contextMenu(), file("panel-menu-login")) && ok;
     }
     {
         services.mode = IsolatedMode;

@@ -120,7 +120,7 @@ ScrivelView *EnginePanelTest::fullScreenView()
 
 QString EnginePanelTest::writtenText()
 {
-    return panel()->currentResult().root().selectedCandidate().label().trimmed();
+    return panel()->text()->current().root().selectedCandidate().label().trimmed();
 }
 
 bool EnginePanelTest::waitForText(const QString &text)

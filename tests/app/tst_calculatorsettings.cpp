@@ -6,6 +6,7 @@
 #include "pad/undotype.h"
 #include "panel/calculatortab.h"
 #include "panel/mainframe.h"
+#include "panel/panelpreferences.h"
 #include "panel/prefdialog.h"
 #include "platform/desktop.h"
 #include "recognition/enginebinding.h"
@@ -153,7 +154,7 @@ void TestCalculatorSettings::changeCalculatorPage(
 {
     bool ran = false;
     QTimer::singleShot(0, panel(), [&] {
-        PrefDialog *dialog = panel()->prefDialog();
+        PrefDialog *dialog = panel()->preferences()->prefDialog();
         QVERIFY(dialog && dialog->isVisible());
         auto *page = dialog->findChild<CalculatorTab *>();
         QVERIFY(page);
@@ -162,9 +163,10 @@ void TestCalculatorSettings::changeCalculatorPage(
         ran = true;
         QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    panel()->settingsAction()->trigger();
+    panel()->menus()->settingsAction()->trigger();
     QVERIFY(ran);
-    QVERIFY(!panel()->prefDialog() || !panel()->prefDialog()->isVisible());
+    const PrefDialog *dialog = panel()->preferences()->prefDialog();
+    QVERIFY(!dialog || !dialog->isVisible());
 }
 
 void TestCalculatorSettings::choose(const CalculatorChoice &choice)
@@ -211,7 +213,7 @@ bool TestCalculatorSettings::chooseLanguage(const QString &locale)
     if (found == languages.cend())
         return false;
     (*found)->trigger();
-    return panel()->currentWritingLanguage() == locale;
+    return panel()->menus()->currentWritingLanguage() == locale;
 }
 
 void TestCalculatorSettings::chosenFormReachesTheApplication_data()
@@ -238,9 +240,9 @@ void TestCalculatorSettings::chosenFormReachesTheApplication()
     QFETCH(QString, typed);
     choose({form, formulaOnly, 3});
     QVERIFY(write(QStringLiteral("12+3=")));
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(panel()->currentResult()), shown, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(panel()->text()->current()), shown, 20000);
 
-    panel()->sendAction()->trigger();
+    panel()->menus()->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
 }
 
@@ -249,9 +251,9 @@ void TestCalculatorSettings::formChosenAfterWritingIsSent()
 {
     choose({CalculatorTab::TextButton, false, 3});
     QVERIFY(write(QStringLiteral("12+3=")));
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(panel()->currentResult()), QStringLiteral("12+3=15"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(panel()->text()->current()), QStringLiteral("12+3=15"), 20000);
     choose({CalculatorTab::HtmlButton, false, 3});
-    panel()->sendAction()->trigger();
+    panel()->menus()->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor),
                               QString::fromLatin1(mathML), 20000);
 }
@@ -304,7 +306,7 @@ void TestCalculatorSettings::decimalSeparatorOfTheWritingLanguage()
     choose({CalculatorTab::ResultButton, false, 3});
     QVERIFY(chooseLanguage(locale));
     QVERIFY(writeHalf());
-    panel()->sendAction()->trigger();
+    panel()->menus()->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
     QVERIFY(chooseLanguage(QStringLiteral("en_US")));
 }

@@ -149,7 +149,7 @@ void TestPens::fullScreenViewHasItsOwnCollector()
     QVERIFY(!collectorWindows(true).contains(window));
     QCOMPARE(Desktop::instance()->inkCursorButtonDown(window), 0);
     QVERIFY(app->integrator()->enableInk(IMFIntegrator::FullScreenInk, true));
-    const QRectF written = panel()->currentResult().root().ink().boundingRect();
+    const QRectF written = panel()->text()->current().root().ink().boundingRect();
     const QPointF place = written.isEmpty() ? view->mapToScene(QPoint(150, 520))
                                             : QPointF(written.right() + 150, written.top());
     writeWithCollector(view, place);

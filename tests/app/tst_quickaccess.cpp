@@ -441,7 +441,7 @@ void TestQuickAccess::longSessionKeepsFewMessages()
 void TestQuickAccess::panelMenusHoldThePanel()
 {
     start({});
-    for (QMenu *menu : {panel()->contextMenu(), panel()->languageMenu()}) {
+    for (QMenu *menu : {panel()->menus()->contextMenu(), panel()->menus()->languageMenu()}) {
         auto *scrivelMenu = qobject_cast<ScrivelMenu *>(menu);
         QVERIFY(scrivelMenu);
         scrivelMenu->popup(QPoint(300, 300));

@@ -243,7 +243,7 @@ void TestStateMachine::startState()
         auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
         QVERIFY(panel->inputWidget());
         QCOMPARE(panel->inputWidget()->inputMode(), int(KeyboardMode));
-        for (const QAction *action : panel->contextMenu()->actions())
+        for (const QAction *action : panel->menus()->contextMenu()->actions())
             QVERIFY(action->text() != QStringLiteral("Settings"));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(panel->pos(), QPoint((area.left() + area.right()) / 2 - panel->width() / 2,
@@ -454,7 +454,7 @@ void TestStateMachine::closeButtonHidesThePanel()
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_COMPARE(app->currentState(), WindowState::Hidden);
     QVERIFY(!panel->isVisible());
-    panel->showAction()->trigger();
+    panel->menus()->showAction()->trigger();
     QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QVERIFY(panel->isVisible());
 }
@@ -485,13 +485,13 @@ void TestStateMachine::visibilityActionsFollowTheState()
     start(arguments);
     emitSignals(path);
     auto *panel = qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
-    const QList<QAction *> actions = panel->contextMenu()->actions();
-    const qsizetype show = actions.indexOf(panel->showAction());
+    const QList<QAction *> actions = panel->menus()->contextMenu()->actions();
+    const qsizetype show = actions.indexOf(panel->menus()->showAction());
     QVERIFY(show > 0);
     QCOMPARE(actions.value(show + 1), panel->getHideAction());
     QCOMPARE(actions.value(show + 2)->text(), QStringLiteral("Exit"));
-    emit panel->contextMenu()->aboutToShow();
-    QCOMPARE(panel->showAction()->isVisible(), showOffered);
+    emit panel->menus()->contextMenu()->aboutToShow();
+    QCOMPARE(panel->menus()->showAction()->isVisible(), showOffered);
     QCOMPARE(panel->getHideAction()->isVisible(), !showOffered);
 }
 
@@ -569,7 +569,7 @@ void TestStateMachine::dialogTakesTheHookAndTheTrayMenuAway()
     ScrivelApp *app = ScrivelApp::instance();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(Desktop::instance()->hookCount(), 1);
-    QCOMPARE(app->trayIcon()->contextMenu(), panel->contextMenu());
+    QCOMPARE(app->trayIcon()->contextMenu(), panel->menus()->contextMenu());
     emitSignals({"appDialogEvent"});
     QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QCOMPARE(Desktop::instance()->hookCount(), 0);
@@ -577,7 +577,7 @@ void TestStateMachine::dialogTakesTheHookAndTheTrayMenuAway()
     emitSignals({"generalDialogShownWindowedEvent"});
     QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     QCOMPARE(Desktop::instance()->hookCount(), 1);
-    QCOMPARE(app->trayIcon()->contextMenu(), panel->contextMenu());
+    QCOMPARE(app->trayIcon()->contextMenu(), panel->menus()->contextMenu());
 }
 
 void TestStateMachine::pointerLeavingThePanelHidesIt_data()
@@ -732,7 +732,7 @@ void TestStateMachine::grownPanelIsSavedAtItsOwnSize()
     ScrivelApp *app = ScrivelApp::instance();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->size(), QSize(600, 250));
-    panel->expandScrivelEvent(0.2f, 0.2f, Qt::AlignLeft, true);
+    panel->panelGeometry()->expandScrivelEvent(0.2f, 0.2f, Qt::AlignLeft, true);
     QCOMPARE(panel->size(), QSize(720, 300));
     app->saveSettings();
     QCOMPARE(SettingsStore().value(QStringLiteral("geoWindowedSize")).toSize(), QSize(600, 250));
@@ -870,7 +870,7 @@ void TestStateMachine::aboutEntryRunsTheAboutBoxOverThePanel()
     start({});
     auto *panel = qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
     QAction *about = nullptr;
-    for (QAction *action : panel->contextMenu()->actions()) {
+    for (QAction *action : panel->menus()->contextMenu()->actions()) {
         if (action->text() == QStringLiteral("About..."))
             about = action;
     }
@@ -907,7 +907,7 @@ void TestStateMachine::settingsFileReachesThePanel()
     out.close();
     QVERIFY(app->importSettings(file));
     QCOMPARE(panel->inputWidget()->inputMode(), int(IsolatedMode));
-    QVERIFY(!panel->keypadAction()->isChecked());
+    QVERIFY(!panel->menus()->keypadAction()->isChecked());
     // Docked, the panel spans the work area's width along its bottom.
     QVERIFY(app->preferences().behaviour.dockingMode);
     const QRect area = program().panelServices()->availableGeometry();
@@ -1190,7 +1190,7 @@ void TestStateMachine::storedInputModeAtStart()
 
     start({});
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
-    const QAction *checked = panel->modeGroup()->checkedAction();
+    const QAction *checked = panel->menus()->modeGroup()->checkedAction();
     QVERIFY(checked);
     QCOMPARE(checked->objectName(), checkedAction);
     QCOMPARE(panel->inputWidget() ? panel->inputWidget()->inputMode() : int(UnknownMode),
@@ -1224,7 +1224,7 @@ void TestStateMachine::loginModeKeepsTheStoredInputMode()
     start({});
     panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), int(IsolatedMode));
-    panel->modeGroup()->actions().constFirst()->trigger();
+    panel->menus()->modeGroup()->actions().constFirst()->trigger();
     app->saveSettings();
     store.sync();
     QCOMPARE(store.value(key).toString(), inputModeName(CursiveMode));

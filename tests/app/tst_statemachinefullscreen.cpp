@@ -110,7 +110,7 @@ bool TestStateMachineFullScreen::sendFromMenu()
 
 QRect TestStateMachineFullScreen::inkOnScreen(QGraphicsView *view)
 {
-    const QRectF ink = panel()->currentResult().root().ink().boundingRect();
+    const QRectF ink = panel()->text()->current().root().ink().boundingRect();
     const QRect inView = view->mapFromScene(ink).boundingRect();
     return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
 }
@@ -181,7 +181,7 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QVERIFY2((inFullScreen.topLeft() - inPanel.topLeft()).manhattanLength() <= 12,
              qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(inPanel.x()).arg(inPanel.y())
                             .arg(inFullScreen.x()).arg(inFullScreen.y())));
-    const int undoDepth = panel()->undoStack().size();
+    const int undoDepth = panel()->text()->undoStack().size();
 
     emit app->floatingMenu()->fullScreenButton()->clicked(false);
     QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
@@ -198,7 +198,7 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
              qPrintable(QStringLiteral("ink at %1,%2, pad at %3,%4").arg(back.x()).arg(back.y())
                             .arg(padOnScreen.x()).arg(padOnScreen.y())));
     QCOMPARE(writtenText(), QString("hello world"));
-    QCOMPARE(panel()->undoStack().size(), undoDepth);
+    QCOMPARE(panel()->text()->undoStack().size(), undoDepth);
     QVERIFY(pad()->scene()->items().size() >= inkItems);
     // The pad's background, taken away for the desktop, is back under the pen.
     QVERIFY(!pad()->scene()->transparentRectItem()->rect().isEmpty());

@@ -8,6 +8,8 @@
 #include "pad/writepad.h"
 #include "panel/languagetab.h"
 #include "panel/mainframe.h"
+#include "panel/panelpreferences.h"
+#include "panel/paneltraining.h"
 #include "panel/panelservices.h"
 #include "panel/prefdialog.h"
 #include "model/resultnode.h"
@@ -128,7 +130,7 @@ bool TestTraining::startTraining()
     bool clicked = false;
     // The preferences run modal: the user's clicks come while they are open.
     QTimer::singleShot(0, [&clicked] {
-        PrefDialog *dialog = panel()->prefDialog();
+        PrefDialog *dialog = panel()->preferences()->prefDialog();
         LanguageTab *tab = dialog ? dialog->findChild<LanguageTab *>() : nullptr;
         const QList<QListWidgetItem *> english =
             tab ? tab->list()->findItems(QStringLiteral("English"), Qt::MatchStartsWith)
@@ -142,7 +144,7 @@ bool TestTraining::startTraining()
         tab->trainButton()->click();
         clicked = true;
     });
-    panel()->showLanguagesPreferences();
+    panel()->preferences()->showLanguagesPreferences();
     return clicked
            && QTest::qWaitFor([] { return trainer() && trainer()->isRecognizerBound(); }, 20000)
            && QTest::qWaitFor([] { return !trainer()->trainerUpdater()->boxes().empty(); });
@@ -215,7 +217,7 @@ bool TestTraining::chooseLanguage(const QString &data)
 
 bool TestTraining::chooseMode(InputMode mode)
 {
-    for (QAction *action : panel()->modeGroup()->actions()) {
+    for (QAction *action : panel()->menus()->modeGroup()->actions()) {
         if (action->data().toInt() == mode) {
             action->trigger();
             return QTest::qWaitFor(
@@ -252,7 +254,7 @@ void TestTraining::suspendedTrainingResumesWhereItStopped()
     QTRY_VERIFY(trainer()->suspendButton()->isEnabled());
     trainer()->suspendButton()->click();
     // Suspended, the panel leaves the training; no language is made of the unfinished one.
-    QTRY_VERIFY(!panel()->isTraining());
+    QTRY_VERIFY(!panel()->training()->isTraining());
     QVERIFY(!QFile::exists(userConfigFile(trainedLanguage)));
 
     program().tearDown();
@@ -267,7 +269,7 @@ void TestTraining::suspendedTrainingResumesWhereItStopped()
         for (const Segment &box : item.selectedCandidate().children())
             written += !box.ink().isAllOfKind(Stroke::Box);
     QCOMPARE(written, 2);
-    panel()->cancelTrainingMode();
+    panel()->training()->cancelTrainingMode(QString());
 }
 
 void TestTraining::trainedLanguageReadsTheTrainedShapes()
@@ -282,7 +284,7 @@ void TestTraining::trainedLanguageReadsTheTrainedShapes()
         QVERIFY(writeSession());
         QVERIFY(nextSession());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!panel()->isTraining(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel()->training()->isTraining(), 60000);
     QVERIFY(QFile::exists(userConfigFile(trainedLanguage)));
 
     QVERIFY(chooseLanguage(trainedLanguage));

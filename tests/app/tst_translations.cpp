@@ -227,7 +227,7 @@ void TestTranslations::arabicInterfaceMirrorsThePanel()
     }
     program().stop();
     QStringList texts;
-    for (const QAction *action : panel->contextMenu()->actions())
+    for (const QAction *action : panel->menus()->contextMenu()->actions())
         texts << action->text();
     const QString settings = QCoreApplication::translate("MainFrame", "Settings");
     QVERIFY(settings != QLatin1String("Settings"));

@@ -77,7 +77,7 @@ void TestTrayIcon::hiddenUntilTheFirstState()
     app()->stateMachine()->start();
     QTRY_COMPARE(app()->currentState(), WindowState::Hidden);
     QVERIFY(tray()->isVisible());
-    QCOMPARE(tray()->contextMenu(), panel()->contextMenu());
+    QCOMPARE(tray()->contextMenu(), panel()->menus()->contextMenu());
 }
 
 void TestTrayIcon::toolTipFollowsTheWritingLanguage()
@@ -100,9 +100,9 @@ void TestTrayIcon::openDialogsTakeTheMenu()
     emit app()->generalDialogEvent(false);
     QVERIFY(!tray()->contextMenu());
     emit app()->generalDialogEvent(false);
-    QCOMPARE(tray()->contextMenu(), panel()->contextMenu());
+    QCOMPARE(tray()->contextMenu(), panel()->menus()->contextMenu());
     emit app()->generalDialogEvent(false);
-    QCOMPARE(tray()->contextMenu(), panel()->contextMenu());
+    QCOMPARE(tray()->contextMenu(), panel()->menus()->contextMenu());
 }
 
 void TestTrayIcon::reactivationShowsTheIcon()

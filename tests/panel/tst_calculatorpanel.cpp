@@ -156,7 +156,7 @@ void TestCalculatorPanel::storedModeHostsTheCalculator()
     makeFrame(CalculatorMode);
     QVERIFY(calculatorPad());
     QCOMPARE(m_frame->inputWidget()->inputMode(), CalculatorMode);
-    const QAction *checked = m_frame->modeGroup()->checkedAction();
+    const QAction *checked = m_frame->menus()->modeGroup()->checkedAction();
     QVERIFY(checked);
     QCOMPARE(checked->objectName(), checkedButton);
 }
@@ -177,9 +177,9 @@ void TestCalculatorPanel::solvedExpressionIsTyped()
     m_integrator->setCalcPreferences({sendMode, true, 3});
     makeFrame(CalculatorMode);
     QVERIFY(writeExpression());
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("12+3=15"));
 
-    m_frame->sendAction()->trigger();
+    m_frame->menus()->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor), typed, 20000);
 }
 
@@ -300,26 +300,26 @@ void TestCalculatorPanel::modeButtonsKeepEachModesText()
     m_frame->importModelEvent(writtenResult("hello"));
     clickModeButton("calculatorCalcModeButton");
     QVERIFY(calculatorPad());
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("hello"));
+    QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("hello"));
     clickModeButton("cursiveLRModeButton");
     auto *cursive = qobject_cast<CursiveWritepad *>(m_frame->inputWidget());
     QVERIFY(cursive);
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("hello"));
+    QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("hello"));
     QTRY_COMPARE(textOf(cursive->updater()->model()), QStringLiteral("hello"));
 
     clickModeButton("calculatorCalcModeButton");
     QVERIFY(writeExpression());
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("12+3=15"));
     const int glyphs = int(calculatorPad()->calculatorUpdater()->typeSetItems().size());
     QVERIFY(glyphs >= 5);
     clickModeButton("cursiveLRModeButton");
     QVERIFY(qobject_cast<CursiveWritepad *>(m_frame->inputWidget()));
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("12+3=15"));
     clickModeButton("calculatorCalcModeButton");
     CalculatorWritepad *pad = calculatorPad();
     QVERIFY(pad);
     QTRY_COMPARE(textOf(pad->updater()->model()), QStringLiteral("12+3=15"));
-    QCOMPARE(textOf(m_frame->currentResult()), QStringLiteral("12+3=15"));
+    QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("12+3=15"));
     // The expression is back as typeset glyphs, not as ink.
     CalculatorUpdater *controller = pad->calculatorUpdater();
     QCOMPARE(int(controller->typeSetItems().size()), glyphs);

@@ -82,7 +82,7 @@ void TestContextMenu::writeLinks(const QByteArray &content)
 QStringList TestContextMenu::entryTexts() const
 {
     QStringList texts;
-    for (const QAction *action : m_frame->contextMenu()->actions())
+    for (const QAction *action : m_frame->menus()->contextMenu()->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
 }
@@ -128,7 +128,7 @@ void TestContextMenu::helpOpensTheDocumentation()
     QSKIP("the help page is not part of this build");
 #endif
     m_frame = std::make_unique<MainFrame>(m_services.get());
-    m_frame->contextMenu()->actions().constFirst()->trigger();
+    m_frame->menus()->contextMenu()->actions().constFirst()->trigger();
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.constFirst().kind, Prompt::OpenUrl);
     const QUrl url(m_asked.constFirst().text);
@@ -161,7 +161,7 @@ void TestContextMenu::helpThatCannotOpenSays()
         return QVariant(false);
     });
     m_frame = std::make_unique<MainFrame>(m_services.get());
-    m_frame->contextMenu()->actions().constFirst()->trigger();
+    m_frame->menus()->contextMenu()->actions().constFirst()->trigger();
     QVERIFY(!m_asked.isEmpty());
     QCOMPARE(m_asked.constLast().kind, Prompt::Message);
     QCOMPARE(m_asked.constLast().icon, int(QMessageBox::Warning));
@@ -172,7 +172,7 @@ void TestContextMenu::updatesOpenTheLinkOfTheFile()
 {
     writeLinks("  https://updates.example/scrivel?from=3.2  \r\nsecond\n");
     m_frame = std::make_unique<MainFrame>(m_services.get());
-    m_frame->contextMenu()->actions().at(2)->trigger();
+    m_frame->menus()->contextMenu()->actions().at(2)->trigger();
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.constFirst().kind, Prompt::OpenUrl);
     QCOMPARE(m_asked.constFirst().text, QStringLiteral("https://updates.example/scrivel?from=3.2"));
@@ -182,7 +182,7 @@ void TestContextMenu::aboutAsksTheApplication()
 {
     m_frame = std::make_unique<MainFrame>(m_services.get());
     QSignalSpy about(m_frame.get(), &MainFrame::aboutRequested);
-    m_frame->contextMenu()->actions().at(1)->trigger();
+    m_frame->menus()->contextMenu()->actions().at(1)->trigger();
     QCOMPARE(about.size(), 1);
     QVERIFY(m_asked.isEmpty());
 }

@@ -36,7 +36,7 @@ private:
 void TestFloatingMenu::init()
 {
     frame = new MainFrame(&services);
-    menu = new FloatingMenu(frame, frame->magicAction(), frame->clearAction());
+    menu = new FloatingMenu(frame, frame->menus()->magicAction(), frame->menus()->clearAction());
 }
 
 void TestFloatingMenu::cleanup()
@@ -60,8 +60,8 @@ void TestFloatingMenu::emptyTextShowsWriteAndAllowsPointerMode()
     QVERIFY(!menu->writeButton()->isHidden());
     QVERIFY(menu->selectButton()->isEnabled());
     QVERIFY(!menu->clearButton()->isEnabled());
-    QCOMPARE(menu->sendButton()->defaultAction(), frame->sendAction());
-    QCOMPARE(menu->languageButton()->menu(), frame->languageMenu());
+    QCOMPARE(menu->sendButton()->defaultAction(), frame->menus()->sendAction());
+    QCOMPARE(menu->languageButton()->menu(), frame->menus()->languageMenu());
 }
 
 void TestFloatingMenu::buttonsFollowTheLastEnabling_data()

@@ -177,13 +177,13 @@ void TestInkDump::panelDumpsOnlyFromWritingPads()
     MainFrame frame(&services);
     frame.setInputWidget(new StubWidget(CursiveMode));
     frame.importModelEvent(::workedExample());
-    frame.sendInput();
+    frame.text()->sendInput(true);
     QVERIFY(!QDir(dir.filePath("inkFiles")).exists());
-    frame.setInputWidget(new PlainPad(frame.keypadAction()));
+    frame.setInputWidget(new PlainPad(frame.menus()->keypadAction()));
     frame.importModelEvent(::workedExample());
-    frame.sendInput();
+    frame.text()->sendInput(true);
     frame.importModelEvent(::workedExample());
-    frame.sendInput();
+    frame.text()->sendInput(true);
     QCOMPARE(QDir(dir.filePath("inkFiles")).entryList(QDir::Files).size(), 6);
     QCOMPARE(integrator.delivered, QStringList({"ab", "ab", "ab"}));
 }

@@ -74,19 +74,19 @@ void TestMainFrame::tenResultsAreKept()
 {
     for (int i = 1; i <= 10; ++i)
         frame->importModelEvent(writtenResult(QString::number(i)));
-    QCOMPARE(textsOf(frame->undoStack()),
+    QCOMPARE(textsOf(frame->text()->undoStack()),
              QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     for (int i = 0; i < 9; ++i)
         frame->undoEvent(Undo);
-    QCOMPARE(textOf(frame->currentResult()), QString("1"));
+    QCOMPARE(textOf(frame->text()->current()), QString("1"));
     frame->undoEvent(Undo);
-    QCOMPARE(textOf(frame->currentResult()), QString("1"));
-    QCOMPARE(frame->redoStack().size(), 9);
+    QCOMPARE(textOf(frame->text()->current()), QString("1"));
+    QCOMPARE(frame->text()->redoStack().size(), 9);
     for (int i = 0; i < 9; ++i)
         frame->undoEvent(Redo);
     frame->importModelEvent(writtenResult("11"));
-    QCOMPARE(textsOf(frame->undoStack()).first(), QString("2"));
-    QCOMPARE(frame->undoStack().size(), 10);
+    QCOMPARE(textsOf(frame->text()->undoStack()).first(), QString("2"));
+    QCOMPARE(frame->text()->undoStack().size(), 10);
 }
 
 // Operations: a letter imports that text, u undoes, r redoes, c clears.
@@ -121,9 +121,9 @@ void TestMainFrame::stackOperations()
         else
             frame->importModelEvent(writtenResult(op));
     }
-    QTEST(textsOf(frame->undoStack()), "undo");
-    QTEST(textsOf(frame->redoStack()), "redo");
-    QCOMPARE(integrator.pending, textOf(frame->currentResult()));
+    QTEST(textsOf(frame->text()->undoStack()), "undo");
+    QTEST(textsOf(frame->text()->redoStack()), "redo");
+    QCOMPARE(integrator.pending, textOf(frame->text()->current()));
 }
 
 void TestMainFrame::impossibleUndoRepublishes()
@@ -149,10 +149,10 @@ void TestMainFrame::sendDeliversAndResets()
     frame->undoEvent(Redo);
     frame->undoEvent(Undo);
     widget->imported.clear();
-    frame->sendInput();
+    frame->text()->sendInput(true);
     QCOMPARE(integrator.delivered, QStringList({"a"}));
-    QCOMPARE(textsOf(frame->undoStack()), QStringList({""}));
-    QCOMPARE(textsOf(frame->redoStack()), QStringList({"hello"}));
+    QCOMPARE(textsOf(frame->text()->undoStack()), QStringList({""}));
+    QCOMPARE(textsOf(frame->text()->redoStack()), QStringList({"hello"}));
     QCOMPARE(textsOf(widget->imported), QStringList({""}));
     QVERIFY(widget->origins.isEmpty());
 }
@@ -162,7 +162,7 @@ void TestMainFrame::sendFromBoxedPadScrollsToFirstBox()
     auto *boxed = new StubWidget(IsolatedMode);
     frame->setInputWidget(boxed);
     frame->importModelEvent(writtenResult("abc"));
-    frame->sendInput();
+    frame->text()->sendInput(true);
     QCOMPARE(boxed->origins, QList<int>({0}));
 }
 
@@ -171,29 +171,29 @@ void TestMainFrame::failedSendKeepsTheText()
     frame->importModelEvent(writtenResult("hello"));
     integrator.delivers = false;
     widget->imported.clear();
-    frame->sendInput();
-    QCOMPARE(textsOf(frame->undoStack()), QStringList({"", "hello"}));
+    frame->text()->sendInput(true);
+    QCOMPARE(textsOf(frame->text()->undoStack()), QStringList({"", "hello"}));
     QCOMPARE(integrator.pending, QString("hello"));
     QVERIFY(widget->imported.isEmpty());
     integrator.delivers = true;
-    frame->sendInput();
+    frame->text()->sendInput(true);
     QCOMPARE(integrator.delivered, QStringList({"hello"}));
-    QCOMPARE(textsOf(frame->undoStack()), QStringList({""}));
+    QCOMPARE(textsOf(frame->text()->undoStack()), QStringList({""}));
 }
 
 void TestMainFrame::discardedSendDeliversNothing()
 {
     frame->importModelEvent(writtenResult("hello"));
-    frame->sendInput(false);
+    frame->text()->sendInput(false);
     QVERIFY(integrator.delivered.isEmpty());
     QCOMPARE(integrator.pending, QString());
-    QCOMPARE(textsOf(frame->undoStack()), QStringList({""}));
+    QCOMPARE(textsOf(frame->text()->undoStack()), QStringList({""}));
 }
 
 void TestMainFrame::sendActionAsksTheWidgetToFinish()
 {
     frame->importModelEvent(writtenResult("hello"));
-    frame->sendAction()->trigger();
+    frame->menus()->sendAction()->trigger();
     QCOMPARE(integrator.delivered, QStringList({"hello"}));
 }
 
@@ -202,7 +202,7 @@ void TestMainFrame::trainingResultsStayOffTheStacks()
     frame->importModelEvent(writtenResult("a"));
     frame->setInputWidget(new StubWidget(IsoTrainerMode));
     frame->importModelEvent(writtenResult("b"));
-    QCOMPARE(textsOf(frame->undoStack()), QStringList({"", "a"}));
+    QCOMPARE(textsOf(frame->text()->undoStack()), QStringList({"", "a"}));
 }
 
 void TestMainFrame::widgetChangeKeepsTheText()
@@ -214,7 +214,7 @@ void TestMainFrame::widgetChangeKeepsTheText()
     auto *cursive = new StubWidget(CursiveMode);
     frame->setInputWidget(cursive);
     QCOMPARE(textsOf(cursive->imported), QStringList({"hello"}));
-    QCOMPARE(textsOf(frame->undoStack()), QStringList({"", "hello"}));
+    QCOMPARE(textsOf(frame->text()->undoStack()), QStringList({"", "hello"}));
 }
 
 // The pads the panel makes are handed the panel's host, and hear of a screen change once the
@@ -284,12 +284,12 @@ void TestMainFrame::leavingButtonsEndTheEditionWizard()
     auto *clicked = qobject_cast<QAbstractButton *>(frame->skin().widget(button));
     QVERIFY(clicked);
     // The settings dialog would wait for an answer.
-    frame->settingsAction()->setEnabled(false);
-    frame->magicAction()->setEnabled(true);
-    frame->magicAction()->setChecked(true);
+    frame->menus()->settingsAction()->setEnabled(false);
+    frame->menus()->magicAction()->setEnabled(true);
+    frame->menus()->magicAction()->setChecked(true);
     clicked->setEnabled(true);
     clicked->click();
-    QVERIFY(!frame->magicAction()->isChecked());
+    QVERIFY(!frame->menus()->magicAction()->isChecked());
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -4,6 +4,8 @@
 #include "panel/inktab.h"
 #include "panel/languagetab.h"
 #include "panel/mainframe.h"
+#include "panel/panelpreferences.h"
+#include "panel/paneltraining.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "panel/prefdialog.h"
@@ -84,7 +86,7 @@ void TestPanelPrefs::runDialog(const std::function<void()> &open,
 {
     bool ran = false;
     QTimer::singleShot(0, m_frame, [&] {
-        PrefDialog *dialog = m_frame->prefDialog();
+        PrefDialog *dialog = m_frame->preferences()->prefDialog();
         QVERIFY(dialog && dialog->isVisible());
         ran = true;
         inDialog(dialog);
@@ -114,12 +116,12 @@ void TestPanelPrefs::entriesOpenTheirTabs()
     QFETCH(int, tabs);
     QFETCH(QString, shown);
     const QHash<QString, std::function<void()>> entries{
-        {"settings", [this] { m_frame->settingsAction()->trigger(); }},
+        {"settings", [this] { m_frame->menus()->settingsAction()->trigger(); }},
         {"gear", [this] { m_frame->skin().button(QStringLiteral("menuButton"))->click(); }},
-        {"languages", [this] { m_frame->languagesAction()->trigger(); }},
-        {"dictionary", [this] { m_frame->dictionaryAction()->trigger(); }},
-        {"display", [this] { m_frame->showDisplayPreferences(); }},
-        {"only languages", [this] { m_frame->showOnlyLanguagesPreferences(); }},
+        {"languages", [this] { m_frame->menus()->languagesAction()->trigger(); }},
+        {"dictionary", [this] { m_frame->menus()->dictionaryAction()->trigger(); }},
+        {"display", [this] { m_frame->preferences()->showDisplayPreferences(); }},
+        {"only languages", [this] { m_frame->preferences()->showOnlyLanguagesPreferences(); }},
     };
     QSignalSpy out(m_frame, &MainFrame::outOfPrefs);
     runDialog(entries.value(entry), [&](PrefDialog *dialog) {
@@ -134,7 +136,7 @@ void TestPanelPrefs::acceptedDialogAppliesAtOnce()
 {
     const int saved = m_services.savedSettingsCount();
     const int languages = m_frame->getLanguageGroup()->actions().size();
-    runDialog([this] { m_frame->showAllPreferences(); }, [](PrefDialog *dialog) {
+    runDialog([this] { m_frame->preferences()->showAllPreferences(); }, [](PrefDialog *dialog) {
         dialog->findChild<InkTab *>()->findChild<QSpinBox *>()->setValue(8);
         dialog->dicoTab()->wordEdit()->setText(QStringLiteral("zebra"));
         dialog->dicoTab()->addWord();
@@ -154,7 +156,7 @@ void TestPanelPrefs::acceptedDialogAppliesAtOnce()
 void TestPanelPrefs::rejectedDialogSavesNothing()
 {
     const int saved = m_services.savedSettingsCount();
-    runDialog([this] { m_frame->showAllPreferences(); }, [](PrefDialog *dialog) {
+    runDialog([this] { m_frame->preferences()->showAllPreferences(); }, [](PrefDialog *dialog) {
         dialog->findChild<InkTab *>()->findChild<QSpinBox *>()->setValue(8);
     });
     QCOMPARE(m_services.savedSettingsCount(), saved);
@@ -169,36 +171,37 @@ void TestPanelPrefs::gearOpensNothingInLoginModeOrTraining()
     // A dialog that opens all the same is closed at once, so the test fails instead of waiting.
     auto closeAny = [this] {
         QTimer::singleShot(0, m_frame, [this] {
-            if (m_frame->prefDialog())
-                m_frame->prefDialog()->reject();
+            if (m_frame->preferences()->prefDialog())
+                m_frame->preferences()->prefDialog()->reject();
         });
     };
     closeAny();
-    m_frame->settingsAction()->setEnabled(false);
+    m_frame->menus()->settingsAction()->setEnabled(false);
     gear->click();
-    QVERIFY(!m_frame->prefDialog());
-    m_frame->settingsAction()->setEnabled(true);
+    QVERIFY(!m_frame->preferences()->prefDialog());
+    m_frame->menus()->settingsAction()->setEnabled(true);
     m_frame->loginKeyboardMode();
     closeAny();
     gear->click();
-    QVERIFY(!m_frame->prefDialog());
-    QVERIFY(!m_frame->contextMenu()->actions().contains(m_frame->settingsAction()));
+    QVERIFY(!m_frame->preferences()->prefDialog());
+    const PanelMenus *menus = m_frame->menus();
+    QVERIFY(!menus->contextMenu()->actions().contains(menus->settingsAction()));
 }
 
 void TestPanelPrefs::staleDialogIsNotAccepted()
 {
-    runDialog([this] { m_frame->showAllPreferences(); }, [](PrefDialog *) {});
-    QVERIFY(m_frame->prefDialog());
+    runDialog([this] { m_frame->preferences()->showAllPreferences(); }, [](PrefDialog *) {});
+    QVERIFY(m_frame->preferences()->prefDialog());
     // Newer values than the closed dialog's copy: a word from the star, a thicker ink.
     QVERIFY(writePersonalDictionary({QStringLiteral("newer")}));
     AppPreferences newer = m_services.preferences();
     newer.style.setInkWidth(6);
     m_services.setPreferences(newer);
 
-    m_frame->changeTrainingMode(m_frame->getLanguageGroup()->checkedAction());
+    m_frame->training()->changeTrainingMode(m_frame->getLanguageGroup()->checkedAction());
     QCOMPARE(m_services.preferences().style.inkWidth(), 6);
     QCOMPARE(readPersonalDictionary(), QStringList{QStringLiteral("newer")});
-    QVERIFY(!m_frame->isTraining());
+    QVERIFY(!m_frame->training()->isTraining());
 }
 
 void TestPanelPrefs::trainingFromTheLanguagesTabAcceptsTheOpenDialog()
@@ -209,7 +212,8 @@ void TestPanelPrefs::trainingFromTheLanguagesTabAcceptsTheOpenDialog()
         return QVariant(int(QMessageBox::No));
     });
     const int saved = m_services.savedSettingsCount();
-    runDialog([this] { m_frame->showLanguagesPreferences(); }, [](PrefDialog *dialog) {
+    PanelPreferences *preferences = m_frame->preferences();
+    runDialog([preferences] { preferences->showLanguagesPreferences(); }, [](PrefDialog *dialog) {
         dialog->dicoTab()->wordEdit()->setText(QStringLiteral("kept"));
         dialog->dicoTab()->addWord();
         LanguageTab *tab = dialog->languageTab();

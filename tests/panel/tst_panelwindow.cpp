@@ -8,6 +8,7 @@
 #include "pad/minikeyboard.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
+#include "panel/paneltraining.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "recognition/configrepository.h"
@@ -153,7 +154,7 @@ MainFrame *TestPanelWindow::makeFrame(int mode, FixtureServices *with)
 
 QAction *TestPanelWindow::modeAction(const QString &name) const
 {
-    for (QAction *a : frame->modeGroup()->actions()) {
+    for (QAction *a : frame->menus()->modeGroup()->actions()) {
         if (a->objectName() == name)
             return a;
     }
@@ -180,15 +181,15 @@ void TestPanelWindow::builtFromTheSkin()
     for (QAction *a : frame->getLanguageGroup()->actions())
         languages << a->data().toString();
     QCOMPARE(languages, shippedLanguageData());
-    QCOMPARE(frame->currentWritingLanguage(), QString("en_US"));
-    QCOMPARE(frame->languageButton()->toolTip(), QString("Writing Language"));
+    QCOMPARE(frame->menus()->currentWritingLanguage(), QString("en_US"));
+    QCOMPARE(frame->menus()->languageButton()->toolTip(), QString("Writing Language"));
     QVERIFY(frame->skin().button("cursiveLRModeButton")->isChecked());
     QVERIFY(frame->skin().button("cursiveLRModeButton")->isVisibleTo(frame));
     QVERIFY(!frame->skin().button("cursiveRLModeButton")->isVisibleTo(frame));
     QVERIFY(!frame->skin().button("isoRLModeButton")->isVisibleTo(frame));
-    QCOMPARE(frame->sendButton()->defaultAction(), frame->sendAction());
-    QCOMPARE(frame->sendAction()->text(), QString("Insert"));
-    QCOMPARE(frame->trainingAction()->data().toInt(), int(IsoTrainerMode));
+    QCOMPARE(frame->menus()->sendButton()->defaultAction(), frame->menus()->sendAction());
+    QCOMPARE(frame->menus()->sendAction()->text(), QString("Insert"));
+    QCOMPARE(frame->menus()->trainingAction()->data().toInt(), int(IsoTrainerMode));
     QVERIFY(frame->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     // The pad's buttons widen the panel's least width, not the row that holds them.
@@ -227,7 +228,7 @@ void TestPanelWindow::floatingGeometry()
     frame->show();
     QCOMPARE(frame->geometry(), QRect(200, 300, 600, 200));
     QCOMPARE(frame->maximumWidth(), 1920);
-    QCOMPARE(frame->baseSize(), QSize(600, 200));
+    QCOMPARE(frame->panelGeometry()->baseSize(), QSize(600, 200));
 }
 
 void TestPanelWindow::dockedGeometry()
@@ -281,12 +282,12 @@ void TestPanelWindow::modeSwitchKeepsTheText()
     keyboard->trigger();
     QVERIFY(qobject_cast<ScrivelKeyboard *>(frame->inputWidget()));
     QCOMPARE(frame->minimumSize(), QSize(550, 250));
-    QVERIFY(!frame->sendButton()->isVisibleTo(frame));
+    QVERIFY(!frame->menus()->sendButton()->isVisibleTo(frame));
     cursive->trigger();
     auto *pad = qobject_cast<CursiveWritepad *>(frame->inputWidget());
     QVERIFY(pad);
-    QCOMPARE(textOf(frame->currentResult()), QString("hello"));
-    QCOMPARE(frame->undoStack().size(), 2);
+    QCOMPARE(textOf(frame->text()->current()), QString("hello"));
+    QCOMPARE(frame->text()->undoStack().size(), 2);
 }
 
 void TestPanelWindow::boxedPadKeepsTheText()
@@ -299,12 +300,12 @@ void TestPanelWindow::boxedPadKeepsTheText()
     QCOMPARE(boxed->parentWidget(), frame);
     QCOMPARE(frame->minimumSize(), QSize(450 + padButtonsWidth(), 200));
     QCOMPARE(frame->maximumHeight(), 800);
-    QVERIFY(frame->keypadAction()->isVisible());
-    QCOMPARE(textOf(frame->currentResult()), QString("hello"));
+    QVERIFY(frame->menus()->keypadAction()->isVisible());
+    QCOMPARE(textOf(frame->text()->current()), QString("hello"));
     frame->updateMainInputMode(CursiveMode);
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
-    QCOMPARE(textOf(frame->currentResult()), QString("hello"));
-    QCOMPARE(frame->undoStack().size(), 2);
+    QCOMPARE(textOf(frame->text()->current()), QString("hello"));
+    QCOMPARE(frame->text()->undoStack().size(), 2);
 }
 
 void TestPanelWindow::cursiveButtonsGoWithThePad_data()
@@ -335,7 +336,7 @@ void TestPanelWindow::cursiveButtonsGoWithThePad()
     QVERIFY(!magic);
     int clearButtons = 0;
     for (const SvgUIButton *child : frame->findChildren<SvgUIButton *>()) {
-        if (child->defaultAction() == frame->clearAction())
+        if (child->defaultAction() == frame->menus()->clearAction())
             ++clearButtons;
     }
     QCOMPARE(clearButtons, mode == CursiveMode ? 1 : 0);
@@ -352,7 +353,7 @@ void TestPanelWindow::keyboardForALanguageWithoutOne()
     }
     QVERIFY(japanese);
     japanese->trigger();
-    QCOMPARE(frame->currentWritingLanguage(), QString("ja_JP"));
+    QCOMPARE(frame->menus()->currentWritingLanguage(), QString("ja_JP"));
     auto *keyboard = qobject_cast<ScrivelKeyboard *>(frame->inputWidget());
     QVERIFY(keyboard);
     QCOMPARE(keyboard->currentLayoutId(), QString("default"));
@@ -402,16 +403,16 @@ void TestPanelWindow::trainingHostsTheTrainingPad()
 {
     makeFrame(CursiveMode);
     answer = QMessageBox::Yes;
-    frame->changeTrainingMode();
+    frame->training()->changeTrainingMode(nullptr);
     QPointer<IsoTrainerWritepad> pad = qobject_cast<IsoTrainerWritepad *>(frame->inputWidget());
     QVERIFY(pad);
     QCOMPARE(frame->minimumSize(), QSize(600, 200));
     QVERIFY(pad->cancelButton());
     // The end of training, from the pad's own slot, closes the mode once that slot has returned.
     QMetaObject::invokeMethod(pad, "endTraining", Qt::QueuedConnection, Q_ARG(QString, QString()));
-    QTRY_VERIFY(!frame->isTraining());
+    QTRY_VERIFY(!frame->training()->isTraining());
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
-    QCOMPARE(frame->trainingAction()->text(), QString("Start training"));
+    QCOMPARE(frame->menus()->trainingAction()->text(), QString("Start training"));
     QTRY_VERIFY(!pad);
 }
 
@@ -423,7 +424,7 @@ void TestPanelWindow::trainingPadCancelOutlivesItsClick()
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     answer = QMessageBox::Yes;
-    frame->changeTrainingMode();
+    frame->training()->changeTrainingMode(nullptr);
     auto *pad = qobject_cast<IsoTrainerWritepad *>(frame->inputWidget());
     QVERIFY(pad);
     QPointer<QAbstractButton> cancel = pad->cancelButton();
@@ -431,7 +432,7 @@ void TestPanelWindow::trainingPadCancelOutlivesItsClick()
     QTRY_VERIFY(cancel->isVisible());
     QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
     QVERIFY(cancel);
-    QTRY_VERIFY(!frame->isTraining());
+    QTRY_VERIFY(!frame->training()->isTraining());
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
     QTRY_VERIFY(!cancel);
 }
@@ -445,9 +446,9 @@ void TestPanelWindow::trainingShowsNoModeButton()
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QWidget *arrow = frame->skin().button("onglet");
-    QVERIFY(arrow && arrow->isVisible() && frame->languageButton()->isVisible());
+    QVERIFY(arrow && arrow->isVisible() && frame->menus()->languageButton()->isVisible());
     answer = QMessageBox::Yes;
-    frame->changeTrainingMode();
+    frame->training()->changeTrainingMode(nullptr);
     QVERIFY(qobject_cast<IsoTrainerWritepad *>(frame->inputWidget()));
     const char *const modeButtons[] = {"cursiveLRModeButton", "isoLRModeButton",
                                        "keyboardModeButton", "calculatorCalcModeButton",
@@ -458,12 +459,12 @@ void TestPanelWindow::trainingShowsNoModeButton()
         QVERIFY2(button, name);
         QVERIFY2(!button->isVisible(), name);
     }
-    QVERIFY(!frame->languageButton()->isVisible());
+    QVERIFY(!frame->menus()->languageButton()->isVisible());
     QVERIFY(!arrow->isVisible());
 
-    frame->changeTrainingMode();
-    QVERIFY(!frame->isTraining());
-    QVERIFY(frame->languageButton()->isVisible());
+    frame->training()->changeTrainingMode(nullptr);
+    QVERIFY(!frame->training()->isTraining());
+    QVERIFY(frame->menus()->languageButton()->isVisible());
     QVERIFY(arrow->isVisible());
 }
 
@@ -487,13 +488,13 @@ void TestPanelWindow::sendButtonFollowsKeypadAndMode()
     QFETCH(bool, keypad);
     QFETCH(bool, written);
     makeFrame(mode);
-    frame->keypadAction()->setChecked(keypad);
+    frame->menus()->keypadAction()->setChecked(keypad);
     frame->undoEvent(Clear);
     if (written)
         frame->importModelEvent(writtenResult("a"));
     frame->manageSendButtonVisibility();
-    QTEST(frame->sendButton()->isVisibleTo(frame), "visible");
-    QTEST(frame->sendButton()->isEnabled(), "enabled");
+    QTEST(frame->menus()->sendButton()->isVisibleTo(frame), "visible");
+    QTEST(frame->menus()->sendButton()->isEnabled(), "enabled");
     QTEST(frame->skin().widget("leftSend")->isVisibleTo(frame), "visible");
 }
 
@@ -501,7 +502,7 @@ void TestPanelWindow::outlineAndMask()
 {
     makeFrame(CursiveMode);
     frame->show();
-    const QRectF outline = frame->panelOutline().boundingRect();
+    const QRectF outline = frame->panelGeometry()->panelOutline().boundingRect();
     QVERIFY(QRectF(frame->rect()).contains(outline));
     QVERIFY(!frame->mask().isEmpty());
     QVERIFY(frame->mask() != QRegion(frame->rect()));
@@ -512,31 +513,31 @@ void TestPanelWindow::trainingQuestions()
 {
     makeFrame(CursiveMode);
     answer = QMessageBox::No;
-    frame->changeTrainingMode();
+    frame->training()->changeTrainingMode(nullptr);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, QString("Do you want to start training for the English language?"));
     QCOMPARE(asked.first().defaultButton, int(QMessageBox::No));
-    QVERIFY(!frame->isTraining());
+    QVERIFY(!frame->training()->isTraining());
     answer = QMessageBox::Yes;
     frame->importModelEvent(writtenResult("kept out"));
-    frame->changeTrainingMode();
-    QVERIFY(frame->isTraining());
-    QCOMPARE(frame->trainingAction()->text(), QString("Abort training"));
-    QCOMPARE(frame->trainingAction()->toolTip(), QString("Abort training"));
-    QCOMPARE(frame->trainingAction()->data().toInt(), int(CursiveMode));
-    QCOMPARE(textOf(frame->currentResult()), QString());
+    frame->training()->changeTrainingMode(nullptr);
+    QVERIFY(frame->training()->isTraining());
+    QCOMPARE(frame->menus()->trainingAction()->text(), QString("Abort training"));
+    QCOMPARE(frame->menus()->trainingAction()->toolTip(), QString("Abort training"));
+    QCOMPARE(frame->menus()->trainingAction()->data().toInt(), int(CursiveMode));
+    QCOMPARE(textOf(frame->text()->current()), QString());
     QVERIFY(!frame->getLanguageGroup()->isEnabled());
-    QVERIFY(!frame->keypadAction()->isEnabled());
+    QVERIFY(!frame->menus()->keypadAction()->isEnabled());
     QVERIFY(services->inTraining());
     answer = QMessageBox::No;
-    frame->trainingAction()->trigger();
+    frame->menus()->trainingAction()->trigger();
     QTRY_COMPARE(asked.size(), 3);
-    QVERIFY(frame->isTraining());
+    QVERIFY(frame->training()->isTraining());
     answer = QMessageBox::Yes;
-    frame->trainingAction()->trigger();
-    QTRY_VERIFY(!frame->isTraining());
+    frame->menus()->trainingAction()->trigger();
+    QTRY_VERIFY(!frame->training()->isTraining());
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
-    QCOMPARE(frame->trainingAction()->text(), QString("Start training"));
+    QCOMPARE(frame->menus()->trainingAction()->text(), QString("Start training"));
     QVERIFY(frame->getLanguageGroup()->isEnabled());
     QVERIFY(!services->inTraining());
 }
@@ -558,7 +559,7 @@ void TestPanelWindow::closingDuringTraining()
     makeFrame(CursiveMode);
     if (training) {
         answer = QMessageBox::Yes;
-        frame->changeTrainingMode();
+        frame->training()->changeTrainingMode(nullptr);
     }
     asked.clear();
     const int saved = services->savedSettingsCount();
@@ -571,7 +572,7 @@ void TestPanelWindow::closingDuringTraining()
     QFETCH(bool, closed);
     QCOMPARE(services->savedSettingsCount(), saved + (closed ? 1 : 0));
     QCOMPARE(services->exitRequested(), closed);
-    QCOMPARE(frame->isTraining(), training && !closed);
+    QCOMPARE(frame->training()->isTraining(), training && !closed);
 }
 
 void TestPanelWindow::correctionRequestOutsideTheText()
@@ -580,7 +581,7 @@ void TestPanelWindow::correctionRequestOutsideTheText()
     frame->importModelEvent(writtenResult("ab"));
     frame->correctionRequestAtPosEvent(7);
     frame->correctionRequestAtPosEvent(-1);
-    QCOMPARE(textOf(frame->currentResult()), QString("ab"));
+    QCOMPARE(textOf(frame->text()->current()), QString("ab"));
 }
 
 void TestPanelWindow::rightToLeftShrinkKeepsTheRightEdge()
@@ -590,14 +591,14 @@ void TestPanelWindow::rightToLeftShrinkKeepsTheRightEdge()
     arabic->setCheckable(true);
     arabic->setData("ar_SA ar_SA");
     arabic->setChecked(true);
-    QCOMPARE(frame->writingDirection(), WritingDirection::RightToLeft);
+    QCOMPARE(frame->menus()->writingDirection(), WritingDirection::RightToLeft);
     frame->setGeometry(200, 300, 800, 200);
-    frame->setBaseSize(QSize(600, 200));
+    frame->panelGeometry()->setBaseSize(QSize(600, 200));
     frame->importModelEvent(writtenResult("a"));
     frame->undoEvent(Undo);
     QCOMPARE(frame->geometry(), QRect(400, 300, 600, 200));
     frame->resize(800, 200);
-    frame->setBaseSize(QSize(600, 200));
+    frame->panelGeometry()->setBaseSize(QSize(600, 200));
     frame->importModelEvent(RecognitionResult());
     QCOMPARE(frame->geometry(), QRect(400, 300, 600, 200));
 }
@@ -608,11 +609,11 @@ void TestPanelWindow::customisedLanguageIsNotTrainedAgain()
     auto *customised = new QAction("English (Customized)", frame->getLanguageGroup());
     customised->setData("_en_US en_US");
     answer = QMessageBox::Yes;
-    frame->changeTrainingMode(customised);
+    frame->training()->changeTrainingMode(customised);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().icon, int(QMessageBox::Information));
     QVERIFY(asked.first().text.startsWith("You have already done a training session on this"));
-    QVERIFY(!frame->isTraining());
+    QVERIFY(!frame->training()->isTraining());
     QVERIFY(qobject_cast<CursiveWritepad *>(frame->inputWidget()));
 }
 
@@ -620,18 +621,18 @@ void TestPanelWindow::trainingAddsItsLanguage()
 {
     makeFrame(CursiveMode);
     answer = QMessageBox::Yes;
-    frame->changeTrainingMode();
-    QVERIFY(frame->isTraining());
+    frame->training()->changeTrainingMode(nullptr);
+    QVERIFY(frame->training()->isTraining());
     QActionGroup written(nullptr);
     QVERIFY(QDir().mkpath(trainingFolder()));
     QVERIFY(ConfigWriter("en_US-Customized-ak-iso.res", "en_US", "-Customized", "en_US")
                 .saveConfigs(&written));
     const int languages = frame->getLanguageGroup()->actions().size();
     const int saved = services->savedSettingsCount();
-    frame->cancelTrainingMode("_-Customized en_US");
+    frame->training()->cancelTrainingMode("_-Customized en_US");
     QActionGroup *group = frame->getLanguageGroup();
     QCOMPARE(group->actions().size(), languages + 1);
-    QCOMPARE(frame->currentWritingLanguage(), QString("en_US"));
+    QCOMPARE(frame->menus()->currentWritingLanguage(), QString("en_US"));
 
     // The menu reads as the one built at the next start from the saved languages.
     QActionGroup restarted(nullptr);
@@ -842,15 +843,15 @@ void TestPanelWindow::expansion()
     makeFrame(CursiveMode);
     frame->show();
     frame->setGeometry(start);
-    frame->expandScrivelEvent(0.5f, 0.5f, Qt::Alignment(align), forceHeight);
+    frame->panelGeometry()->expandScrivelEvent(0.5f, 0.5f, Qt::Alignment(align), forceHeight);
     QTEST(frame->geometry(), "expanded");
-    QCOMPARE(frame->baseSize(), start.size());
+    QCOMPARE(frame->panelGeometry()->baseSize(), start.size());
     // On X11 the window system reports the new size once the expansion has returned.
     QResizeEvent reported(frame->size(), start.size());
     QCoreApplication::sendEvent(frame, &reported);
-    QCOMPARE(frame->baseSize(), start.size());
+    QCOMPARE(frame->panelGeometry()->baseSize(), start.size());
     const QRect expanded = frame->geometry();
-    frame->expandScrivelEvent(0.5f, 0.5f, Qt::Alignment(align), forceHeight);
+    frame->panelGeometry()->expandScrivelEvent(0.5f, 0.5f, Qt::Alignment(align), forceHeight);
     QCOMPARE(frame->geometry(), expanded);
     frame->importModelEvent(RecognitionResult());
     QCOMPARE(frame->size(), start.size());
@@ -880,14 +881,14 @@ void TestPanelWindow::languageMenuOpensOnAPress()
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QWidget *pressed = arrow ? static_cast<QWidget *>(frame->skin().button("onglet"))
-                             : frame->languageButton();
+                             : frame->menus()->languageButton();
     QVERIFY(pressed && pressed->isVisible());
     // The button is off while the recognizer of the language loads; here none is started.
     frame->inputWidgetConfigStatusEvent(1);
-    QVERIFY(frame->languageButton()->isEnabled());
-    QCOMPARE(frame->languageButton()->text(), QString("En"));
+    QVERIFY(frame->menus()->languageButton()->isEnabled());
+    QCOMPARE(frame->menus()->languageButton()->text(), QString("En"));
     QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
-    QMenu *menu = frame->languageMenu();
+    QMenu *menu = frame->menus()->languageMenu();
     QTRY_VERIFY(menu->isVisible());
     const QRect under(pressed->mapToGlobal(QPoint(0, 0)), pressed->size());
     const QRect screen = pressed->screen()->availableGeometry();
@@ -907,9 +908,9 @@ void TestPanelWindow::languageMenuOpensOnAPress()
     QVERIFY(menu->actions().contains(japanese));
     japanese->trigger();
     menu->hide();
-    QCOMPARE(frame->currentWritingLanguage(), QString("ja_JP"));
-    QCOMPARE(frame->languageButton()->text(), QString("Ja"));
-    QVERIFY(!frame->languageButton()->isDown());
+    QCOMPARE(frame->menus()->currentWritingLanguage(), QString("ja_JP"));
+    QCOMPARE(frame->menus()->languageButton()->text(), QString("Ja"));
+    QVERIFY(!frame->menus()->languageButton()->isDown());
 }
 
 // The eraser empties the pad and greys out until there is something to erase again.
@@ -926,8 +927,8 @@ void TestPanelWindow::clearButtonErasesEachText()
         frame->importModelEvent(writtenResult(text));
         QVERIFY2(clear->isEnabled(), qPrintable(text));
         QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
-        QCOMPARE(textOf(frame->currentResult()), QString());
-        QVERIFY(frame->currentResult().root().ink().isEmpty());
+        QCOMPARE(textOf(frame->text()->current()), QString());
+        QVERIFY(frame->text()->current().root().ink().isEmpty());
         QVERIFY(!clear->isEnabled());
     }
 }
@@ -952,8 +953,8 @@ void TestPanelWindow::contextMenuOpens()
     const QPoint at = target->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &event);
-    QTRY_VERIFY(frame->contextMenu()->isVisible());
-    frame->contextMenu()->hide();
+    QTRY_VERIFY(frame->menus()->contextMenu()->isVisible());
+    frame->menus()->contextMenu()->hide();
 }
 
 // An Arabic or Hebrew interface mirrors the panel: the mode buttons from the right, then the
@@ -971,7 +972,7 @@ void TestPanelWindow::rightToLeftInterfaceKeepsEveryButton()
     for (const char *name : {"cursiveLRModeButton", "isoLRModeButton", "keyboardModeButton",
                              "calculatorCalcModeButton"})
         pieces << frame->skin().button(name);
-    pieces << frame->languageButton() << frame->skin().button("onglet")
+    pieces << frame->menus()->languageButton() << frame->skin().button("onglet")
            << frame->skin().widget("inputButtonsBar");
     QRect previous;
     for (int i = 0; i < pieces.size(); ++i) {
@@ -988,12 +989,12 @@ void TestPanelWindow::rightToLeftInterfaceKeepsEveryButton()
     QTRY_VERIFY(pad->miniKeyboard()->isVisible());
     QVERIFY(pad->miniKeyboard()->geometry().center().x() < pad->width() / 2);
     QAction *about = nullptr;
-    for (QAction *a : frame->contextMenu()->actions()) {
+    for (QAction *a : frame->menus()->contextMenu()->actions()) {
         if (a->text().startsWith("About"))
             about = a;
     }
     QVERIFY(about);
-    QTextLayout layout(about->text(), frame->contextMenu()->font());
+    QTextLayout layout(about->text(), frame->menus()->contextMenu()->font());
     QTextOption option;
     option.setTextDirection(Qt::RightToLeft);
     layout.setTextOption(option);
@@ -1018,7 +1019,7 @@ void TestPanelWindow::rightToLeftInterfaceKeepsKeyCaptions()
             if (a->data().toString().endsWith(' ' + locale))
                 a->trigger();
         }
-        QCOMPARE(frame->currentWritingLanguage(), locale);
+        QCOMPARE(frame->menus()->currentWritingLanguage(), locale);
         auto *keyboard = qobject_cast<ScrivelKeyboard *>(frame->inputWidget());
         QVERIFY(keyboard);
         int compared = 0;

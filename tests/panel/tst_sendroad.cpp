@@ -118,14 +118,14 @@ void TestSendRoad::writtenLineReachesTheTarget()
     makeFrame(CursiveMode);
     QVERIFY(waitForCursivePad());
     write(m_latin.value("hello world"));
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_frame->currentResult()).trimmed(),
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(m_frame->text()->current()).trimmed(),
                               QString("hello world"), 20000);
-    m_frame->sendAction()->trigger();
+    m_frame->menus()->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::instance()->typedText(m_editor).trimmed(),
                               QString("hello world"), 20000);
     QCOMPARE(GetForegroundWindow(), m_editor);
-    QCOMPARE(m_frame->undoStack().size(), 1);
-    QCOMPARE(textOf(m_frame->currentResult()), QString());
+    QCOMPARE(m_frame->text()->undoStack().size(), 1);
+    QCOMPARE(textOf(m_frame->text()->current()), QString());
     QCOMPARE(m_integrator->pendingText(), QString());
 }
 
@@ -152,8 +152,8 @@ void TestSendRoad::undeliveredTextStaysAndIsReported()
     Desktop::instance()->activate(Desktop::instance()->taskbarWindow());
     Desktop::instance()->setFailure(Desktop::Failure(fault));
 
-    m_frame->sendInput();
-    QCOMPARE(textOf(m_frame->currentResult()), QString("hello"));
+    m_frame->text()->sendInput(true);
+    QCOMPARE(textOf(m_frame->text()->current()), QString("hello"));
     QCOMPARE(m_integrator->pendingText(), QString("hello"));
     QTRY_COMPARE(told.size(), 1);
     QCOMPARE(told.constFirst().kind, Prompt::Message);
@@ -161,17 +161,17 @@ void TestSendRoad::undeliveredTextStaysAndIsReported()
     QVERIFY(told.constFirst().text.contains("not sent"));
     // Sent again by itself, as automatic sending does, the text is not reported again; sent
     // by the user, it is.
-    m_frame->sendInput();
+    m_frame->text()->sendInput(true);
     QTest::qWait(50);
     QCOMPARE(told.size(), 1);
-    m_frame->sendAction()->trigger();
+    m_frame->menus()->sendAction()->trigger();
     QTRY_COMPARE(told.size(), 2);
 
     m_frame->importModelEvent(writtenResult("hello world"));
     Desktop::instance()->setFailure(Desktop::Failure(fault), false);
-    m_frame->sendInput();
+    m_frame->text()->sendInput(true);
     QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hello world"));
-    QCOMPARE(textOf(m_frame->currentResult()), QString());
+    QCOMPARE(textOf(m_frame->text()->current()), QString());
     QTest::qWait(50);
     QCOMPARE(told.size(), 2);
     Prompt::setHandler(nullptr);
@@ -223,7 +223,7 @@ void TestSendRoad::keyboardKeysAreTyped()
     for (const QString &label : {QString("h"), QString("i")})
         QVERIFY2(clickKey(label), qPrintable(label));
     QCOMPARE(Desktop::instance()->typedText(m_editor), QString("hi"));
-    QCOMPARE(m_frame->undoStack().size(), 1);
+    QCOMPARE(m_frame->text()->undoStack().size(), 1);
 }
 
 void TestSendRoad::nationalKeysAreTyped_data()
@@ -249,7 +249,7 @@ void TestSendRoad::nationalKeysAreTyped()
         if (a->data().toString().endsWith(' ' + locale))
             a->trigger();
     }
-    QCOMPARE(m_frame->currentWritingLanguage(), locale);
+    QCOMPARE(m_frame->menus()->currentWritingLanguage(), locale);
     for (const QString &label : keys)
         QVERIFY2(clickKey(label), qPrintable(label));
     QTEST(Desktop::instance()->typedText(m_editor), "typed");
