@@ -1,99 +1,41 @@
 #include "app/preferencesstore.h"
 
 #include "pad/inputwidget.h"
+#include "panel/preferenceoption.h"
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
 
 #include <QFile>
 #include <QSettings>
 
-QString hidingModeName(int mode)
-{
-    switch (mode) {
-    case BehaviourSettings::Hide:
-        return QStringLiteral("Hide");
-    case BehaviourSettings::SlideLeft:
-        return QStringLiteral("SlideLeft");
-    case BehaviourSettings::SlideRight:
-        return QStringLiteral("SlideRight");
-    default:
-        return QString();
-    }
-}
-
-CalcPreferences calcPreferencesOf(const BehaviourSettings &b)
-{
-    return CalcPreferences{b.calcSendMode, b.solveAuto, b.nbOfDecimals};
-}
-
 namespace {
 
-// Slide left for a missing or unknown text.
-int hidingModeFromName(const QString &name)
+void writeOptions(SettingsStore &store, const AppPreferences &prefs)
 {
-    for (int mode : {BehaviourSettings::Hide, BehaviourSettings::SlideRight}) {
-        if (name == hidingModeName(mode))
-            return mode;
+    for (const PreferenceOption &option : PreferenceOption::all()) {
+        const QVariant value = option.written(prefs);
+        if (value.isValid())
+            store.setValue(option.key(), value);
     }
-    return BehaviourSettings::SlideLeft;
 }
 
-void writeGeometry(SettingsStore &store, const AppPreferences &prefs)
+// A missing or unreadable value gives what the option declares for it, else keeps the held one.
+void readOptions(const SettingsStore &store, AppPreferences *prefs)
 {
-    store.setValue(QStringLiteral("geoWindowedPosition"), prefs.windowedPosition);
-    store.setValue(QStringLiteral("geoMaximizedPosition"), prefs.maximizedPosition);
-    store.setValue(QStringLiteral("dockedHeightWindowed"), prefs.dockedHeightWindowed);
-    store.setValue(QStringLiteral("dockedHeightMaximized"), prefs.dockedHeightMaximized);
-    store.setValue(QStringLiteral("geoWindowedSize"), prefs.windowedSize);
-    store.setValue(QStringLiteral("geoMaximizedSize"), prefs.maximizedSize);
-    store.setValue(QStringLiteral("floatingMenuPosition"), prefs.floatingMenuPosition);
-}
-
-void writeBehaviour(SettingsStore &store, const AppPreferences &prefs)
-{
-    const BehaviourSettings &b = prefs.behaviour;
-    store.setValue(QStringLiteral("inkColorName"), prefs.style.color(ItemStyle::InkColor).name());
-    store.setValue(QStringLiteral("leftColorName"),
-                   prefs.style.color(ItemStyle::LeftColor).name());
-    store.setValue(QStringLiteral("rightColorName"),
-                   prefs.style.color(ItemStyle::RightColor).name());
-    store.setValue(QStringLiteral("inkWidth"), prefs.style.inkWidth());
-    store.setValue(QStringLiteral("autoSend"), b.autoSend);
-    store.setValue(QStringLiteral("autoSendSpeed"), b.autoSendSpeed);
-    store.setValue(QStringLiteral("displayAnimationInk"), b.displayAnimationInk);
-    store.setValue(QStringLiteral("dockingMode"), b.dockingMode);
-    store.setValue(QStringLiteral("showKeypad"), b.showKeypad);
-    store.setCalcPreferences(calcPreferencesOf(b));
-    store.setValue(QStringLiteral("displayCalculatorSampleInk"), b.displayCalculatorSampleInk);
-    const QString hiding = hidingModeName(b.hidingMode);
-    if (!hiding.isEmpty())
-        store.setValue(QStringLiteral("hidingMode"), hiding);
-    store.setValue(QStringLiteral("quickAccessButton"), b.quickAccessButton);
-    store.setValue(QStringLiteral("fadeOut"), b.fadeOut);
-}
-
-// The panel's size on a first start, and when the store holds none.
-constexpr QSize DefaultWindowedSize(600, 250);
-
-// The colour of a stored name; the style's own colour when the name is missing or no colour.
-void readColor(const SettingsStore &store, const char *key, ItemStyle::Color role,
-               ItemStyle *style)
-{
-    const QColor stored(store.value(QLatin1String(key)).toString());
-    if (stored.isValid())
-        style->setColor(role, stored);
+    for (const PreferenceOption &option : PreferenceOption::all()) {
+        QVariant value;
+        if (store.contains(option.key()))
+            value = option.parse(store.value(option.key()));
+        if (!value.isValid())
+            value = option.unreadable();
+        if (value.isValid())
+            option.set(prefs, value);
+    }
 }
 
 void readStored(const SettingsStore &store, AppPreferences *prefs, PreferencesRead *read)
 {
     auto value = [&store](const char *key) { return store.value(QLatin1String(key)); };
-    prefs->windowedPosition = value("geoWindowedPosition").toPoint();
-    prefs->dockedHeightWindowed = value("dockedHeightWindowed").toInt();
-    prefs->dockedHeightMaximized = value("dockedHeightMaximized").toInt();
-    const QSize size = value("geoWindowedSize").toSize();
-    prefs->windowedSize = size.isEmpty() ? DefaultWindowedSize : size;
-    prefs->floatingMenuPosition = value("floatingMenuPosition").toPoint();
-
     read->locale.detectedLanguages = value("detectedLanguages").toString();
     read->locale.workingLanguages = value("workingLanguages").toString();
     read->locale.activeLanguage = value("activeLanguage").toString();
@@ -103,33 +45,13 @@ void readStored(const SettingsStore &store, AppPreferences *prefs, PreferencesRe
     // A name that is no mode ("unknown" is written when the panel had no input widget) would
     // leave the panel without one: it starts in cursive, as on a first start.
     read->inputMode = mode == UnknownMode ? int(CursiveMode) : mode;
-
-    readColor(store, "inkColorName", ItemStyle::InkColor, &prefs->style);
-    readColor(store, "leftColorName", ItemStyle::LeftColor, &prefs->style);
-    readColor(store, "rightColorName", ItemStyle::RightColor, &prefs->style);
-    prefs->style.setInkWidth(value("inkWidth").toInt());
-
-    BehaviourSettings &b = prefs->behaviour;
-    b.autoSend = value("autoSend").toBool();
-    b.autoSendSpeed = value("autoSendSpeed").toInt();
-    b.displayAnimationInk = value("displayAnimationInk").toBool();
-    b.showKeypad = value("showKeypad").toBool();
-    b.dockingMode = value("dockingMode").toBool();
-    b.hidingMode = hidingModeFromName(value("hidingMode").toString());
-    const CalcPreferences calc = store.calcPreferences(calcPreferencesOf(b));
-    b.calcSendMode = calc.sendMode;
-    b.solveAuto = calc.solveAuto;
-    b.nbOfDecimals = calc.decimals;
-    if (store.contains(QStringLiteral("displayCalculatorSampleInk")))
-        b.displayCalculatorSampleInk = value("displayCalculatorSampleInk").toBool();
-    b.quickAccessButton = value("quickAccessButton").toBool();
-    b.fadeOut = value("fadeOut").toBool();
+    readOptions(store, prefs);
     read->saveInk = value("saveInk").toString() == QLatin1String("true");
 }
 
 void setFirstStart(AppPreferences *prefs, const QRect &primaryArea, PreferencesRead *read)
 {
-    prefs->windowedSize = DefaultWindowedSize;
+    prefs->windowedSize = PreferenceOption::of("geoWindowedSize").unreadable().toSize();
     const int width = primaryArea.right() - primaryArea.left() + 1;
     const int height = primaryArea.bottom() - primaryArea.top() + 1;
     // The area's origin counts, so that a primary screen right of or below another one gets
@@ -150,12 +72,11 @@ void writePreferences(SettingsStore &store, const AppPreferences &prefs,
     if (inputMode == IsoTrainerMode)
         inputMode = CursiveMode;
     store.setValue(QStringLiteral("exists"), true);
-    writeGeometry(store, prefs);
     store.setValue(QStringLiteral("detectedLanguages"), locale.detectedLanguages);
     store.setValue(QStringLiteral("workingLanguages"), locale.workingLanguages);
     store.setValue(QStringLiteral("activeLanguage"), locale.activeLanguage);
     store.setValue(QStringLiteral("lastInputMode"), inputModeName(inputMode));
-    writeBehaviour(store, prefs);
+    writeOptions(store, prefs);
 }
 
 PreferencesRead readPreferences(const SettingsStore &store, AppPreferences *prefs,

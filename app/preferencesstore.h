@@ -8,14 +8,8 @@
 
 class InputWidget;
 
-// "Hide", "SlideLeft" or "SlideRight"; empty for a value that is no hiding mode.
-QString hidingModeName(int mode);
-
-// The calculator's part of the behaviour: how its lines are sent.
-CalcPreferences calcPreferencesOf(const BehaviourSettings &behaviour);
-
-// Writes the preferences into the version's group of the store; an isotrainer mode is
-// written as cursive.
+// Writes the preferences into the version's group of the store, each option under its
+// declared key (PreferenceOption); an isotrainer mode is written as cursive.
 void writePreferences(SettingsStore &store, const AppPreferences &prefs,
                       const LocalePrefs &locale, int inputMode);
 
@@ -31,7 +25,8 @@ struct PreferencesRead
 // Fills the record from the version's group, or with the first-start geometry when the group
 // was never written (`primaryArea` is the primary screen's available area). The maximized
 // geometry follows `desktop`, the union of the screens' available areas, 5 pixels beyond it
-// on every side. A stored mode name that is no mode reads as cursive. The autostart
+// on every side. A stored mode name that is no mode reads as cursive; an option's missing or
+// unreadable value keeps the record's, or reads as its option declares. The autostart
 // preference is not touched.
 PreferencesRead readPreferences(const SettingsStore &store, AppPreferences *prefs,
                                 const QRect &primaryArea, const QRect &desktop);

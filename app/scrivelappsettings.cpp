@@ -144,7 +144,9 @@ void ScrivelApp::setPreferences(const AppPreferences &preferences)
 void ScrivelApp::publishCalcPreferences()
 {
     if (m_integrator)
-        m_integrator->setCalcPreferences(calcPreferencesOf(m_preferences.behaviour));
+        m_integrator->setCalcSendForm(m_preferences.behaviour.calcSendMode,
+                                      m_preferences.behaviour.solveAuto,
+                                      m_preferences.behaviour.nbOfDecimals);
 }
 
 void ScrivelApp::reportSettingsProblem(const QString &text)

@@ -1,7 +1,7 @@
 #include "panel/calculatortab.h"
 
 #include "panel/apppreferences.h"
-#include "windows/settingsstore.h"
+#include "panel/preferenceoption.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +23,8 @@ CalculatorTab::CalculatorTab(AppPreferences *prefs, QWidget *parent)
 
     m_displayBox = new QGroupBox(tr("Display options"), this);
     m_decimals = new QSpinBox(m_displayBox);
-    m_decimals->setRange(SettingsStore::MinDecimals, SettingsStore::MaxDecimals);
+    const PreferenceOption &decimals = PreferenceOption::of("nbOfDecimals");
+    m_decimals->setRange(decimals.minimum(), decimals.maximum());
     m_decimals->setValue(behaviour.nbOfDecimals);
     connect(m_decimals, qOverload<int>(&QSpinBox::valueChanged), this,
             &CalculatorTab::updateCalculatorParams);

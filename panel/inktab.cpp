@@ -2,6 +2,7 @@
 
 #include "panel/apppreferences.h"
 #include "panel/colorbutton.h"
+#include "panel/preferenceoption.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -22,7 +23,8 @@ InkTab::InkTab(AppPreferences *prefs, QWidget *parent)
     m_autoSend->setChecked(prefs->behaviour.autoSend);
     grid->addWidget(m_autoSend, 0, 0, 1, 2);
     m_speed = new QSlider(Qt::Horizontal, delayBox);
-    m_speed->setRange(500, 4500);
+    const PreferenceOption &speed = PreferenceOption::of("autoSendSpeed");
+    m_speed->setRange(speed.minimum(), speed.maximum());
     m_speed->setPageStep(1000);
     m_speed->setSingleStep(500);
     m_speed->setInvertedAppearance(true);
@@ -41,7 +43,8 @@ InkTab::InkTab(AppPreferences *prefs, QWidget *parent)
     auto *form = new QFormLayout(inkBox);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_thickness = new QSpinBox(inkBox);
-    m_thickness->setRange(1, 10);
+    const PreferenceOption &thickness = PreferenceOption::of("inkWidth");
+    m_thickness->setRange(thickness.minimum(), thickness.maximum());
     m_thickness->setValue(prefs->style.inkWidth());
     form->addRow(tr("Ink &thickness:"), m_thickness);
     m_inkColor = new ColorButton(prefs->style, true, inkBox);

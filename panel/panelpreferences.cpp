@@ -34,10 +34,8 @@ void PanelPreferences::openPreferences(int mask, int current)
     connect(m_prefDialog, &PrefDialog::helpRequested, m_menus, &PanelMenus::showHelp);
     connect(m_prefDialog, &PrefDialog::trainingRequested, m_training,
             &PanelTraining::changeTrainingMode);
-    if (m_prefDialog->exec() == QDialog::Accepted) {
-        m_services->saveSettings();
+    if (m_prefDialog->exec() == QDialog::Accepted)
         emit accepted();
-    }
     emit closed();
 }
 

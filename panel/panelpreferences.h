@@ -10,8 +10,8 @@ class PrefDialog;
 class SkinReader;
 class QWidget;
 
-// The panel's preferences dialog: opening it modally on a set of tabs over the panel, and
-// saving what it accepted.
+// The panel's preferences dialog, opened modally on a set of tabs over the panel; the dialog
+// hands what it accepted to the services, which save it.
 class PanelPreferences final : public QObject
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     PrefDialog *prefDialog() const;
 
 signals:
-    // The accepted preferences are stored; the panel applies them to itself.
+    // The accepted preferences are saved; the panel applies them to itself.
     void accepted();
     // The dialog was closed, accepted or not.
     void closed();

@@ -135,6 +135,12 @@ void PanelServices::setPreferences(const AppPreferences &preferences)
     m_dictionaries = preferences.dictionaries;
 }
 
+void PanelServices::acceptPreferences(const AppPreferences &preferences)
+{
+    setPreferences(preferences);
+    saveSettings();
+}
+
 void PanelServices::placeDialog(QWidget *dialog)
 {
     if (!m_panel)

@@ -52,6 +52,8 @@ public:
     // setting it replaces every field.
     virtual AppPreferences preferences() const;
     virtual void setPreferences(const AppPreferences &preferences);
+    // The preferences dialog's OK: the record replaces the held one and is saved at once.
+    void acceptPreferences(const AppPreferences &preferences);
     // Moves a dialog over the panel, and tells the application that one is shown or hidden.
     virtual void placeDialog(QWidget *dialog);
     virtual void announceDialog(bool shown);

@@ -127,6 +127,6 @@ void PrefDialog::accept()
     handed.languageActions.clear();
     handed.activeLanguage = nullptr;
     if (services())
-        services()->setPreferences(handed);
+        services()->acceptPreferences(handed);
     QDialog::accept();
 }

@@ -21,15 +21,15 @@ enum PrefTab : int {
 };
 
 // The modal "Settings" dialog: its pages edit a copy of the application's preferences; OK
-// writes the personal dictionary, applies the working languages and hands the copy back,
-// Cancel drops it. The Languages page cannot be left while no language is checked.
+// writes the personal dictionary, applies the working languages and hands the copy back to be
+// saved, Cancel drops it. The Languages page cannot be left while no language is checked.
 class PrefDialog : public ScrivelDialog
 {
     Q_OBJECT
 
 public:
     // mask: the tabs to show; current: the tab shown first (the first shown when absent). OK
-    // hands the copy to services.
+    // hands the copy to services, which save it.
     PrefDialog(const AppPreferences &prefs, int mask, int current, PanelServices *services,
                QWidget *parent);
     ~PrefDialog() override;

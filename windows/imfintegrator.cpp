@@ -157,17 +157,17 @@ void IMFIntegrator::update(const RecognitionResult &result)
     RecognitionResult normalised = respaceResult(result, sendRespaceOptions);
     m_calcResult = normalised.layout().flags & calculatorResultFlag;
     m_calcModel = m_calcResult ? normalised : RecognitionResult();
-    m_pendingText = m_calcResult ? calculatorText(m_calcPreferences)
+    m_pendingText = m_calcResult ? calculatorText()
                                  : normalised.root().selectedCandidate().label();
 }
 
-QString IMFIntegrator::calculatorText(const CalcPreferences &settings) const
+QString IMFIntegrator::calculatorText() const
 {
     RecognitionResult model = m_calcModel;
     if (m_calculator && !model.root().ink().isEmpty()
-        && model.cachedInk(calculatorSolvedInkType).isEmpty() && settings.solveAuto)
-        model = m_calculator->solved(model, settings.decimals, m_solverText);
-    const CalcOutputMode mode = settings.solveAuto ? settings.sendMode : CalcOutputMode::Text;
+        && model.cachedInk(calculatorSolvedInkType).isEmpty() && m_solveCalc)
+        model = m_calculator->solved(model, m_calcDecimals, m_solverText);
+    const CalcOutputMode mode = m_solveCalc ? m_calcSendForm : CalcOutputMode::Text;
     switch (mode) {
     case CalcOutputMode::ResultOnly:
     case CalcOutputMode::Spreadsheet:
@@ -183,12 +183,11 @@ QString IMFIntegrator::calculatorText(const CalcPreferences &settings) const
 // form may have changed since the result came.
 bool IMFIntegrator::sendInput()
 {
-    const CalcPreferences settings = m_calcResult ? m_calcPreferences : CalcPreferences();
     if (m_calcResult)
-        m_pendingText = calculatorText(settings);
+        m_pendingText = calculatorText();
     if (m_pendingText.isEmpty())
         return true;
-    if (!activateTarget() || !typeText(textToType(settings)))
+    if (!activateTarget() || !typeText(textToType()))
         return false;
     m_pendingText.clear();
     m_calcResult = false;
@@ -196,15 +195,15 @@ bool IMFIntegrator::sendInput()
     return true;
 }
 
-QString IMFIntegrator::textToType(const CalcPreferences &settings) const
+QString IMFIntegrator::textToType() const
 {
     QString text = m_pendingText;
     text.replace(specialKey(0x03), QStringLiteral(" "));
-    if (!m_calcResult || !settings.solveAuto)
+    if (!m_calcResult || !m_solveCalc)
         return text;
-    if (hasOutputBit(settings.sendMode, CalcOutputMode::Html))
+    if (hasOutputBit(m_calcSendForm, CalcOutputMode::Html))
         return QLatin1String(mathHeader) + text + QLatin1String(mathFooter);
-    if (hasOutputBit(settings.sendMode, CalcOutputMode::Spreadsheet))
+    if (hasOutputBit(m_calcSendForm, CalcOutputMode::Spreadsheet))
         return QLatin1Char('=') + text;
     return text;
 }
@@ -436,9 +435,11 @@ bool IMFIntegrator::enableInk(InkSlot slot, bool enable)
     return m_ink[slot]->setEnabled(enable);
 }
 
-void IMFIntegrator::setCalcPreferences(const CalcPreferences &preferences)
+void IMFIntegrator::setCalcSendForm(CalcOutputMode form, bool solve, int decimals)
 {
-    m_calcPreferences = preferences;
+    m_calcSendForm = form;
+    m_solveCalc = solve;
+    m_calcDecimals = decimals;
 }
 
 void IMFIntegrator::setDecimalSeparator(const QString &separator)

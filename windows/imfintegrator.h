@@ -4,7 +4,6 @@
 #include "windows/calcoutput.h"
 #include "windows/imfintegratorbase.h"
 #include "windows/mousehookmanager.h"
-#include "windows/settingsstore.h"
 #include "windows/windowstate.h"
 
 #include <QBasicTimer>
@@ -51,10 +50,10 @@ public:
     bool enableInk(InkSlot slot, bool enable);
 
     void setDecimalSeparator(const QString &separator);
-    // How calculator lines are sent: the form, solving and decimal places of the settings. A
-    // line goes in the form set when it is sent.
-    void setCalcPreferences(const CalcPreferences &preferences);
-    CalcPreferences calcPreferences() const { return m_calcPreferences; }
+    // How calculator lines are sent: in `form`, solved first with `decimals` places when `solve`
+    // is on, else as written. A line goes in the form set when it is sent.
+    void setCalcSendForm(CalcOutputMode form, bool solve, int decimals);
+    CalcOutputMode calcSendForm() const { return m_calcSendForm; }
     // The application's display state, asked for by the activation handling.
     void setAppStateQuery(std::function<WindowState()> query);
 
@@ -74,10 +73,10 @@ protected:
 private:
     void fillSpecialKeys();
     void watchForeground();
-    // The pending calculator result, solved when the settings ask for it, in their form.
-    QString calculatorText(const CalcPreferences &settings) const;
+    // The pending calculator result, solved when the send form asks for it, in that form.
+    QString calculatorText() const;
     // The pending text as typed: a calculator result in the document or formula of its form.
-    QString textToType(const CalcPreferences &settings) const;
+    QString textToType() const;
     bool typeText(const QString &text);
     bool typeUnit(ushort unit);
     void trackActivation(const MSG *message, HWND foreground);
@@ -104,6 +103,8 @@ private:
     RecognitionResult m_calcModel;
     QString m_solverText;
     const CalcOutput *m_calculator;
-    CalcPreferences m_calcPreferences;
+    CalcOutputMode m_calcSendForm = CalcOutputMode::Text;
+    bool m_solveCalc = true;
+    int m_calcDecimals = 3;
     std::function<WindowState()> m_appState;
 };

@@ -1,18 +1,8 @@
 #pragma once
 
-#include "model/calcoutputmode.h"
-
 #include <QSettings>
 #include <QString>
 #include <QVariant>
-
-// How calculator results are solved and sent.
-struct CalcPreferences
-{
-    CalcOutputMode sendMode = CalcOutputMode::Text;
-    bool solveAuto = true;
-    int decimals = 3;
-};
 
 // The group of this version: the major and minor numbers of the application version joined by
 // a point ("3.2" for "3.2.60.140 zk").
@@ -24,10 +14,6 @@ QString settingsGroupName();
 class SettingsStore final
 {
 public:
-    // The smallest and largest number of decimal places a result is given with.
-    static constexpr int MinDecimals = 1;
-    static constexpr int MaxDecimals = 9;
-
     // The native store of the application's organisation and name.
     SettingsStore();
     // A store kept in the INI file of that name.
@@ -43,13 +29,6 @@ public:
     QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
     bool contains(const QString &key) const;
     void setValue(const QString &key, const QVariant &value);
-
-    // "calcSendMode" ("ResultOnly", "Spreadsheet", "Html" or "Text"; the numbers 0, 2, 4 and 8
-    // read too), "solveAuto" and "nbOfDecimals" (1 to 9); a missing or unknown value keeps that
-    // of `current`.
-    CalcPreferences calcPreferences(const CalcPreferences &current = CalcPreferences()) const;
-    // Writes the three keys; a send form that is none of the four leaves its key as it was.
-    void setCalcPreferences(const CalcPreferences &prefs);
 
     // Writes the changes to the file; false when they could not be written.
     bool sync();

@@ -267,11 +267,7 @@ void TestCalculatorSettings::choiceSurvivesARestart()
     QCOMPARE(file.value(QStringLiteral("3.2/calcSendMode")).toString(),
              QStringLiteral("Spreadsheet"));
     SettingsStore store;
-    const CalcPreferences stored = store.calcPreferences();
-    QCOMPARE(stored.sendMode, CalcOutputMode::Spreadsheet);
-    QCOMPARE(stored.solveAuto, false);
-    QCOMPARE(stored.decimals, 5);
-    QCOMPARE(app()->integrator()->calcPreferences().sendMode, CalcOutputMode::Spreadsheet);
+    QCOMPARE(app()->integrator()->calcSendForm(), CalcOutputMode::Spreadsheet);
     AppPreferences read;
     readPreferences(store, &read, QRect(), QRect());
     QCOMPARE(read.behaviour.calcSendMode, CalcOutputMode::Spreadsheet);

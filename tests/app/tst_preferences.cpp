@@ -2,6 +2,7 @@
 #include "appmain.h"
 #include "pad/inputwidget.h"
 #include "panel/panelservices.h"
+#include "panel/preferenceoption.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/wintypes.h"
@@ -130,6 +131,8 @@ private slots:
     void enumTextsFallBack();
     void storedDecimals_data();
     void storedDecimals();
+    void unreadableOptionsKeepTheRecord_data();
+    void unreadableOptionsKeepTheRecord();
     void unknownSendModeNumberIsNotWritten();
     void autostartWrittenOnlyWhenAsked();
     void reloadingKeepsTwoDictionaries();
@@ -527,7 +530,36 @@ void TestPreferences::storedDecimals()
     prefs.behaviour.nbOfDecimals = 6;
     readPreferences(*s, &prefs, primaryArea, desktop);
     QTEST(prefs.behaviour.nbOfDecimals, "decimals");
-    QTEST(s->calcPreferences({CalcOutputMode::Text, true, 6}).decimals, "decimals");
+}
+
+void TestPreferences::unreadableOptionsKeepTheRecord_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::addRow("missing switch") << "fadeOut" << QString() << "true";
+    QTest::addRow("missing number") << "autoSendSpeed" << QString() << "3000";
+    QTest::addRow("thickness out of range") << "inkWidth" << "0" << "6";
+    QTest::addRow("speed out of range") << "autoSendSpeed" << "100" << "3000";
+    QTest::addRow("no number") << "inkWidth" << "thick" << "6";
+    QTest::addRow("number in range") << "autoSendSpeed" << "1500" << "1500";
+    QTest::addRow("missing hiding mode slides left") << "hidingMode" << QString() << "SlideLeft";
+}
+
+// A store written by hand or by an earlier build may lack an option or hold a value the
+// option does not take: the record keeps its own, unless the option declares another.
+void TestPreferences::unreadableOptionsKeepTheRecord()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    SettingsStore *s = store();
+    s->setValue(QStringLiteral("exists"), true);
+    if (!stored.isNull())
+        s->setValue(key, stored);
+    AppPreferences prefs;
+    readPreferences(*s, &prefs, primaryArea, desktop);
+    const QByteArray name = key.toLatin1();
+    QTEST(PreferenceOption::of(name.constData()).written(prefs).toString(), "read");
 }
 
 void TestPreferences::unknownSendModeNumberIsNotWritten()

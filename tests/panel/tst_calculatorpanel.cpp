@@ -174,7 +174,7 @@ void TestCalculatorPanel::solvedExpressionIsTyped()
 {
     QFETCH(CalcOutputMode, sendMode);
     QFETCH(QString, typed);
-    m_integrator->setCalcPreferences({sendMode, true, 3});
+    m_integrator->setCalcSendForm(sendMode, true, 3);
     makeFrame(CalculatorMode);
     QVERIFY(writeExpression());
     QCOMPARE(textOf(m_frame->text()->current()), QStringLiteral("12+3=15"));

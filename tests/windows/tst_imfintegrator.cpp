@@ -500,7 +500,7 @@ void TestIMFIntegrator::calculatorResults()
     QFETCH(CalcOutputMode, sendMode);
     QFETCH(bool, solveAuto);
     QFETCH(int, decimals);
-    m_integrator->setCalcPreferences({sendMode, solveAuto, decimals});
+    m_integrator->setCalcSendForm(sendMode, solveAuto, decimals);
     m_integrator->update(calculatorLine(written));
     QVERIFY(m_integrator->sendInput());
     const QString typed = Desktop::instance()->typedText(m_editor);
@@ -530,7 +530,7 @@ void TestIMFIntegrator::calculatorResultIsSolved()
     QFETCH(bool, solverInstalled);
     if (!solverInstalled)
         useIntegrator(nullptr);
-    m_integrator->setCalcPreferences({CalcOutputMode::Text, true, 3});
+    m_integrator->setCalcSendForm(CalcOutputMode::Text, true, 3);
     m_integrator->update(calculatorLine("1+2="));
     QVERIFY(m_integrator->sendInput());
     QTEST(Desktop::instance()->typedText(m_editor), "typed");
@@ -540,10 +540,10 @@ void TestIMFIntegrator::calculatorResultIsSolved()
 // again.
 void TestIMFIntegrator::calculatorFormIsReadWhenSent()
 {
-    m_integrator->setCalcPreferences({CalcOutputMode::Text, true, 3});
+    m_integrator->setCalcSendForm(CalcOutputMode::Text, true, 3);
     m_integrator->update(calculatorLine("1+2="));
     QCOMPARE(m_integrator->pendingText(), QStringLiteral("1+2=3"));
-    m_integrator->setCalcPreferences({CalcOutputMode::Spreadsheet, true, 3});
+    m_integrator->setCalcSendForm(CalcOutputMode::Spreadsheet, true, 3);
     QVERIFY(m_integrator->sendInput());
     QCOMPARE(Desktop::instance()->typedText(m_editor), QStringLiteral("=1+2"));
     QVERIFY(m_integrator->sendInput());
