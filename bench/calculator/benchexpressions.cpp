@@ -9,19 +9,21 @@
 //   bench_calcexpressions [expressions] [seed]
 
 #include "calcink.h"
+#include "expressionreading.h"
 #include "calculator/calcrecoeventhandler.h"
 #include "calculator/calcsegmenttypes.h"
 #include "engine/tools/inkcorpus.h"
 #include "recognition/enginebinding.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
+
+using namespace expressionreading;
 
 namespace {
 
@@ -271,33 +273,6 @@ private:
     double m_h = 100, m_x = 0, m_baseline = 0;
 };
 
-int editDistance(const QString &a, const QString &b)
-{
-    QList<int> row(b.size() + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                               diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
-void collect(const Segment &segment, int type, QList<Segment> &out)
-{
-    const ResultNode node = segment.selectedCandidate();
-    if (node.type() == type)
-        out << segment;
-    for (const Segment &child : node.children())
-        collect(child, type, out);
-}
-
 struct SymbolTally
 {
     int written = 0, split = 0, wrong = 0, asFraction = 0;
@@ -305,9 +280,8 @@ struct SymbolTally
 
 struct Tally
 {
-    int expressions = 0, exact = 0, oneError = 0;
+    ExpressionTally expressions;
     QHash<QChar, SymbolTally> symbols;
-    QList<double> reading;
 };
 
 // How each written +, =, × and . came out: one symbol of its own strokes and label, its
@@ -343,44 +317,9 @@ void tallySymbols(const Expression &e, const RecognitionResult &r, Tally &t)
     }
 }
 
-RecognitionResult readAll(CalcRecoEventHandler &handler, const RecognitionResult &model)
-{
-    RecognitionResult out;
-    const auto c = QObject::connect(&handler, &CalcRecoEventHandler::result,
-                                    [&](const RecognitionResult &r) { out = r; });
-    handler.updateRecognitionResultEvent(model);
-    handler.recognize();
-    QObject::disconnect(c);
-    return out;
-}
-
-// Strokes handed over one by one as the pad does; the last one timed.
-RecognitionResult readStrokeByStroke(CalcRecoEventHandler &handler, const Expression &e,
-                                     double *lastMs)
-{
-    handler.clear();
-    QList<calcink::Symbol> written;
-    RecognitionResult r;
-    QElapsedTimer clock;
-    for (const Stroke &s : e.strokes) {
-        written << calcink::Symbol{s};
-        const RecognitionResult model = calcink::writtenModel(written);
-        clock.start();
-        r = readAll(handler, model);
-        *lastMs = clock.nsecsElapsed() / 1e6;
-    }
-    return r;
-}
-
-double percent(int part, int whole)
-{
-    return whole ? 100.0 * part / whole : 0.0;
-}
-
 void print(const Tally &t)
 {
-    std::printf("%d expressions: exact %.1f %%, at most one symbol wrong %.1f %%\n", t.expressions,
-                percent(t.exact, t.expressions), percent(t.oneError, t.expressions));
+    t.expressions.printShares();
     for (QChar c : QStringLiteral("+=\u00D7.")) {
         const SymbolTally s = t.symbols.value(c);
         std::printf("  %-2s %4d written: read %5.1f %%, split %5.1f %%, one wrong symbol %5.1f %%, "
@@ -389,7 +328,7 @@ void print(const Tally &t)
                     percent(s.written - s.split - s.wrong, s.written), percent(s.split, s.written),
                     percent(s.wrong, s.written), percent(s.asFraction, s.written));
     }
-    QList<double> v = t.reading;
+    QList<double> v = t.expressions.reading;
     std::sort(v.begin(), v.end());
     if (!v.isEmpty())
         std::printf("last stroke to reading: median %.2f ms, p95 %.2f ms, max %.2f ms\n",
@@ -420,29 +359,24 @@ int main(int argc, char **argv)
         }
         ExpressionWriter writer(writers, seed);
         Tally t;
-        QStringList misread;
-        while (t.expressions < count) {
+        while (t.expressions.expressions < count) {
             const Expression e = writer.next();
             if (e.strokes.size() > strokeLimit)
                 continue;
-            double ms = 0;
-            const RecognitionResult r = readStrokeByStroke(handler, e, &ms);
+            const Reading reading = readStrokeByStroke(handler, e.strokes);
+            const RecognitionResult &r = reading.result;
             QList<Segment> fractions;
             collect(r.root(), CalcFraction, fractions);
             const QString text = r.root().selectedCandidate().label();
-            ++t.expressions;
-            t.reading << ms;
             const int errors = editDistance(text, e.text)
                                + (text == e.text && fractions.size() != e.fractions ? 1 : 0);
-            t.exact += errors == 0;
-            t.oneError += errors <= 1;
-            failed += text.isEmpty();
-            if (errors > 0 && misread.size() < 12)
-                misread << QStringLiteral("%1 -> %2").arg(e.text, text);
+            t.expressions.add(e.text, text, errors, reading);
             tallySymbols(e, r, t);
         }
         print(t);
-        std::printf("some misread: %s\n", qPrintable(misread.join(QStringLiteral(", "))));
+        std::printf("some misread: %s\n",
+                    qPrintable(t.expressions.misread.join(QStringLiteral(", "))));
+        failed = t.expressions.failed;
     }
     stopEngine();
     return failed == count ? 1 : 0;

@@ -17,6 +17,7 @@
 //   bench_calcrealink <export folder> [expressions] [seed] [picture folder]
 
 #include "calcink.h"
+#include "expressionreading.h"
 #include "calculator/calcrecoeventhandler.h"
 #include "calculator/calcsegmenttypes.h"
 #include "calculator/calcterminals.h"
@@ -26,7 +27,6 @@
 #include "tessel/tessel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -36,9 +36,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <random>
+
+using namespace expressionreading;
 
 namespace {
 
@@ -345,24 +346,6 @@ private:
     double m_h = 100, m_scale = 1, m_x = 0, m_baseline = 0;
 };
 
-int editDistance(const QString &a, const QString &b)
-{
-    QList<int> row(b.size() + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                               diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
 QList<Segment> partsOf(const Segment &segment)
 {
     return segment.selectedCandidate().children();
@@ -393,15 +376,6 @@ QString structured(const Segment &segment)
     }
 }
 
-void collect(const Segment &segment, int type, QList<Segment> &out)
-{
-    const ResultNode node = segment.selectedCandidate();
-    if (node.type() == type)
-        out << segment;
-    for (const Segment &child : node.children())
-        collect(child, type, out);
-}
-
 InkRange inkOf(const Expression &e, const QList<int> &strokes)
 {
     InkRange ink;
@@ -419,12 +393,13 @@ struct SymbolTally
 
 struct Tally
 {
-    int expressions = 0, exact = 0, oneError = 0;
+    ExpressionTally expressions;
     int written = 0, read = 0, found = 0;
     int strokes = 0, groupedRight = 0;
     int structures = 0, structuresRight = 0;
+    QMap<int, QPair<int, int>> byStructure; // right of all, by type
     QMap<QString, SymbolTally> symbols;
-    QList<double> reading, readingShort, processor, processorShort;
+    QList<double> readingShort, processorShort;
     QMap<QString, int> misreadings; // "written -> read" of single symbols
     QMap<int, QPair<int, int>> writers; // expressions read exactly of all, by writer
 };
@@ -474,46 +449,9 @@ void tallyStructures(const Expression &e, const RecognitionResult &r, Tally &t)
             return parts.size() >= 2 && parts.first().ink() == first && parts.last().ink() == second;
         });
         t.structuresRight += right;
+        t.byStructure[w.type].first += right;
+        ++t.byStructure[w.type].second;
     }
-}
-
-RecognitionResult readAll(CalcRecoEventHandler &handler, const RecognitionResult &model)
-{
-    RecognitionResult out;
-    const auto c = QObject::connect(&handler, &CalcRecoEventHandler::result,
-                                    [&](const RecognitionResult &r) { out = r; });
-    handler.updateRecognitionResultEvent(model);
-    handler.recognize();
-    QObject::disconnect(c);
-    return out;
-}
-
-double processorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// Strokes handed over one by one as the pad does; the last one timed on the clock and in
-// processor time.
-RecognitionResult readStrokeByStroke(CalcRecoEventHandler &handler, const QList<Stroke> &strokes,
-                                     double *lastMs, double *lastProcessorMs)
-{
-    handler.clear();
-    QList<calcink::Symbol> written;
-    RecognitionResult r;
-    QElapsedTimer clock;
-    for (const Stroke &s : strokes) {
-        written << calcink::Symbol{s};
-        const RecognitionResult model = calcink::writtenModel(written);
-        clock.start();
-        const double start = processorMs();
-        r = readAll(handler, model);
-        *lastMs = clock.nsecsElapsed() / 1e6;
-        *lastProcessorMs = processorMs() - start;
-    }
-    return r;
 }
 
 int offerTerminals(tessel::Result *target, tessel::Region *region, void *handler)
@@ -606,11 +544,6 @@ void draw(const Expression &e, const QString &read, const QString &path)
     image.save(path);
 }
 
-double percent(int part, int whole)
-{
-    return whole ? 100.0 * part / whole : 0.0;
-}
-
 void printTimes(const char *what, QList<double> v, QList<double> processor)
 {
     std::sort(v.begin(), v.end());
@@ -623,15 +556,22 @@ void printTimes(const char *what, QList<double> v, QList<double> processor)
                     processor.last());
 }
 
+double structureShare(const Tally &t, int type)
+{
+    const QPair<int, int> n = t.byStructure.value(type);
+    return percent(n.first, n.second);
+}
+
 void print(const Tally &t)
 {
-    std::printf("%d expressions: exact %.1f %%, at most one symbol wrong %.1f %%\n", t.expressions,
-                percent(t.exact, t.expressions), percent(t.oneError, t.expressions));
+    t.expressions.printShares();
     std::printf("symbols: recall %.1f %%, precision %.1f %%; strokes grouped right %.1f %%; "
-                "fractions and powers right %.1f %% of %d\n",
+                "fractions and powers right %.1f %% of %d (fractions %.1f %% of %d, powers "
+                "%.1f %% of %d)\n",
                 percent(t.found, t.written), percent(t.found, t.read),
                 percent(t.groupedRight, t.strokes), percent(t.structuresRight, t.structures),
-                t.structures);
+                t.structures, structureShare(t, CalcFraction), t.byStructure.value(CalcFraction).second,
+                structureShare(t, CalcPower), t.byStructure.value(CalcPower).second);
     int bare = 0, first = 0, five = 0, digits = 0, digitsFirst = 0;
     for (auto it = t.symbols.cbegin(); it != t.symbols.cend(); ++it) {
         const SymbolTally &s = it.value();
@@ -667,7 +607,7 @@ void print(const Tally &t)
     for (auto it = t.writers.cbegin(); it != t.writers.cend(); ++it)
         writers << QStringLiteral("%1 %2 %").arg(it.key()).arg(percent(it->first, it->second), 0, 'f', 0);
     std::printf("read exactly by writer: %s\n", qPrintable(writers.join(QStringLiteral(", "))));
-    printTimes("all", t.reading, t.processor);
+    printTimes("all", t.expressions.reading, t.expressions.processor);
     printTimes("at most 20 strokes", t.readingShort, t.processorShort);
 }
 
@@ -707,40 +647,36 @@ int main(int argc, char **argv)
         }
         ExpressionWriter writer(ink, seed);
         Tally t;
-        QStringList misread;
+        t.expressions.misreadShown = 24;
         int drawn = 0;
-        while (t.expressions < count) {
+        while (t.expressions.expressions < count) {
             const Expression e = writer.next();
             if (e.strokes.size() > strokeLimit)
                 continue;
-            double ms = 0;
-            double processor = 0;
-            const RecognitionResult r = readStrokeByStroke(handler, e.strokes, &ms, &processor);
+            const Reading reading = readStrokeByStroke(handler, e.strokes);
+            const RecognitionResult &r = reading.result;
             const QString text = structured(r.root());
             const QString plain = r.root().selectedCandidate().label();
-            ++t.expressions;
-            t.reading << ms;
-            t.processor << processor;
-            if (e.strokes.size() <= shortExpression) {
-                t.readingShort << ms;
-                t.processorShort << processor;
-            }
             const int errors = editDistance(plain, e.plain) + (plain == e.plain && text != e.text);
-            t.exact += text == e.text;
+            t.expressions.add(e.text, text, errors, reading,
+                              QStringLiteral("%1: ").arg(e.writer));
+            if (e.strokes.size() <= shortExpression) {
+                t.readingShort << reading.ms;
+                t.processorShort << reading.processorMs;
+            }
             t.writers[e.writer].first += text == e.text;
             ++t.writers[e.writer].second;
-            t.oneError += errors <= 1;
-            failed += text.isEmpty();
-            if (text != e.text && misread.size() < 24)
-                misread << QStringLiteral("%1: %2 -> %3").arg(e.writer).arg(e.text, text);
             tallySymbols(e, r, t);
             tallyStructures(e, r, t);
             if (!pictureFolder.isEmpty() && text != e.text && drawn++ < pictures)
-                draw(e, text, QStringLiteral("%1/expression%2.png").arg(pictureFolder).arg(t.expressions));
+                draw(e, text, QStringLiteral("%1/expression%2.png")
+                                  .arg(pictureFolder).arg(t.expressions.expressions));
         }
         readBare(handler, ink, t);
         print(t);
-        std::printf("some misread: %s\n", qPrintable(misread.join(QStringLiteral(", "))));
+        std::printf("some misread: %s\n",
+                    qPrintable(t.expressions.misread.join(QStringLiteral(", "))));
+        failed = t.expressions.failed;
     }
     stopEngine();
     return failed == count ? 1 : 0;
