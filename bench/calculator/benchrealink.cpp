@@ -144,7 +144,9 @@ struct WrittenSymbol
 struct WrittenStructure
 {
     int type = CalcFraction;
-    QList<int> first, second; // numerator and denominator; base and exponent
+    // Numerator and denominator; base and exponent, the base being the last symbol of the
+    // number raised, as the calculator reads a power of a number.
+    QList<int> first, second;
 };
 
 struct Expression
@@ -322,7 +324,8 @@ private:
     void writePower()
     {
         WrittenStructure p{CalcPower, {}, {}};
-        p.first = writeNumber(m_baseline, 1.0);
+        writeNumber(m_baseline, 1.0);
+        p.first = m_out.symbols.last().strokes;
         m_out.text += "^{";
         m_x -= m_h * 0.1;
         p.second = writeDigit(m_baseline - m_h * uniform(0.45, 0.7), uniform(0.5, 0.7), false);
