@@ -14,6 +14,8 @@ const QChar Divide(0x00F7);
 const QChar Root(0x221A);
 // What reading a stroke without one it makes a symbol with costs.
 constexpr double SplitCost = 1.0;
+// The foot of a one is at least this share of the one's height wide.
+constexpr double FootWidth = 0.3;
 // How likely the shape alone makes a region a decimal point or an equals sign.
 constexpr double DotScore = 0.8;
 constexpr double EqualsScore = 0.5;
@@ -39,6 +41,14 @@ bool isNoRootSign(const QList<QRectF> &boxes)
     return false;
 }
 
+// A stroke wider than high across the middle of a one's bottom is its foot, no mark beside it.
+bool isFootOfOne(const QRectF &line, const QRectF &one)
+{
+    return line.height() < line.width() && line.width() >= FootWidth * one.height()
+           && line.bottom() >= one.bottom() && line.left() < one.center().x()
+           && line.right() > one.center().x();
+}
+
 // A small last stroke low beside a digit is a separate mark (a decimal point), not part of it.
 bool endsWithMark(const QString &label, const QList<QRectF> &boxes)
 {
@@ -51,6 +61,8 @@ bool endsWithMark(const QString &label, const QList<QRectF> &boxes)
         return false;
     const bool small = s.width() < u.width() / 3 && s.height() < u.width() / 3;
     if (label != QLatin1String("1") && !small)
+        return false;
+    if (label == QLatin1String("1") && isFootOfOne(s, u))
         return false;
     return s.top() > u.top() + 0.6 * u.height();
 }

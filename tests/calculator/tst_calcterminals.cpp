@@ -140,6 +140,13 @@ void TestCalcTerminals::rejections_data()
         << "4" << QList<QRectF>{{0, 0, 60, 70}, {40, 70, 8, 30}} << 30.0 << false << 0.0 << false;
     QTest::newRow("one with a low second stroke")
         << "1" << QList<QRectF>{{0, 0, 10, 100}, {0, 80, 30, 15}} << 30.0 << true << 0.0 << false;
+    // A line across the bottom of a one is its foot.
+    QTest::newRow("one with its foot")
+        << "1" << QList<QRectF>{{20, 0, 30, 100}, {10, 90, 50, 14}} << 50.0 << false << 0.0 << false;
+    QTest::newRow("one with a line low to its right")
+        << "1" << QList<QRectF>{{20, 0, 30, 100}, {40, 90, 50, 14}} << 50.0 << true << 0.0 << false;
+    QTest::newRow("one with a short stroke across its bottom")
+        << "1" << QList<QRectF>{{20, 0, 30, 100}, {30, 96, 20, 6}} << 20.0 << true << 0.0 << false;
     // A pen dot written before the digit beside it is no part of the digit either.
     QTest::newRow("point before a digit")
         << "5" << QList<QRectF>{{-30, 82, 18, 16}, {0, 0, 60, 100}} << 16.0 << true << 0.0 << false;
