@@ -25,6 +25,7 @@ const QString packageRoot = QStringLiteral("/data/languages/");
 // At most this many strokes make one terminal symbol.
 constexpr int MaxTerminalStrokes = 3;
 constexpr double TypedCost = 0.1;
+constexpr double EdgeSlashCost = 0.3;
 
 const EngineEntryPoints &entryPoints()
 {
@@ -40,6 +41,13 @@ int recognizerRuleCallback(Result *target, Region *region, void *user)
 double sqrtRuleCallback(ParseObject *)
 {
     return 0.0;
+}
+
+// A slash at the edge of an expression divides nothing yet: it costs more than the other
+// readings of its stroke, such as a one written as a slanted line.
+double edgeSlashCallback(ParseObject *)
+{
+    return EdgeSlashCost;
 }
 
 bool calcProgressCallback(int32_t, int32_t, void *context)
@@ -214,22 +222,34 @@ void CalcRecoEventHandler::buildParser()
     const int base = zkTesselCreateSymbol(p);
     const int root = zkTesselCreateSymbol(p);
     const int statement = zkTesselCreateSymbol(p);
+    const int slash = zkTesselCreateSymbol(p);
+    const int divisor = zkTesselCreateSymbol(p);
+    const int written = zkTesselCreateSymbol(p);
     zkTesselAddRecognizerRule(p, anyTerminal, recognizerRuleCallback, this);
     zkTesselAddFilterRule(p, expression, anyTerminal,
-                          "0 1 2 3 4 5 6 7 8 9 ? ( ) + - / . , \\mult \\div \\sqrt \\pi");
+                          "0 1 2 3 4 5 6 7 8 9 ? ( ) + - . , \\mult \\div \\sqrt \\pi");
     zkTesselAddFilterRule(p, base, anyTerminal, "0 1 2 3 4 5 6 7 8 9 ? ) \\sqrt \\pi");
     zkTesselAddFilterRule(p, bar, anyTerminal, "-");
     zkTesselAddFilterRule(p, radical, anyTerminal, "\\sqrt");
     zkTesselAddFilterRule(p, statement, anyTerminal, "=");
+    zkTesselAddFilterRule(p, slash, anyTerminal, "/");
+    zkTesselAddFilterRule(p, written, anyTerminal, "/");
     zkTesselAddIdentityRule(p, expression, root);
     zkTesselAddHPairRule(p, expression, expression, expression, nullptr);
+    // A slash divides the expressions either side of it; at the edge of one it costs more.
+    zkTesselAddHPairRule(p, divisor, slash, expression, nullptr);
+    zkTesselAddHPairRule(p, expression, expression, divisor, nullptr);
+    zkTesselAddHPairRule(p, expression, expression, slash, edgeSlashCallback);
+    zkTesselAddHPairRule(p, expression, slash, expression, edgeSlashCallback);
     zkTesselAddPartialFractionRule(p, expression, expression, bar, expression, nullptr);
     zkTesselAddSqrtRule(p, root, radical, expression, sqrtRuleCallback);
     zkTesselAddIdentityRule(p, base, root);
     zkTesselAddSuperscriptRule(p, expression, base, expression, nullptr);
     zkTesselAddIdentityRule(p, statement, expression);
     zkTesselAddHPairRule(p, statement, statement, statement, nullptr);
-    zkTesselSetStartSymbol(p, statement);
+    // A slash may be all that is written so far.
+    zkTesselAddIdentityRule(p, written, statement);
+    zkTesselSetStartSymbol(p, written);
 }
 
 void CalcRecoEventHandler::updateRecognitionResultEvent(RecognitionResult r)

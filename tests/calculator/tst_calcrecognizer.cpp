@@ -23,6 +23,8 @@ private slots:
     void removedInkIsHandedOverAgain();
     void emptyAfterClear();
     void typedSymbolTakesItsLabel();
+    void slashes_data();
+    void slashes();
 
 private:
     RecognitionResult recognise(const RecognitionResult &model);
@@ -193,6 +195,35 @@ void TestCalcRecognizer::typedSymbolTakesItsLabel()
     root.setSelectedCandidate(0);
     model.setRoot(root);
     QCOMPARE(recognise(model).root().selectedCandidate().label(), QStringLiteral("3+7"));
+}
+
+// A slanted line, as a slash or a one is written, over box.
+static Symbol slantedLine(const QRectF &box)
+{
+    return {polyline({box.bottomLeft(), box.topRight()})};
+}
+
+// A slash divides what stands either side of it; one written last or alone still reads, so that
+// the pad shows what is written so far.
+void TestCalcRecognizer::slashes_data()
+{
+    QTest::addColumn<QList<Symbol>>("written");
+    QTest::addColumn<QString>("text");
+
+    const QRectF slant(110, 100, 55, 100);
+    QList<Symbol> division = line("8", 0, 200, 100);
+    division << slantedLine(slant) << line("2", 200, 200, 100);
+    QTest::newRow("between two numbers it divides") << division << "8/2";
+    QList<Symbol> last = line("8", 0, 200, 100);
+    last << slantedLine(slant);
+    QTest::newRow("written last it waits for its divisor") << last << "8/";
+    QTest::newRow("alone") << QList<Symbol>{slantedLine(slant)} << "/";
+}
+
+void TestCalcRecognizer::slashes()
+{
+    QFETCH(QList<Symbol>, written);
+    QTEST(recognise(writtenModel(written)).root().selectedCandidate().label(), "text");
 }
 
 QTEST_MAIN(TestCalcRecognizer)
