@@ -97,7 +97,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_services(services)
     , m_pads(pads)
     , m_skin(std::make_unique<SkinReader>())
-    , m_menus(new PanelMenus(this, services))
+    , m_menus(new PanelMenus(this, *m_skin, services))
     , m_geometry(new PanelGeometry(this, services))
     , m_training(new PanelTraining(this, m_menus, services))
     , m_text(new PanelText(this, m_menus, m_geometry, services))
@@ -140,6 +140,14 @@ MainFrame::~MainFrame()
 
 void MainFrame::connectHelpers()
 {
+    QActionGroup *languages = m_menus->languageGroup();
+    connect(languages, &QActionGroup::triggered, m_menus, &PanelMenus::uncheckMagicAction);
+    connect(languages, &QActionGroup::triggered, this, &MainFrame::updateRecoLocale);
+    connect(m_menus->keypadAction(), &QAction::triggered, this,
+            &MainFrame::toggleMiniKeyboardActEvent);
+    connect(m_menus->modeGroup(), &QActionGroup::triggered, this,
+            &MainFrame::changeMainInputMode);
+    connect(m_menus, &PanelMenus::aboutRequested, this, &MainFrame::aboutRequested);
     connect(m_menus->settingsAction(), &QAction::triggered, m_preferences,
             &PanelPreferences::showAllPreferences);
     connect(m_menus->languagesAction(), &QAction::triggered, m_preferences,
@@ -196,12 +204,6 @@ void MainFrame::createLayouts()
 }
 
 // Menus and languages
-
-void MainFrame::uncheckMagicAction()
-{
-    if (m_menus->magicAction()->isChecked())
-        m_menus->magicAction()->setChecked(false);
-}
 
 void MainFrame::updateRecoLocale()
 {
@@ -345,6 +347,7 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     }
     m_inputWidget = widget;
     m_text->setInputWidget(widget);
+    m_menus->setInputWidget(widget);
     if (!widget)
         return;
     connect(widget, &InputWidget::configStatus, this, &MainFrame::inputWidgetConfigStatusEvent);
@@ -418,8 +421,7 @@ void MainFrame::changeMainInputMode(QAction *action)
     const int mode = action->data().toInt();
     if (mode == CalculatorMode && m_inputWidget && m_inputWidget->inputMode() == CalculatorMode)
         return;
-    if (m_menus->magicAction()->isChecked())
-        m_menus->magicAction()->setChecked(false);
+    m_menus->uncheckMagicAction();
     setInputWidget(createInputWidget(mode), false);
 }
 
@@ -461,6 +463,7 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
         m_inputWidget->deleteLater();
         m_inputWidget = nullptr;
         m_text->setInputWidget(nullptr);
+        m_menus->setInputWidget(nullptr);
     }
     bool leftToRight = m_menus->writingDirection() == WritingDirection::LeftToRight;
     if (!leftToRight) {

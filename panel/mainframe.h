@@ -91,8 +91,6 @@ public slots:
     void manageSendButtonVisibility();
     void toggleMiniKeyboardActEvent(bool checked);
     void updateRecoLocale();
-    // Leaves the edition wizard: the panel's buttons that lead elsewhere call it first.
-    void uncheckMagicAction();
     void changeMainInputMode(QAction *action);
     void updateMainInputMode(InputMode mode) { m_menus->updateMainInputMode(mode); }
     // The on-screen keyboard alone, for the login screen: no other mode, no settings, no

@@ -4,7 +4,6 @@
 #include "modes/cursivewritepad.h"
 #include "panel/interfacetext.h"
 #include "panel/links.h"
-#include "panel/mainframe.h"
 #include "panel/panelservices.h"
 #include "platform/prompt.h"
 #include "recognition/configrepository.h"
@@ -16,6 +15,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -43,9 +43,10 @@ const ModeButton modeButtons[] = {
 
 } // namespace
 
-PanelMenus::PanelMenus(MainFrame *panel, PanelServices *services)
+PanelMenus::PanelMenus(QWidget *panel, const SkinReader &skin, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
+    , m_skin(skin)
     , m_services(services)
 {
 }
@@ -57,7 +58,7 @@ QAction *PanelMenus::action(const QString &text)
 
 SvgUIButton *PanelMenus::skinButton(const char *name) const
 {
-    return m_panel->skin().button(QLatin1String(name));
+    return m_skin.button(QLatin1String(name));
 }
 
 void PanelMenus::createMenu(const LocalePrefs &prefs)
@@ -65,37 +66,35 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_languageMenu = m_services->createMenu(m_panel);
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_languageGroup = new QActionGroup(m_panel);
-    connect(m_languageGroup, &QActionGroup::triggered, m_panel, &MainFrame::uncheckMagicAction);
-    connect(m_languageGroup, &QActionGroup::triggered, m_panel, &MainFrame::updateRecoLocale);
-    m_settingsAction = action(MainFrame::tr("Settings"));
-    m_languagesAction = action(MainFrame::tr("Languages..."));
-    m_dictionaryAction = action(MainFrame::tr("Dictionary..."));
-    m_sendAction = action(MainFrame::tr("Insert"));
-    m_sendAction->setStatusTip(MainFrame::tr("Insert your input in the target application"));
-    m_magicAction = action(MainFrame::tr("Edition wizard"));
+    m_settingsAction = action(QCoreApplication::translate("MainFrame", "Settings"));
+    m_languagesAction = action(QCoreApplication::translate("MainFrame", "Languages..."));
+    m_dictionaryAction = action(QCoreApplication::translate("MainFrame", "Dictionary..."));
+    m_sendAction = action(QCoreApplication::translate("MainFrame", "Insert"));
+    m_sendAction->setStatusTip(QCoreApplication::translate(
+        "MainFrame", "Insert your input in the target application"));
+    m_magicAction = action(QCoreApplication::translate("MainFrame", "Edition wizard"));
     m_magicAction->setCheckable(true);
     m_magicAction->setEnabled(false);
-    m_clearAction = action(MainFrame::tr("Clear"));
+    m_clearAction = action(QCoreApplication::translate("MainFrame", "Clear"));
     m_clearAction->setEnabled(false);
-    m_keypadAction = action(MainFrame::tr("Keypad"));
+    m_keypadAction = action(QCoreApplication::translate("MainFrame", "Keypad"));
     m_keypadAction->setCheckable(true);
     m_keypadAction->setChecked(m_services->showKeypad());
-    m_keypadAction->setToolTip(MainFrame::tr("Keypad On/Off"));
-    connect(m_keypadAction, &QAction::triggered, m_panel,
-            &MainFrame::toggleMiniKeyboardActEvent);
-    m_trainingAction = action(MainFrame::tr("Start training"));
+    m_keypadAction->setToolTip(QCoreApplication::translate("MainFrame", "Keypad On/Off"));
+    m_trainingAction = action(QCoreApplication::translate("MainFrame", "Start training"));
     m_trainingAction->setData(int(IsoTrainerMode));
     m_trainingAction->setToolTip(m_trainingAction->text());
-    m_showAction = action(MainFrame::tr("Show"));
-    m_hideAction = action(MainFrame::tr("Hide"));
-    QAction *exitAction = action(MainFrame::tr("Exit"));
+    m_showAction = action(QCoreApplication::translate("MainFrame", "Show"));
+    m_hideAction = action(QCoreApplication::translate("MainFrame", "Hide"));
+    QAction *exitAction = action(QCoreApplication::translate("MainFrame", "Exit"));
     connect(exitAction, &QAction::triggered, m_panel, &QWidget::close);
-    m_helpAction = action(MainFrame::tr("Help"));
+    m_helpAction = action(QCoreApplication::translate("MainFrame", "Help"));
     connect(m_helpAction, &QAction::triggered, this, &PanelMenus::showHelp);
-    QAction *aboutAction = action(MainFrame::tr("About..."));
-    connect(aboutAction, &QAction::triggered, m_panel, &MainFrame::aboutRequested);
+    QAction *aboutAction = action(QCoreApplication::translate("MainFrame", "About..."));
+    connect(aboutAction, &QAction::triggered, this, &PanelMenus::aboutRequested);
     if (!linkFromFile().isEmpty()) {
-        m_storeAction = action(MainFrame::tr("Check for updates..."));
+        m_storeAction =
+            action(QCoreApplication::translate("MainFrame", "Check for updates..."));
         connect(m_storeAction, &QAction::triggered, this, &PanelMenus::openStore);
     }
     m_contextMenu = m_services->createMenu(m_panel);
@@ -136,17 +135,18 @@ void PanelMenus::createTitleButtons()
         minimize->setButtonMode(SvgUIButton::HandOver);
     }
     for (const char *name : {"buttonSpacer1", "buttonSpacer2"}) {
-        if (SvgUIWidget *spacer = m_panel->skin().svgWidget(QLatin1String(name)))
+        if (SvgUIWidget *spacer = m_skin.svgWidget(QLatin1String(name)))
             spacer->setMaximumHeight(15);
     }
     m_sendButton = skinButton("sendButton");
     if (m_sendButton)
         m_sendButton->setDefaultAction(m_sendAction);
-    if (QWidget *bar = m_panel->skin().widget(QStringLiteral("langButtonsBar"))) {
+    if (QWidget *bar = m_skin.widget(QStringLiteral("langButtonsBar"))) {
         auto *layout = new QHBoxLayout(bar);
         layout->setContentsMargins(0, 0, 0, 0);
         m_languageButton = new SvgUITextButton(bar);
-        m_languageButton->setToolTip(MainFrame::tr("Writing Language"));
+        m_languageButton->setToolTip(
+            QCoreApplication::translate("MainFrame", "Writing Language"));
         m_languageButton->setButtonMode(SvgUIButton::Combo);
         m_languageButton->setMenu(m_languageMenu);
         layout->addWidget(m_languageButton);
@@ -155,17 +155,18 @@ void PanelMenus::createTitleButtons()
     if (SvgUIButton *arrow = skinButton("onglet"))
         arrow->setMenu(m_languageMenu);
     if (SvgUIButton *menu = skinButton("menuButton")) {
-        menu->setToolTip(MainFrame::tr("Settings"));
+        menu->setToolTip(QCoreApplication::translate("MainFrame", "Settings"));
         menu->setButtonMode(SvgUIButton::HandOver);
         menu->setContextMenu(m_contextMenu);
         // Through the Settings action, which training and login mode disable.
-        connect(menu, &SvgUIButton::clicked, m_panel, &MainFrame::uncheckMagicAction);
+        connect(menu, &SvgUIButton::clicked, this, &PanelMenus::uncheckMagicAction);
         connect(menu, &SvgUIButton::clicked, m_settingsAction, &QAction::trigger);
     }
     if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
-        fullScreen->setToolTip(MainFrame::tr("Enter full screen mode"));
+        fullScreen->setToolTip(
+            QCoreApplication::translate("MainFrame", "Enter full screen mode"));
         fullScreen->setButtonMode(SvgUIButton::HandOver);
-        connect(fullScreen, &SvgUIButton::clicked, m_panel, &MainFrame::uncheckMagicAction);
+        connect(fullScreen, &SvgUIButton::clicked, this, &PanelMenus::uncheckMagicAction);
     }
 }
 
@@ -178,10 +179,11 @@ void PanelMenus::createModeActions(int lastMode)
     m_modeGroup->setExclusive(true);
     for (const ModeButton &entry : modeButtons) {
         const QString name = QLatin1String(entry.button);
-        auto *action = new QAction(MainFrame::tr(entry.toolTip), m_modeGroup);
+        const QString toolTip = QCoreApplication::translate("MainFrame", entry.toolTip);
+        auto *action = new QAction(toolTip, m_modeGroup);
         action->setCheckable(true);
         action->setData(entry.mode);
-        action->setToolTip(MainFrame::tr(entry.toolTip));
+        action->setToolTip(toolTip);
         action->setObjectName(name);
         const bool leftVariant = !name.contains(QLatin1String("RL"));
         bool checked = lastMode == entry.mode;
@@ -193,18 +195,17 @@ void PanelMenus::createModeActions(int lastMode)
         else if (entry.mode == CalculatorMode)
             checked = checked && (name.contains(QLatin1String("Calc")) == solveAuto);
         action->setChecked(checked);
-        if (SvgUIButton *button = m_panel->skin().button(name)) {
+        if (SvgUIButton *button = m_skin.button(name)) {
             button->setCheckable(true);
             button->setDefaultAction(action);
         }
     }
     setSkinVisible("keyboardKoModeButton", false);
-    connect(m_modeGroup, &QActionGroup::triggered, m_panel, &MainFrame::changeMainInputMode);
 }
 
 void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
 {
-    InputWidget *widget = m_panel->inputWidget();
+    InputWidget *widget = m_inputWidget;
     if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
         fullScreen->setEnabled(qobject_cast<CursiveWritepad *>(widget));
         fullScreen->show();
@@ -263,7 +264,7 @@ void PanelMenus::updateMainInputMode(InputMode mode)
 void PanelMenus::manageCalcButtonMode()
 {
     const bool solveAuto = m_services->behaviour().solveAuto;
-    const InputWidget *widget = m_panel->inputWidget();
+    const InputWidget *widget = m_inputWidget;
     // Training shows no mode button.
     const bool shown = !widget || widget->inputMode() != IsoTrainerMode;
     setSkinVisible("calculatorCalcModeButton", shown && solveAuto);
@@ -280,7 +281,7 @@ void PanelMenus::manageCalcButtonMode()
 
 void PanelMenus::setSkinVisible(const char *name, bool visible) const
 {
-    if (QWidget *w = m_panel->skin().widget(QLatin1String(name)))
+    if (QWidget *w = m_skin.widget(QLatin1String(name)))
         w->setVisible(visible);
 }
 
@@ -299,6 +300,12 @@ void PanelMenus::clickModeButton(const char *name)
             return;
         }
     }
+}
+
+void PanelMenus::uncheckMagicAction()
+{
+    if (m_magicAction->isChecked())
+        m_magicAction->setChecked(false);
 }
 
 void PanelMenus::setHiddenStateQuery(std::function<bool()> query)
@@ -348,8 +355,10 @@ void PanelMenus::showHelp()
         applicationPath(DocumentationFolder) + QStringLiteral("/index_with_calculator.htm");
     if (QFileInfo::exists(page) && Prompt::openUrl(QUrl::fromLocalFile(page)))
         return;
-    Prompt::message(QMessageBox::Warning, m_panel, MainFrame::tr("Inkora Scrivel"),
-                    MainFrame::tr("The help page could not be opened. It is the file %1.")
+    Prompt::message(QMessageBox::Warning, m_panel,
+                    QCoreApplication::translate("MainFrame", "Inkora Scrivel"),
+                    QCoreApplication::translate(
+                        "MainFrame", "The help page could not be opened. It is the file %1.")
                         .arg(QDir::toNativeSeparators(page)),
                     QMessageBox::Ok, QMessageBox::Ok);
 }

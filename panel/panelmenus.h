@@ -5,14 +5,16 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
-class MainFrame;
 class PanelServices;
 class QAction;
 class QActionGroup;
 class QMenu;
+class QWidget;
+class SkinReader;
 class SvgUIButton;
 class SvgUITextButton;
 struct LocalePrefs;
@@ -23,7 +25,10 @@ class PanelMenus final : public QObject
 {
     Q_OBJECT
 public:
-    PanelMenus(MainFrame *panel, PanelServices *services);
+    PanelMenus(QWidget *panel, const SkinReader &skin, PanelServices *services);
+
+    // The panel's hosted widget, whose mode the buttons follow; null for none.
+    void setInputWidget(InputWidget *widget) { m_inputWidget = widget; }
 
     QAction *sendAction() const { return m_sendAction; }
     QAction *keypadAction() const { return m_keypadAction; }
@@ -72,13 +77,20 @@ public:
     void showHelp();
     // Opens the address where updates are found.
     void openStore();
+    // Leaves the edition wizard: the panel's buttons that lead elsewhere call it first.
+    void uncheckMagicAction();
+
+signals:
+    // "About..." was chosen.
+    void aboutRequested();
 
 private:
     QAction *action(const QString &text);
     SvgUIButton *skinButton(const char *name) const;
     void setSkinVisible(const char *name, bool visible) const;
 
-    MainFrame *m_panel;
+    QWidget *m_panel;
+    const SkinReader &m_skin;
     PanelServices *m_services;
     QMenu *m_contextMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
@@ -99,4 +111,5 @@ private:
     QAction *m_helpAction = nullptr;
     QAction *m_storeAction = nullptr;
     std::function<bool()> m_hiddenStateQuery;
+    QPointer<InputWidget> m_inputWidget;
 };
