@@ -56,7 +56,9 @@ public:
     virtual bool processRequest(UpdaterRequest *request);
     // The model with the queued mini-keyboard keys merged in, oldest first.
     virtual RecognitionResult exportableModel(const RecognitionResult &model);
-    virtual bool isDictionaryWord(const QString &word) const;
+    // Whether an erase over `word` plays the delete gesture: longer than two characters and
+    // free of punctuation and signs.
+    bool isDictionaryWord(const QString &word) const;
     virtual QRectF visibleSceneRect() const;
 
     // Loads and plays a demonstration ink over rect (DemoPlayer::Kind); an erase over a

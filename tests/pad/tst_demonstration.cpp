@@ -26,10 +26,6 @@ public:
     using Updater::Updater;
 
     void recoResultEvent(const RecognitionResult &) override {}
-    bool isDictionaryWord(const QString &word) const override
-    {
-        return word == QLatin1String("hello");
-    }
     QRectF visibleSceneRect() const override { return Target; }
 
     QList<QList<StrokeItem *>> oracleRequests;

@@ -18,10 +18,6 @@ class MarkedUpdater : public Updater
 public:
     using Updater::Updater;
     void recoResultEvent(const RecognitionResult &) override {}
-    bool isDictionaryWord(const QString &word) const override
-    {
-        return word == QLatin1String("hello");
-    }
 
 protected:
     void requestOracle(const RecognitionResult &, const QList<StrokeItem *> &) override {}
@@ -130,7 +126,7 @@ void TestEditMarks::pressPlaysTheGestureOfTheMark_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("duration");
     QTest::newRow("erase over a dictionary word: delete") << "erase" << "hello" << 2 << 500;
-    QTest::newRow("erase over other text") << "erase" << "xqz" << 2 << 2500;
+    QTest::newRow("erase over other text") << "erase" << "x-z" << 2 << 2500;
     QTest::newRow("insert") << "insert" << "" << 1 << 500;
     QTest::newRow("joint") << "joint" << "" << 3 << 500;
 }
