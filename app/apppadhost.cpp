@@ -21,13 +21,13 @@ QRect AppPadHost::panelGeometry() const
 
 QRect AppPadHost::floatingMenuGeometry() const
 {
-    const QWidget *menu = m_app->floatingMenu();
+    const QWidget *menu = m_app->fullScreenWriting()->floatingMenu();
     return menu && menu->isVisible() ? menu->frameGeometry() : QRect();
 }
 
 void AppPadHost::showForFullScreenWriting()
 {
-    m_app->showForFullScreenWriting();
+    m_app->behaviour()->showForFullScreenWriting();
 }
 
 void AppPadHost::setWidgetTranslation(int index, const QPointF &origin)
@@ -52,7 +52,7 @@ void AppPadHost::mouseIsOnFloatingMenuEvent(const QPointF &point)
 
 MiniKeyboard *AppPadHost::floatingKeypad() const
 {
-    return m_app->floatingMiniKeyboard();
+    return m_app->fullScreenWriting()->floatingMiniKeyboard();
 }
 
 void AppPadHost::setupInk(bool fullScreen, QWidget *view)

@@ -14,50 +14,50 @@ AppPanelServices::AppPanelServices(ScrivelApp *app)
 template<typename Change>
 void AppPanelServices::change(Change change)
 {
-    AppPreferences prefs = m_app->preferences();
+    AppPreferences prefs = m_app->settings()->preferences();
     change(prefs);
-    m_app->setPreferences(prefs);
+    m_app->settings()->setPreferences(prefs);
 }
 
 void AppPanelServices::loadSettings(LocalePrefs *languages, int *lastMode)
 {
-    m_app->loadPanelSettings(languages, lastMode);
+    m_app->settings()->loadPanelSettings(languages, lastMode);
 }
 
 void AppPanelServices::saveSettings()
 {
     PanelServices::saveSettings();
-    m_app->saveSettings();
+    m_app->settings()->saveSettings();
 }
 
 void AppPanelServices::loadInputWidgetSettings(InputWidget *widget)
 {
-    m_app->loadInputWidgetSettings(widget);
+    m_app->settings()->loadInputWidgetSettings(widget);
 }
 
 void AppPanelServices::saveInputWidgetSettings(InputWidget *widget)
 {
-    m_app->saveInputWidgetSettings(widget);
+    m_app->settings()->saveInputWidgetSettings(widget);
 }
 
 BehaviourSettings AppPanelServices::behaviour() const
 {
-    return m_app->preferences().behaviour;
+    return m_app->settings()->preferences().behaviour;
 }
 
 ItemStyle AppPanelServices::itemStyle() const
 {
-    return m_app->preferences().style;
+    return m_app->settings()->preferences().style;
 }
 
 AppPreferences AppPanelServices::preferences() const
 {
-    return m_app->preferences();
+    return m_app->settings()->preferences();
 }
 
 void AppPanelServices::setPreferences(const AppPreferences &preferences)
 {
-    m_app->setPreferences(preferences);
+    m_app->settings()->setPreferences(preferences);
 }
 
 void AppPanelServices::placeDialog(QWidget *dialog)
@@ -72,7 +72,7 @@ void AppPanelServices::announceDialog(bool shown)
 
 QPoint AppPanelServices::windowedPosition() const
 {
-    return m_app->preferences().windowedPosition;
+    return m_app->settings()->preferences().windowedPosition;
 }
 
 void AppPanelServices::setWindowedPosition(const QPoint &position)
@@ -82,7 +82,7 @@ void AppPanelServices::setWindowedPosition(const QPoint &position)
 
 QPoint AppPanelServices::floatingMenuPosition() const
 {
-    return m_app->preferences().floatingMenuPosition;
+    return m_app->settings()->preferences().floatingMenuPosition;
 }
 
 void AppPanelServices::setFloatingMenuPosition(const QPoint &position)
@@ -97,7 +97,7 @@ void AppPanelServices::keepFloatingMenuPlace()
 
 QSize AppPanelServices::desktopSize() const
 {
-    return m_app->preferences().desktopSize;
+    return m_app->settings()->preferences().desktopSize;
 }
 
 void AppPanelServices::setDesktopSize(const QSize &size)
@@ -107,17 +107,17 @@ void AppPanelServices::setDesktopSize(const QSize &size)
 
 QWidget *AppPanelServices::penSlider() const
 {
-    return m_app->sliderButton();
+    return m_app->slider()->sliderButton();
 }
 
 void AppPanelServices::pointerOverPanel(bool inside)
 {
-    m_app->pointerOverPanel(inside);
+    m_app->behaviour()->pointerOverPanel(inside);
 }
 
 QSize AppPanelServices::windowedSize() const
 {
-    return m_app->preferences().windowedSize;
+    return m_app->settings()->preferences().windowedSize;
 }
 
 void AppPanelServices::setWindowedSize(const QSize &size)
@@ -127,7 +127,7 @@ void AppPanelServices::setWindowedSize(const QSize &size)
 
 int AppPanelServices::dockedHeight() const
 {
-    return m_app->preferences().dockedHeightWindowed;
+    return m_app->settings()->preferences().dockedHeightWindowed;
 }
 
 void AppPanelServices::setDockedHeight(int height)
@@ -137,17 +137,17 @@ void AppPanelServices::setDockedHeight(int height)
 
 bool AppPanelServices::saveInk() const
 {
-    return m_app->saveInk();
+    return m_app->settings()->saveInk();
 }
 
 void AppPanelServices::setSaveInk(bool on)
 {
-    m_app->setSaveInk(on);
+    m_app->settings()->setSaveInk(on);
 }
 
 bool AppPanelServices::dockingMode() const
 {
-    return m_app->preferences().behaviour.dockingMode;
+    return m_app->settings()->preferences().behaviour.dockingMode;
 }
 
 void AppPanelServices::setDockingMode(bool docked)
@@ -157,7 +157,7 @@ void AppPanelServices::setDockingMode(bool docked)
 
 bool AppPanelServices::showKeypad() const
 {
-    return m_app->preferences().behaviour.showKeypad;
+    return m_app->settings()->preferences().behaviour.showKeypad;
 }
 
 void AppPanelServices::setShowKeypad(bool shown)
@@ -168,13 +168,13 @@ void AppPanelServices::setShowKeypad(bool shown)
 void AppPanelServices::setExitError(int code, const QString &detail)
 {
     PanelServices::setExitError(code, detail);
-    m_app->setExitError(code, detail);
+    m_app->exitSequence()->setExitError(code, detail);
 }
 
 void AppPanelServices::runExitSequence()
 {
     PanelServices::runExitSequence();
-    m_app->runExitSequence();
+    m_app->exitSequence()->runExitSequence();
 }
 
 WindowState AppPanelServices::applicationState() const
@@ -189,12 +189,12 @@ bool AppPanelServices::isPanelHiddenState() const
 
 void AppPanelServices::storeCursorPos(const QPoint &point)
 {
-    m_app->storeCursorPos(point);
+    m_app->behaviour()->storeCursorPos(point);
 }
 
 void AppPanelServices::transmitExportedModel(MainFrame *, const RecognitionResult &result)
 {
-    m_app->checkStateForExportModelTransmition(result);
+    m_app->behaviour()->checkStateForExportModelTransmition(result);
 }
 
 QMenu *AppPanelServices::createMenu(QWidget *parent)
@@ -204,5 +204,5 @@ QMenu *AppPanelServices::createMenu(QWidget *parent)
 
 void AppPanelServices::startProcessEventsTimer()
 {
-    m_app->startProcessEventsTimer();
+    m_app->behaviour()->startProcessEventsTimer();
 }

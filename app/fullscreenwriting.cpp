@@ -266,7 +266,8 @@ void FullScreenWriting::createQuickAccessIcon(bool fullScreen, int state)
     connect(icon, &QuickAccessIcon::showingFromQAI, m_app, &ScrivelApp::quickAccessButtonClicked);
     connect(icon, &QuickAccessIcon::showingFromQAI, m_app, &ScrivelApp::showLogin);
     connect(icon, &QuickAccessIcon::semiSlidFromQAI, m_app, &ScrivelApp::semiSlid);
-    connect(icon, &QuickAccessIcon::semiSlidFromQAI, m_app, &ScrivelApp::restartAutoHiding);
+    connect(icon, &QuickAccessIcon::semiSlidFromQAI, m_app->behaviour(),
+            &WindowStateBehaviour::restartAutoHiding);
 }
 
 void FullScreenWriting::connectQuickAccessToScene(ScrivelScene *scene)

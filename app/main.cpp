@@ -4,7 +4,6 @@
 #include "app/runninginstance.h"
 #include "app/scrivelapp.h"
 #include "app/terminationsignals.h"
-#include "app/windowstatemachine.h"
 #include "recognition/enginebinding.h"
 #include "windows/winutils.h"
 
@@ -62,7 +61,7 @@ int main(int argc, char **argv)
     }
     std::unique_ptr<Program> program = createProgram(argc, argv);
     ScrivelApp *app = program->application();
-    startInstanceServer(instanceName, app);
+    startInstanceServer(instanceName, app->serverCommands());
 
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvell"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tarvell.example"));
@@ -83,9 +82,7 @@ int main(int argc, char **argv)
     QGuiApplication::setLayoutDirection(interfaceLayoutDirection(interfaceLocale));
 
     startEngine();
-    WindowStateMachine *machine = program->buildStateMachine(arguments.options);
-    app->carryOutSettingsOptions(arguments);
-    machine->start();
+    program->start(arguments);
     quitOnTerminationSignals(app);
     const int result = QCoreApplication::exec();
 

@@ -37,7 +37,7 @@ void PanelFader::enableAutoHiding()
     const bool training = panel && panel->training()->isTraining();
     if (!m_pointerOutside || menuShown || m_app->isHidingLocked() || training)
         return;
-    if (m_app->preferences().behaviour.fadeOut && m_fadeLine.state() != QTimeLine::Running)
+    if (m_app->settings()->preferences().behaviour.fadeOut && m_fadeLine.state() != QTimeLine::Running)
         m_fadeStartTimer.start(m_app->behaviourTimings().fadeStart);
     else
         startAutoHideTimer();

@@ -68,7 +68,7 @@ void PanelSlider::updateSliderPicture()
 
 bool PanelSlider::slidesLeft() const
 {
-    return m_app->preferences().behaviour.hidingMode != BehaviourSettings::SlideRight;
+    return m_app->settings()->preferences().behaviour.hidingMode != BehaviourSettings::SlideRight;
 }
 
 int PanelSlider::slidX(bool fully) const
@@ -111,7 +111,7 @@ void PanelSlider::fullSliding()
         return;
     stopSliding();
     m_slideTarget = QPoint(slidX(true), m_sliderButton->y());
-    if (m_app->preferences().behaviour.dockingMode) {
+    if (m_app->settings()->preferences().behaviour.dockingMode) {
         const QRect available = workArea();
         m_slideTarget.setY(available.bottom() - m_sliderButton->height());
     }

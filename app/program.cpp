@@ -81,30 +81,31 @@ WindowStateMachine *Program::buildStateMachine(const QList<CommandLineOption> &o
     ScrivelApp *app = m_app.get();
     buildPanel();
     m_services->recordScreens();
-    app->createTrayIcon();
+    app->tray()->createTrayIcon();
     app->fullScreenWriting()->createFloatingMenuBar();
     app->slider()->createSliderButton();
     app->slider()->stopSliding();
     app->fader()->disableAutoHiding();
     app->fader()->setPointerOutside(true);
-    QObject::connect(app, &ScrivelApp::generalDialogEvent, app,
-                     &ScrivelApp::checkPreviousStateForSettingOutStateUnderDialog,
+    QObject::connect(app, &ScrivelApp::generalDialogEvent, app->behaviour(),
+                     &WindowStateBehaviour::checkPreviousStateForSettingOutStateUnderDialog,
                      Qt::UniqueConnection);
     auto *machine = new WindowStateMachine(app, options);
     app->setStateMachine(machine);
     return machine;
 }
 
-WindowStateMachine *Program::start(const QList<CommandLineOption> &options)
+WindowStateMachine *Program::start(const ParsedArguments &arguments)
 {
-    WindowStateMachine *machine = buildStateMachine(options);
+    WindowStateMachine *machine = buildStateMachine(arguments.options);
+    m_app->settings()->carryOutSettingsOptions(arguments);
     machine->start();
     return machine;
 }
 
 WindowStateMachine *Program::start(const QStringList &arguments)
 {
-    return start(parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments).options);
+    return start(parseArguments(QStringList{QStringLiteral("InkoraScrivel")} + arguments));
 }
 
 void Program::stop()
@@ -112,7 +113,7 @@ void Program::stop()
     delete m_app->stateMachine();
     if (QWidget *panel = m_app->panelWindow())
         panel->hide();
-    if (FloatingMenu *menu = m_app->floatingMenu())
+    if (FloatingMenu *menu = m_app->fullScreenWriting()->floatingMenu())
         menu->hide();
     if (ScrivelView *view = m_app->fullScreenWriting()->getFullScreenInputWidgetView())
         view->hide();

@@ -42,11 +42,9 @@ public:
 
     // Builds what is not built yet (the panel with its pads, the tray icon, the floating menu
     // and the slider tab) and a new window-state machine whose first state after the system
-    // check follows `options`; a machine built earlier goes first. The machine is the
-    // application's and waits to be started.
-    WindowStateMachine *buildStateMachine(const QList<CommandLineOption> &options);
-    // buildStateMachine, then starts the machine.
-    WindowStateMachine *start(const QList<CommandLineOption> &options);
+    // check follows the options, carries out the settings options, and starts the machine; a
+    // machine built earlier goes first. The machine is the application's.
+    WindowStateMachine *start(const ParsedArguments &arguments);
     // The same for a command line without the program's name.
     WindowStateMachine *start(const QStringList &arguments);
     // Ends the machine; the panel and its windows stay, hidden, for the next start.
@@ -55,6 +53,7 @@ public:
     void tearDown();
 
 private:
+    WindowStateMachine *buildStateMachine(const QList<CommandLineOption> &options);
     void buildPanel();
     void connectPadEvents();
 

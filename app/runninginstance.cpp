@@ -1,6 +1,6 @@
 #include "app/runninginstance.h"
 
-#include "app/scrivelapp.h"
+#include "app/servercommands.h"
 #include "app/threadedlocalserver.h"
 #include "windows/winutils.h"
 
@@ -108,16 +108,16 @@ int connectToRunningInstance(const QString &name, const ParsedArguments &argumen
     return askRunningInstance(name, arguments);
 }
 
-void startInstanceServer(const QString &name, ScrivelApp *app)
+void startInstanceServer(const QString &name, ServerCommands *commands)
 {
     if (!instanceLock || !instanceLock->isLocked())
         return;
-    for (int attempt = 0; attempt < 2 && !app->localServer(); ++attempt) {
+    for (int attempt = 0; attempt < 2 && !commands->localServer(); ++attempt) {
         auto *server = new ThreadedLocalServer(name);
-        QObject::connect(server, &ThreadedLocalServer::messageReceived, app,
-                         &ScrivelApp::messageReceived, Qt::DirectConnection);
+        QObject::connect(server, &ThreadedLocalServer::messageReceived, commands,
+                         &ServerCommands::messageReceived, Qt::DirectConnection);
         if (server->listen())
-            app->setLocalServer(server);
+            commands->setLocalServer(server);
         else
             delete server;
     }

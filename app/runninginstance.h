@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class ScrivelApp;
+class ServerCommands;
 
 // The command that a second instance sends for its options: the first of hide, none, test,
 // quit, save, load, set, full screen, windowed and show cursor that the options hold; empty
@@ -21,8 +21,9 @@ int instanceExitCode(const QString &answer);
 // its own: 0, with no lock taken.
 int connectToRunningInstance(const QString &name, const ParsedArguments &arguments);
 
-// The first instance listens for later ones on behalf of `app`; nothing when it holds no lock.
-void startInstanceServer(const QString &name, ScrivelApp *app);
+// The first instance listens for later ones, whose commands go to `commands`; nothing when it
+// holds no lock.
+void startInstanceServer(const QString &name, ServerCommands *commands);
 
 // Gives the instance lock up, for a first instance that cannot start after all.
 void releaseInstanceLock();

@@ -32,9 +32,9 @@ void quitOnTerminationSignals(ScrivelApp *app)
         notifier->setEnabled(false);
         // Quitting closes a shown panel, which writes the settings, but not one hidden in the
         // tray. A panel that failed to load its resources writes nothing.
-        if (app->panelWindow() && app->exitCode() == 0)
-            app->saveSettings();
-        app->runExitSequence();
+        if (app->panelWindow() && app->exitSequence()->exitCode() == 0)
+            app->settings()->saveSettings();
+        app->exitSequence()->runExitSequence();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

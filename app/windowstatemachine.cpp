@@ -136,29 +136,45 @@ void WindowStateMachine::connectEntries(const States &s)
 {
     ScrivelApp *app = m_app;
     PanelFader *fader = app->fader();
-    connect(s.osCheck, &QState::entered, app, &ScrivelApp::checkSW);
-    connect(s.hidden, &QState::entered, app, &ScrivelApp::enterHiddenState);
-    connect(s.shownTransparent, &QState::entered, app, &ScrivelApp::enterShownTransparentState);
-    connect(s.fullScreenHidden, &QState::entered, app, &ScrivelApp::enterFullScreenHiddenState);
-    connect(s.shownWindowed, &QState::entered, app, &ScrivelApp::enterShownWindowedState);
+    WindowStateBehaviour *behaviour = app->behaviour();
+    ExitSequence *exit = app->exitSequence();
+    connect(this, &WindowStateMachine::stateEntered, behaviour,
+            &WindowStateBehaviour::stateEntered);
+    connect(s.osCheck, &QState::entered, behaviour, &WindowStateBehaviour::checkSW);
+    connect(s.hidden, &QState::entered, behaviour, &WindowStateBehaviour::enterHiddenState);
+    connect(s.shownTransparent, &QState::entered, behaviour,
+            &WindowStateBehaviour::enterShownTransparentState);
+    connect(s.fullScreenHidden, &QState::entered, behaviour,
+            &WindowStateBehaviour::enterFullScreenHiddenState);
+    connect(s.shownWindowed, &QState::entered, behaviour,
+            &WindowStateBehaviour::enterShownWindowedState);
     connect(s.windowedHiding, &QState::entered, fader, &PanelFader::stopAutoHideTimer);
     connect(s.windowedHiding, &QState::entered, fader, &PanelFader::enableAutoHiding);
-    connect(s.windowedHiding, &QState::entered, app, &ScrivelApp::checkModeForHideBehaviour);
-    connect(s.windowedGroup, &QState::exited, app, &ScrivelApp::disconnectCheckCursorPosition);
-    connect(s.transparentGroup, &QState::exited, app, &ScrivelApp::exitShownTransparentState);
-    connect(s.shownSemiSlid, &QState::entered, app, &ScrivelApp::enterShownSemiSlidState);
-    connect(s.shownFullySlid, &QState::entered, app, &ScrivelApp::enterShownFullySlidState);
+    connect(s.windowedHiding, &QState::entered, behaviour,
+            &WindowStateBehaviour::checkModeForHideBehaviour);
+    connect(s.windowedGroup, &QState::exited, behaviour,
+            &WindowStateBehaviour::disconnectCheckCursorPosition);
+    connect(s.transparentGroup, &QState::exited, behaviour,
+            &WindowStateBehaviour::exitShownTransparentState);
+    connect(s.shownSemiSlid, &QState::entered, behaviour,
+            &WindowStateBehaviour::enterShownSemiSlidState);
+    connect(s.shownFullySlid, &QState::entered, behaviour,
+            &WindowStateBehaviour::enterShownFullySlidState);
     connect(s.fullySlidSemiSliding, &QState::entered, app->slider(), &PanelSlider::semiSliding);
     for (QState *showing : {s.semiSlidShowing, s.fullySlidShowing}) {
-        connect(showing, &QState::entered, app, &ScrivelApp::showingFromSlide);
+        connect(showing, &QState::entered, behaviour, &WindowStateBehaviour::showingFromSlide);
         connect(showing, &QState::entered, fader, &PanelFader::disableAutoHiding);
     }
-    connect(s.underDialogShowing, &QState::entered, app, &ScrivelApp::showShownWindowed);
-    connect(s.shownUnderDialog, &QState::entered, app, &ScrivelApp::enterShownUnderDialogState);
+    connect(s.underDialogShowing, &QState::entered, behaviour,
+            &WindowStateBehaviour::showShownWindowed);
+    connect(s.shownUnderDialog, &QState::entered, behaviour,
+            &WindowStateBehaviour::enterShownUnderDialogState);
     connect(s.shownUnderDialog, &QState::entered, fader, &PanelFader::disableAutoHiding);
-    connect(s.exitScrivel, &QState::entered, app, &ScrivelApp::enterExitScrivelState);
-    connect(s.exitScrivel, &QState::entered, app, &ScrivelApp::scheduleExitSequence);
-    connect(s.shownLogin, &QState::entered, app, &ScrivelApp::enterShownLoginState);
+    connect(s.exitScrivel, &QState::entered, exit, &ExitSequence::enterExitScrivelState);
+    connect(s.exitScrivel, &QState::entered, app->fullScreenWriting(),
+            &FullScreenWriting::deleteQuickAccessIcon);
+    connect(s.exitScrivel, &QState::entered, exit, &ExitSequence::scheduleExitSequence);
+    connect(s.shownLogin, &QState::entered, behaviour, &WindowStateBehaviour::enterShownLoginState);
 }
 
 QSignalTransition *WindowStateMachine::targetless(QState *from, void (ScrivelApp::*signal)())
@@ -169,6 +185,7 @@ QSignalTransition *WindowStateMachine::targetless(QState *from, void (ScrivelApp
 void WindowStateMachine::addTransparentTransitions(const States &s)
 {
     ScrivelApp *app = m_app;
+    WindowStateBehaviour *behaviour = app->behaviour();
     s.hidden->addTransition(app, &ScrivelApp::appDialogEvent, s.underDialogGroup);
     s.hidden->addTransition(app, &ScrivelApp::trayIconTriggerActivation, s.windowedGroup);
     s.hidden->addTransition(app, &ScrivelApp::quickAccessButtonClicked, s.windowedGroup);
@@ -178,8 +195,8 @@ void WindowStateMachine::addTransparentTransitions(const States &s)
     QSignalTransition *layoutDone = targetless(s.shownTransparent,
                                                &ScrivelApp::layoutTimeLineFinished);
     m_previousNumbers.insert(layoutDone, WindowState::ShownTransparent);
-    connect(layoutDone, &QSignalTransition::triggered, app,
-            &ScrivelApp::notifyNewStateFromTransparentWithText);
+    connect(layoutDone, &QSignalTransition::triggered, behaviour,
+            &WindowStateBehaviour::notifyNewStateFromTransparentWithText);
     connect(layoutDone, &QSignalTransition::triggered, this,
             &WindowStateMachine::setPreviousState);
     s.transparentGroup->addTransition(app, &ScrivelApp::appDialogEvent, s.underDialogGroup);
@@ -215,6 +232,7 @@ void WindowStateMachine::addTransparentTransitions(const States &s)
 void WindowStateMachine::addShownTransitions(const States &s)
 {
     ScrivelApp *app = m_app;
+    WindowStateBehaviour *behaviour = app->behaviour();
     s.shownWindowed->addTransition(app, &ScrivelApp::hideApplication, s.windowedHiding);
     s.shownWindowed->addTransition(app, &ScrivelApp::trayIconTriggerActivation,
                                    s.windowedHiding);
@@ -223,7 +241,8 @@ void WindowStateMachine::addShownTransitions(const States &s)
                                     s.fullySlidGroup);
     s.windowedGroup->addTransition(app, &ScrivelApp::appDialogEvent, s.underDialogGroup);
     connect(targetless(s.windowedGroup, &ScrivelApp::showFullScreenMode),
-            &QSignalTransition::triggered, app, &ScrivelApp::checkInkForNextFullScreenState);
+            &QSignalTransition::triggered, behaviour,
+            &WindowStateBehaviour::checkInkForNextFullScreenState);
     s.windowedGroup->addTransition(app, &ScrivelApp::showFullScreenHiddenMode,
                                    s.fullScreenHidden);
     s.windowedGroup->addTransition(app, &ScrivelApp::showShownTransparentMode,
@@ -239,10 +258,11 @@ void WindowStateMachine::addShownTransitions(const States &s)
     QSignalTransition *loginShow = targetless(s.shownLogin, &ScrivelApp::showLogin);
     connect(loginShow, &QSignalTransition::triggered, fullScreen,
             &FullScreenWriting::deleteQuickAccessIcon);
-    connect(loginShow, &QSignalTransition::triggered, app, &ScrivelApp::showingNotFromSlide);
+    connect(loginShow, &QSignalTransition::triggered, behaviour,
+            &WindowStateBehaviour::showingNotFromSlide);
     QSignalTransition *loginHide = targetless(s.shownLogin, &ScrivelApp::hideApplication);
-    connect(loginHide, &QSignalTransition::triggered, app,
-            &ScrivelApp::noAnimationHideBehaviour);
+    connect(loginHide, &QSignalTransition::triggered, behaviour,
+            &WindowStateBehaviour::noAnimationHideBehaviour);
     connect(loginHide, &QSignalTransition::triggered, fullScreen,
             &FullScreenWriting::createWindowedQuickAccessIcon);
 }

@@ -52,8 +52,8 @@ int main(int argc, char **argv)
         QGuiApplication::setLayoutDirection(direction);
         const QString suffix = direction == Qt::RightToLeft ? QStringLiteral("-rtl") : QString();
         program.tearDown();
-        program.buildStateMachine({});
-        FloatingMenu *menu = program.application()->floatingMenu();
+        program.start(QStringList());
+        FloatingMenu *menu = program.application()->fullScreenWriting()->floatingMenu();
         menu->show();
         ok = save(menu, out.filePath("floatingmenu-pen" + suffix + ".png")) && ok;
         menu->enableButtons(Clear, true);

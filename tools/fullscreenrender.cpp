@@ -47,7 +47,7 @@ Program *program = nullptr;
 
 ScrivelApp *app()
 {
-    return ScrivelApp::instance();
+    return program->application();
 }
 
 MainFrame *panel()
@@ -109,9 +109,9 @@ bool saveDesktop(const QString &path, bool rightToLeft)
     QPainter painter(&image);
     paintDesktop(painter, rightToLeft);
     drawWindow(painter, app()->fullScreenWriting()->getFullScreenInputWidgetView());
-    drawWindow(painter, app()->floatingMenu());
+    drawWindow(painter, app()->fullScreenWriting()->floatingMenu());
     drawWindow(painter, panel());
-    drawWindow(painter, app()->quickAccessIcon());
+    drawWindow(painter, app()->fullScreenWriting()->quickAccessIcon());
     painter.end();
     const bool saved = image.save(path);
     std::printf("%s %s\n", qPrintable(path), saved ? "written" : "FAILED");
@@ -196,7 +196,7 @@ bool renderWriting(const QDir &out, const QString &suffix, bool rightToLeft,
         return false;
     bool ok = saveDesktop(out.filePath("fullscreen-ink" + suffix + ".png"), rightToLeft);
     // The menu first stands where the word's list opens.
-    FloatingMenu *menu = app()->floatingMenu();
+    FloatingMenu *menu = app()->fullScreenWriting()->floatingMenu();
     const QRect wordInView = view->mapFromScene(word->sceneBoundingRect()).boundingRect();
     menu->move(view->viewport()->mapToGlobal(wordInView.bottomLeft()) + QPoint(0, 15));
     tap(view, word);
@@ -209,7 +209,7 @@ bool renderWriting(const QDir &out, const QString &suffix, bool rightToLeft,
 bool renderQuickAccess(const QDir &out, const QString &suffix, bool rightToLeft)
 {
     bool ok = startMachine({QStringLiteral("--fullscreen")});
-    QuickAccessIcon *icon = app()->quickAccessIcon();
+    QuickAccessIcon *icon = app()->fullScreenWriting()->quickAccessIcon();
     if (!ok || !icon)
         return false;
     icon->setHideDelay(60000);
@@ -218,7 +218,7 @@ bool renderQuickAccess(const QDir &out, const QString &suffix, bool rightToLeft)
     clickInEditor(caret(rightToLeft));
     ok = saveDesktop(out.filePath("quickaccess-pen" + suffix + ".png"), rightToLeft);
 
-    if (!startMachine({QStringLiteral("--hide")}) || !app()->quickAccessIcon())
+    if (!startMachine({QStringLiteral("--hide")}) || !app()->fullScreenWriting()->quickAccessIcon())
         return false;
     clickInEditor(caret(rightToLeft));
     ok = saveDesktop(out.filePath("quickaccess-button" + suffix + ".png"), rightToLeft) && ok;

@@ -46,20 +46,20 @@ bool save(SvgUIButton *tab, const QString &path)
 bool render(Program &program, int hidingMode, const QString &side, const QDir &out)
 {
     ScrivelApp &app = *program.application();
-    AppPreferences prefs = app.preferences();
+    AppPreferences prefs = app.settings()->preferences();
     prefs.behaviour.hidingMode = hidingMode;
     prefs.windowedPosition = QPoint(100, 150);
     prefs.windowedSize = QSize(600, 250);
-    app.setPreferences(prefs);
+    app.settings()->setPreferences(prefs);
     // Stored as well: the panel reads the store when it is made.
-    app.saveSettings();
+    app.settings()->saveSettings();
     program.start(QStringList());
     if (!waitForState(app, WindowState::ShownWindowed))
         return false;
     emit app.hideApplication();
     if (!waitForState(app, WindowState::ShownFullySlid))
         return false;
-    SvgUIButton *tab = app.sliderButton();
+    SvgUIButton *tab = app.slider()->sliderButton();
     bool ok = save(tab, out.filePath(QStringLiteral("slid-%1.png").arg(side)));
     emit tab->sigEnter();
     ok = waitForState(app, WindowState::ShownSemiSlid) && ok;

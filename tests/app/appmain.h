@@ -42,7 +42,7 @@ inline Program *&builtProgram()
     return program;
 }
 
-// The program that the test main built; its application object is ScrivelApp::instance().
+// The program that the test main built as main builds it.
 inline Program &program()
 {
     return *builtProgram();

@@ -55,14 +55,14 @@ void EnginePanelTest::cleanup()
 
 bool EnginePanelTest::start(const QStringList &arguments)
 {
-    ScrivelApp *app = ScrivelApp::instance();
-    AppPreferences prefs = app->preferences();
+    ScrivelApp *app = program().application();
+    AppPreferences prefs = app->settings()->preferences();
     prefs.windowedPosition = QPoint(200, 150);
     prefs.windowedSize = QSize(900, 300);
     prefs.behaviour.hidingMode = BehaviourSettings::Hide;
     prefs.behaviour.dockingMode = false;
     prefs.behaviour.autoSend = false;
-    app->setPreferences(prefs);
+    app->settings()->setPreferences(prefs);
     program().start(arguments);
     if (!QTest::qWaitFor([app] { return app->currentState() != WindowState::OsCheck; })) {
         qWarning("the state machine stays in its first state");
@@ -77,7 +77,7 @@ bool EnginePanelTest::start(const QStringList &arguments)
 
 bool EnginePanelTest::startWritingOnTheDesktop()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     if (!start({QStringLiteral("--fullscreen")}))
         return false;
     if (app->currentState() != WindowState::FullScreenHidden) {
@@ -91,21 +91,21 @@ bool EnginePanelTest::startWritingOnTheDesktop()
 
 bool EnginePanelTest::startWithoutCompositing(const QStringList &arguments)
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     program().tearDown();
     Desktop::instance()->setCompositionActive(false);
     m_uncomposited = true;
     if (!start(arguments))
         return false;
     // The hook went with the earlier panel's window.
-    app->appAccessibilityChangedEvent(false);
-    app->appAccessibilityChangedEvent(true);
+    app->tray()->appAccessibilityChangedEvent(false);
+    app->tray()->appAccessibilityChangedEvent(true);
     return true;
 }
 
 MainFrame *EnginePanelTest::panel()
 {
-    return qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
+    return qobject_cast<MainFrame *>(program().application()->panelWindow());
 }
 
 Writepad *EnginePanelTest::pad()
@@ -115,7 +115,7 @@ Writepad *EnginePanelTest::pad()
 
 ScrivelView *EnginePanelTest::fullScreenView()
 {
-    return ScrivelApp::instance()->fullScreenWriting()->getFullScreenInputWidgetView();
+    return program().application()->fullScreenWriting()->getFullScreenInputWidgetView();
 }
 
 QString EnginePanelTest::writtenText()

@@ -85,7 +85,7 @@ private slots:
     void decimalSeparatorOfTheWritingLanguage();
 
 private:
-    static ScrivelApp *app() { return ScrivelApp::instance(); }
+    static ScrivelApp *app() { return program().application(); }
     static MainFrame *panel() { return qobject_cast<MainFrame *>(app()->panelWindow()); }
     // Opens Settings from the panel's menu, runs `inPage` on its calculator page, then OK.
     static void changeCalculatorPage(const std::function<void(CalculatorTab *)> &inPage);
@@ -119,7 +119,7 @@ void TestCalculatorSettings::initTestCase()
     QVERIFY(store.sync());
     LocalePrefs locale;
     int mode = 0;
-    app()->loadSettings(&locale, &mode);
+    app()->settings()->loadSettings(&locale, &mode);
     // The panel stays shown while the test writes and sends, the pointer outside it.
     ScrivelApp::BehaviourTimings timings;
     timings.autoHide = 3600000;

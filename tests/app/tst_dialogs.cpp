@@ -30,7 +30,7 @@ void TestDialogs::cleanup()
 {
     Prompt::setHandler({});
     Prompt::clearRequests();
-    ScrivelApp::instance()->setPanelWindow(nullptr);
+    program().application()->setPanelWindow(nullptr);
 }
 
 void TestDialogs::placement_data()
@@ -71,13 +71,13 @@ void TestDialogs::dialogAnnouncesBeforePlacingAndAfterHiding()
 {
     QWidget panel;
     panel.setGeometry(300, 200, 400, 300);
-    ScrivelApp::instance()->setPanelWindow(&panel);
+    program().application()->setPanelWindow(&panel);
 
     ScrivelDialog dialog(program().panelServices());
     dialog.resize(200, 100);
     QList<bool> relayed;
     bool visibleAtHide = true;
-    connect(ScrivelApp::instance(), &ScrivelApp::generalDialogEvent, &dialog,
+    connect(program().application(), &ScrivelApp::generalDialogEvent, &dialog,
             [&](bool shown) {
                 relayed << shown;
                 if (!shown)
@@ -98,7 +98,7 @@ void TestDialogs::messageBoxAnnouncesAfterPlacing()
 {
     QWidget panel;
     panel.setGeometry(100, 100, 500, 400);
-    ScrivelApp::instance()->setPanelWindow(&panel);
+    program().application()->setPanelWindow(&panel);
 
     ScrivelMsgBox box(QMessageBox::Information, QStringLiteral("Inkora Scrivel"),
                       QStringLiteral("Text"), QMessageBox::Ok);
@@ -107,7 +107,7 @@ void TestDialogs::messageBoxAnnouncesAfterPlacing()
         if (shown)
             atAnnouncement = box.frameGeometry().topLeft();
     });
-    QSignalSpy relayed(ScrivelApp::instance(), &ScrivelApp::generalDialogEvent);
+    QSignalSpy relayed(program().application(), &ScrivelApp::generalDialogEvent);
     box.show();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(atAnnouncement,
@@ -141,7 +141,7 @@ void TestDialogs::messageBoxAnswersThroughThePrompt()
     QFETCH(QVariant, answer);
     QFETCH(int, expected);
     Prompt::setHandler([answer](const Prompt::Request &) { return answer; });
-    QSignalSpy relayed(ScrivelApp::instance(), &ScrivelApp::generalDialogEvent);
+    QSignalSpy relayed(program().application(), &ScrivelApp::generalDialogEvent);
     const QString title = QStringLiteral("Inkora Scrivel");
     const QString text = QStringLiteral("Message");
     QMessageBox::StandardButton result = QMessageBox::NoButton;
@@ -202,7 +202,7 @@ void TestDialogs::menuIgnoresPressesRightAfterShowing()
 
 void TestDialogs::menuLocksHidingOnlyWithAPanel()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     ScrivelMenu menu(QStringLiteral("Menu"));
     menu.addAction(QStringLiteral("Entry"));
     menu.popup(QPoint(10, 10));

@@ -33,10 +33,11 @@ private slots:
     void frameCornersInBothDirections();
 
 private:
-    FloatingMenu *menu() const { return ScrivelApp::instance()->floatingMenu(); }
+    FullScreenWriting *writing() const { return program().application()->fullScreenWriting(); }
+    FloatingMenu *menu() const { return writing()->floatingMenu(); }
     MainFrame *panel() const
     {
-        return qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
+        return qobject_cast<MainFrame *>(program().application()->panelWindow());
     }
     void settle();
     void assemble(Qt::LayoutDirection direction);
@@ -58,7 +59,7 @@ void TestFloatingMenuBar::assemble(Qt::LayoutDirection direction)
     program().tearDown();
     QVERIFY(!menu());
     QGuiApplication::setLayoutDirection(direction);
-    program().buildStateMachine({});
+    program().start(QStringList());
     QVERIFY(menu());
     menu()->show();
 }
@@ -109,7 +110,7 @@ void TestFloatingMenuBar::stripFitsBelowTheButtonRow()
     QCOMPARE(bar.height(), menu()->topMargin() + stripRect.height() + menu()->bottomMargin());
 
     const QList<QWidget *> inStrip =
-        pointer ? QList<QWidget *>{ScrivelApp::instance()->floatingMiniKeyboard()}
+        pointer ? QList<QWidget *>{writing()->floatingMiniKeyboard()}
                 : QList<QWidget *>{menu()->languageButton(), menu()->closeButton(),
                                    menu()->fullScreenButton()};
     for (QWidget *widget : inStrip) {
@@ -120,14 +121,13 @@ void TestFloatingMenuBar::stripFitsBelowTheButtonRow()
 
 void TestFloatingMenuBar::pointerModeHoldsAFullScreenQuickAccessIcon()
 {
-    ScrivelApp *app = ScrivelApp::instance();
     menu()->writeButton()->setChecked(true);
-    QVERIFY(!app->holdsFullScreenQuickAccess());
+    QVERIFY(!writing()->holdsFullScreenQuickAccess());
     menu()->selectButton()->setChecked(true);
-    QVERIFY(app->holdsFullScreenQuickAccess());
-    QCOMPARE(app->quickAccessSyncState(), 0);
+    QVERIFY(writing()->holdsFullScreenQuickAccess());
+    QCOMPARE(writing()->quickAccessSyncState(), 0);
     menu()->writeButton()->setChecked(true);
-    QVERIFY(!app->holdsFullScreenQuickAccess());
+    QVERIFY(!writing()->holdsFullScreenQuickAccess());
 }
 
 void TestFloatingMenuBar::quickAccessCheckFollowsItsCaller_data()
@@ -146,7 +146,7 @@ void TestFloatingMenuBar::quickAccessCheckFollowsItsCaller()
     QFETCH(bool, fromWriteButton);
     QFETCH(bool, start);
     QFETCH(bool, held);
-    FullScreenWriting *writing = ScrivelApp::instance()->fullScreenWriting();
+    FullScreenWriting *writing = this->writing();
     writing->checkInputForQuickAccessBehaviourFullScreen(!held, 2);
     QObject other;
     QObject *caller = fromWriteButton ? static_cast<QObject *>(menu()->writeButton()) : &other;
@@ -186,7 +186,7 @@ void TestFloatingMenuBar::keysReachTheCurrentPad()
     auto *pad = qobject_cast<Writepad *>(panel()->inputWidget());
     QVERIFY(pad);
     QSignalSpy exported(pad, &InputWidget::exportModel);
-    ScrivelApp::instance()->floatingMiniKeyboard()->sendKey(MiniKeyboard::Space);
+    writing()->floatingMiniKeyboard()->sendKey(MiniKeyboard::Space);
     QTRY_VERIFY(!exported.isEmpty());
     panel()->undoEvent(Clear);
 }

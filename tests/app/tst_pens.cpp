@@ -100,7 +100,7 @@ void TestPens::penWritesInThePad()
 {
     QFETCH(bool, tablet);
     QVERIFY(start({}));
-    QCOMPARE(ScrivelApp::instance()->currentState(), WindowState::ShownWindowed);
+    QCOMPARE(program().application()->currentState(), WindowState::ShownWindowed);
     ScrivelView *view = pad()->view();
     if (tablet) {
         writeWithTablet(view, QPointF(100, 300));
@@ -124,7 +124,7 @@ void TestPens::fullScreenViewHasItsOwnCollector()
 {
     QFETCH(bool, fromPanel);
     QFETCH(QString, text);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     if (fromPanel) {
         QVERIFY(start({}));
         writeWithCollector(pad()->view(), QPointF(100, 300));

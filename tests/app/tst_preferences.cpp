@@ -172,7 +172,7 @@ SettingsStore *TestPreferences::store()
 // the program must not take as the user's wish.
 void TestPreferences::saveBeforeAnyReadLeavesAutostartAlone()
 {
-    ScrivelApp::instance()->saveSettings();
+    program().application()->settings()->saveSettings();
     QVERIFY(!checkStartWithWindows());
 }
 
@@ -577,29 +577,29 @@ void TestPreferences::unknownSendModeNumberIsNotWritten()
 
 void TestPreferences::autostartWrittenOnlyWhenAsked()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     LocalePrefs locale;
     int mode = 0;
-    app->loadSettings(&locale, &mode);
-    QCOMPARE(app->preferences().behaviour.startWithSystem, false);
-    app->saveSettings();
+    app->settings()->loadSettings(&locale, &mode);
+    QCOMPARE(app->settings()->preferences().behaviour.startWithSystem, false);
+    app->settings()->saveSettings();
     QVERIFY(!checkStartWithWindows());
-    app->loadSettings(&locale, &mode);
-    app->saveSettings();
+    app->settings()->loadSettings(&locale, &mode);
+    app->settings()->saveSettings();
     QVERIFY(!checkStartWithWindows());
 
-    AppPreferences prefs = app->preferences();
+    AppPreferences prefs = app->settings()->preferences();
     prefs.behaviour.startWithSystem = true;
-    app->setPreferences(prefs);
-    app->saveSettings();
+    app->settings()->setPreferences(prefs);
+    app->settings()->saveSettings();
     QVERIFY(checkStartWithWindows());
-    app->loadSettings(&locale, &mode);
-    QCOMPARE(app->preferences().behaviour.startWithSystem, true);
+    app->settings()->loadSettings(&locale, &mode);
+    QCOMPARE(app->settings()->preferences().behaviour.startWithSystem, true);
 
-    prefs = app->preferences();
+    prefs = app->settings()->preferences();
     prefs.behaviour.startWithSystem = false;
-    app->setPreferences(prefs);
-    app->saveSettings();
+    app->settings()->setPreferences(prefs);
+    app->settings()->saveSettings();
     QVERIFY(!checkStartWithWindows());
 }
 
@@ -615,13 +615,13 @@ void TestPreferences::reloadingKeepsTwoDictionaries()
     file.write("shared\n\nlast\n");
     file.close();
 
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     LocalePrefs locale;
     int mode = 0;
-    app->loadSettings(&locale, &mode);
-    app->loadSettings(&locale, &mode);
-    app->loadDictionaries();
-    const AppPreferences &prefs = app->preferences();
+    app->settings()->loadSettings(&locale, &mode);
+    app->settings()->loadSettings(&locale, &mode);
+    app->settings()->loadDictionaries();
+    const AppPreferences &prefs = app->settings()->preferences();
     QCOMPARE(prefs.dictionaries.size(), 2);
     QCOMPARE(prefs.dictionaries.at(0), personal);
     const QStringList commonWords{QStringLiteral("shared"), QString(), QStringLiteral("last")};
@@ -633,15 +633,15 @@ void TestPreferences::longWordSurvivesAReload()
 {
     const QStringList personal{QString(300, QChar(u'w')), QStringLiteral("next")};
     QVERIFY(writePersonalDictionary(personal));
-    ScrivelApp::instance()->loadDictionaries();
-    QCOMPARE(ScrivelApp::instance()->preferences().dictionaries.value(0), personal);
+    program().application()->settings()->loadDictionaries();
+    QCOMPARE(program().application()->settings()->preferences().dictionaries.value(0), personal);
 }
 
 // A panel made after the preferences were read takes its languages and mode from the store and
 // leaves the preferences held in memory as they are.
 void TestPreferences::panelKeepsPreferencesSetInMemory()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     SettingsStore stored;
     writePreferences(stored, changedPreferences(),
                      {QStringLiteral("de_DE"), QStringLiteral("de_DE "), QStringLiteral("de_DE ")},
@@ -649,18 +649,18 @@ void TestPreferences::panelKeepsPreferencesSetInMemory()
     stored.sync();
     LocalePrefs locale;
     int mode = 0;
-    app->loadSettings(&locale, &mode);
-    QCOMPARE(app->preferences().style.inkWidth(), 7);
-    AppPreferences prefs = app->preferences();
+    app->settings()->loadSettings(&locale, &mode);
+    QCOMPARE(app->settings()->preferences().style.inkWidth(), 7);
+    AppPreferences prefs = app->settings()->preferences();
     prefs.style.setInkWidth(9);
     prefs.behaviour.autoSendSpeed = 2500;
-    app->setPreferences(prefs);
+    app->settings()->setPreferences(prefs);
 
     locale = LocalePrefs();
     mode = 0;
     program().panelServices()->loadSettings(&locale, &mode);
-    QCOMPARE(app->preferences().style.inkWidth(), 9);
-    QCOMPARE(app->preferences().behaviour.autoSendSpeed, 2500);
+    QCOMPARE(app->settings()->preferences().style.inkWidth(), 9);
+    QCOMPARE(app->settings()->preferences().behaviour.autoSendSpeed, 2500);
     QCOMPARE(locale.activeLanguage, QStringLiteral("de_DE"));
     QCOMPARE(mode, int(IsolatedMode));
 }
@@ -682,11 +682,11 @@ void TestPreferences::unreadableStoreIsKeptAsideAndReported()
     file.close();
     Prompt::clearRequests();
 
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     LocalePrefs locale;
     int mode = 0;
-    app->loadSettings(&locale, &mode);
-    QCOMPARE(app->preferences().windowedSize, QSize(600, 250));
+    app->settings()->loadSettings(&locale, &mode);
+    QCOMPARE(app->settings()->preferences().windowedSize, QSize(600, 250));
     QCOMPARE(mode, int(CursiveMode));
     QFile kept(path + QStringLiteral(".unreadable"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -694,11 +694,11 @@ void TestPreferences::unreadableStoreIsKeptAsideAndReported()
     QTRY_COMPARE(settingsMessages().size(), 1);
     QVERIFY2(settingsMessages().at(0).contains(kept.fileName()), qPrintable(settingsMessages().at(0)));
 
-    app->saveSettings();
+    app->settings()->saveSettings();
     QSettings reread(organization, application);
     QVERIFY(reread.value(QStringLiteral("3.2/exists")).toBool());
     QCOMPARE(reread.status(), QSettings::NoError);
-    app->loadSettings(&locale, &mode);
+    app->settings()->loadSettings(&locale, &mode);
     QTest::qWait(20);
     QCOMPARE(settingsMessages().size(), 1);
 }
@@ -713,14 +713,14 @@ void TestPreferences::unsavableSettingsAreReportedOnce()
     taken.close();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocked);
     Prompt::clearRequests();
-    ScrivelApp *app = ScrivelApp::instance();
-    app->saveSettings();
-    app->saveSettings();
+    ScrivelApp *app = program().application();
+    app->settings()->saveSettings();
+    app->settings()->saveSettings();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
     QTRY_COMPARE(settingsMessages().size(), 1);
     QVERIFY2(settingsMessages().at(0).contains(QLatin1String("cannot be saved")),
              qPrintable(settingsMessages().at(0)));
-    app->saveSettings();
+    app->settings()->saveSettings();
     QTest::qWait(20);
     QCOMPARE(settingsMessages().size(), 1);
 }

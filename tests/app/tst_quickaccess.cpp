@@ -61,9 +61,9 @@ private slots:
 
 private:
     void start(const QStringList &arguments, bool quickAccess = true);
-    static ScrivelApp *app() { return ScrivelApp::instance(); }
+    static ScrivelApp *app() { return program().application(); }
     static MainFrame *panel();
-    static QuickAccessIcon *icon() { return app()->quickAccessIcon(); }
+    static QuickAccessIcon *icon() { return app()->fullScreenWriting()->quickAccessIcon(); }
     static int iconState() { return icon() ? icon()->quickAccessState() : -1; }
     // A press, moves and a release that the hook sees in the editor.
     static void press(const QPoint &point);
@@ -108,18 +108,18 @@ void TestQuickAccess::cleanup()
     program().stop();
     app()->fullScreenWriting()->deleteQuickAccessIcon();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app()->appAccessibilityChangedEvent(false);
+    app()->tray()->appAccessibilityChangedEvent(false);
     Desktop::instance()->destroyWindow(m_editor);
 }
 
 void TestQuickAccess::start(const QStringList &arguments, bool quickAccess)
 {
-    AppPreferences prefs = app()->preferences();
+    AppPreferences prefs = app()->settings()->preferences();
     prefs.windowedPosition = QPoint(200, 150);
     prefs.windowedSize = QSize(700, 250);
     prefs.behaviour.hidingMode = BehaviourSettings::Hide;
     prefs.behaviour.quickAccessButton = quickAccess;
-    app()->setPreferences(prefs);
+    app()->settings()->setPreferences(prefs);
     program().start(arguments);
     QTRY_VERIFY(app()->currentState() != WindowState::OsCheck);
     QVERIFY(panel());
@@ -197,7 +197,7 @@ void TestQuickAccess::ibeamClickShowsThePenBesideTheCaret()
     QVERIFY(Desktop::instance()->injectMouse(WM_LBUTTONDOWN, caret.x(), caret.y()));
     deliver();
     QCOMPARE(iconState(), int(QuickAccessIcon::ShownMouseDown));
-    QVERIFY(app()->isProcessEventsTimerActive());
+    QVERIFY(app()->behaviour()->isProcessEventsTimerActive());
     release(caret + QPoint(2, 2));
     QCOMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
     QCOMPARE(Desktop::instance()->keyTrace(), (QStringList{"L+@402,302", "L-@402,302"}));
@@ -324,7 +324,7 @@ void TestQuickAccess::noIconWhileTraining()
         QVERIFY2(!icon(), signal);
     }
     QCOMPARE(app()->currentState(), WindowState::FullScreenHidden);
-    app()->floatingMenu()->selectButton()->setChecked(true);
+    app()->fullScreenWriting()->floatingMenu()->selectButton()->setChecked(true);
     QVERIFY(!icon());
     QAction cursive;
     cursive.setData(int(CursiveMode));
@@ -369,10 +369,10 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     const QPoint caret(400, 300);
     press(caret);
     release(caret);
-    QCOMPARE(app()->getCursorPos(), caret);
+    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
     // A click on the floating menu does not count.
-    release(app()->floatingMenu()->geometry().center());
-    QCOMPARE(app()->getCursorPos(), caret);
+    release(app()->fullScreenWriting()->floatingMenu()->geometry().center());
+    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
     QTRY_COMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
 
     press(caret);
@@ -381,7 +381,7 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     QCOMPARE(app()->currentState(), WindowState::ShownTransparent);
     release(QPoint(620, 365));
     // The pen's own release is no place to go back to.
-    QCOMPARE(app()->getCursorPos(), caret);
+    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
     emit app()->emptyFullScreenWritepadEvent();
     QTRY_COMPARE(app()->currentState(), WindowState::FullScreenHidden);
     QCOMPARE(app()->stateMachine()->previousSubstate(), TransparentExit::Emptied);
@@ -400,12 +400,12 @@ void TestQuickAccess::clickBeforePenModeIsWhereTheCursorGoesBack()
     const QPoint caret(350, 280);
     Desktop::instance()->injectMouse(WM_LBUTTONDOWN, caret.x(), caret.y());
     Desktop::instance()->injectMouse(WM_LBUTTONUP, caret.x(), caret.y());
-    SvgUIButton *write = app()->floatingMenu()->writeButton();
+    SvgUIButton *write = app()->fullScreenWriting()->floatingMenu()->writeButton();
     QTest::mouseClick(write, Qt::LeftButton);
     QVERIFY(write->isChecked());
     QVERIFY(!icon());
     deliver();
-    QCOMPARE(app()->getCursorPos(), caret);
+    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
 }
 
 // Every click and motion of a long session reaches the program, through its own message

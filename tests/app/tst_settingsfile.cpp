@@ -90,7 +90,7 @@ private slots:
     void isolatedConfigGoesToTheStore();
 
 private:
-    ScrivelApp *app() const { return ScrivelApp::instance(); }
+    ScrivelApp *app() const { return program().application(); }
     QString path(const QString &name) const { return m_folder->filePath(name); }
     void write(const QString &name, const QByteArray &content) const;
     QByteArray storeContent() const;
@@ -102,7 +102,7 @@ void TestSettingsFile::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     useProgramFolders(*m_folder);
-    app()->setPreferences(exportedPreferences());
+    app()->settings()->setPreferences(exportedPreferences());
     QSettings store;
     store.setValue(settingsGroupName() + QStringLiteral("/isolated/lastConfig"),
                    QStringLiteral("digits"));
@@ -110,7 +110,7 @@ void TestSettingsFile::init()
 
 void TestSettingsFile::cleanup()
 {
-    app()->setPreferences(AppPreferences());
+    app()->settings()->setPreferences(AppPreferences());
     m_folder.reset();
 }
 
@@ -130,7 +130,7 @@ QByteArray TestSettingsFile::storeContent() const
 void TestSettingsFile::exportListsTheSubsetInKeyOrder()
 {
     QString error;
-    QVERIFY(app()->exportSettings(path("out.xml"), &error));
+    QVERIFY(app()->settings()->exportSettings(path("out.xml"), &error));
     QFile file(path("out.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QString::fromUtf8(exportedFile));
@@ -138,11 +138,11 @@ void TestSettingsFile::exportListsTheSubsetInKeyOrder()
 
 void TestSettingsFile::roundTrip()
 {
-    QVERIFY(app()->exportSettings(path("out.xml")));
-    app()->setPreferences(AppPreferences());
+    QVERIFY(app()->settings()->exportSettings(path("out.xml")));
+    app()->settings()->setPreferences(AppPreferences());
     QString error;
-    QVERIFY2(app()->importSettings(path("out.xml"), &error), qPrintable(error));
-    const AppPreferences read = app()->preferences();
+    QVERIFY2(app()->settings()->importSettings(path("out.xml"), &error), qPrintable(error));
+    const AppPreferences read = app()->settings()->preferences();
     const AppPreferences expected = exportedPreferences();
     QCOMPARE(read.style.color(ItemStyle::InkColor), expected.style.color(ItemStyle::InkColor));
     QCOMPARE(read.style.color(ItemStyle::LeftColor), expected.style.color(ItemStyle::LeftColor));
@@ -170,16 +170,16 @@ void TestSettingsFile::exportToAnUnwritablePlaceFails()
     // A path below a plain file cannot be written, even by root.
     write("kept.xml", "earlier");
     QString error;
-    QVERIFY(!app()->exportSettings(path("kept.xml/out.xml"), &error));
+    QVERIFY(!app()->settings()->exportSettings(path("kept.xml/out.xml"), &error));
     QVERIFY2(error.contains(path("kept.xml/out.xml")), qPrintable(error));
     QFile file(path("kept.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("earlier"));
-    QVERIFY(!app()->exportSettings(path("no/such/folder/out.xml")));
+    QVERIFY(!app()->settings()->exportSettings(path("no/such/folder/out.xml")));
     QVERIFY(!QFile::exists(path("no/such/folder/out.xml")));
     // A folder in the file's place stays a folder.
     QVERIFY(QDir().mkpath(path("taken.xml")));
-    QVERIFY(!app()->exportSettings(path("taken.xml")));
+    QVERIFY(!app()->settings()->exportSettings(path("taken.xml")));
     QVERIFY(QFileInfo(path("taken.xml")).isDir());
 }
 
@@ -229,13 +229,13 @@ void TestSettingsFile::badFilesApplyNothing()
     QFETCH(QString, reason);
     if (!content.isNull())
         write(name, content);
-    app()->saveSettings();
+    app()->settings()->saveSettings();
     const QByteArray stored = storeContent();
     QString error;
-    QVERIFY(!app()->importSettings(path(name), &error));
+    QVERIFY(!app()->settings()->importSettings(path(name), &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY2(error.contains(path(name)), qPrintable(error));
-    QCOMPARE(app()->preferences().behaviour.nbOfDecimals, 6);
+    QCOMPARE(app()->settings()->preferences().behaviour.nbOfDecimals, 6);
     QCOMPARE(storeContent(), stored);
 }
 
@@ -282,8 +282,8 @@ void TestSettingsFile::appliedValues()
     QFETCH(QByteArray, settings);
     write("in.xml", settingsFile(settings));
     QString error;
-    QVERIFY2(app()->importSettings(path("in.xml"), &error), qPrintable(error));
-    const AppPreferences prefs = app()->preferences();
+    QVERIFY2(app()->settings()->importSettings(path("in.xml"), &error), qPrintable(error));
+    const AppPreferences prefs = app()->settings()->preferences();
     QTEST(prefs.style.inkWidth(), "inkWidth");
     QTEST(prefs.behaviour.autoSendSpeed, "autoSendSpeed");
     QTEST(prefs.behaviour.nbOfDecimals, "decimals");
@@ -296,11 +296,11 @@ void TestSettingsFile::keypadValueAsksThePanel()
 {
     QSignalSpy keypad(app(), &ScrivelApp::toggleMiniKeyboard);
     write("in.xml", settingsFile("<setting key=\"showKeypad\" value=\"false\"/>\n"));
-    QVERIFY(app()->importSettings(path("in.xml")));
+    QVERIFY(app()->settings()->importSettings(path("in.xml")));
     QCOMPARE(keypad.size(), 1);
     QCOMPARE(keypad.constFirst().constFirst().toBool(), false);
     write("in.xml", settingsFile("<setting key=\"inkWidth\" value=\"2\"/>\n"));
-    QVERIFY(app()->importSettings(path("in.xml")));
+    QVERIFY(app()->settings()->importSettings(path("in.xml")));
     QCOMPARE(keypad.size(), 1);
 }
 
@@ -310,7 +310,7 @@ void TestSettingsFile::isolatedConfigGoesToTheStore()
                                  "<setting key=\"lastConfig\" value=\"letters\"/>\n</mode>\n"
                                  "<mode name=\"cursive\">\n"
                                  "<setting key=\"lastConfig\" value=\"digits\"/>\n</mode>\n"));
-    QVERIFY(app()->importSettings(path("in.xml")));
+    QVERIFY(app()->settings()->importSettings(path("in.xml")));
     QSettings store;
     store.beginGroup(settingsGroupName());
     QCOMPARE(store.value(QStringLiteral("isolated/lastConfig")).toString(),

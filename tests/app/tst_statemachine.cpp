@@ -122,12 +122,12 @@ void TestStateMachine::init()
 {
     Desktop::instance()->setOsVersion(10, 0);
     Prompt::clearRequests();
-    ScrivelApp::instance()->setExitError(0, QString());
+    program().application()->exitSequence()->setExitError(0, QString());
 }
 
 void TestStateMachine::cleanup()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     app->setBehaviourTimings(ScrivelApp::BehaviourTimings());
     Desktop::instance()->setScreens({}, {});
     // The login mode leaves the panel to its keyboard; the next test starts a new one.
@@ -143,10 +143,10 @@ void TestStateMachine::start(const QStringList &arguments)
 
 void TestStateMachine::start(const QStringList &arguments, int hidingMode)
 {
-    ScrivelApp *app = ScrivelApp::instance();
-    AppPreferences prefs = app->preferences();
+    ScrivelApp *app = program().application();
+    AppPreferences prefs = app->settings()->preferences();
     prefs.behaviour.hidingMode = hidingMode;
-    app->setPreferences(prefs);
+    app->settings()->setPreferences(prefs);
     WindowStateMachine *machine = program().start(arguments);
     QTRY_VERIFY(machine->isRunning());
     QTRY_VERIFY(app->currentState() != WindowState::OsCheck
@@ -160,7 +160,7 @@ void TestStateMachine::startOnModelledScreens(int hidingMode, bool fadeOut)
 {
     Desktop::instance()->setScreens({QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)},
                                     {QRect(0, 0, 1024, 728), QRect(1024, 0, 800, 600)});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     ScrivelApp::BehaviourTimings timings;
     timings.slideLeg = 40;
     timings.slideBack = 60;
@@ -168,20 +168,24 @@ void TestStateMachine::startOnModelledScreens(int hidingMode, bool fadeOut)
     timings.fade = 80;
     timings.autoHide = 100;
     app->setBehaviourTimings(timings);
-    AppPreferences prefs = app->preferences();
+    AppPreferences prefs = app->settings()->preferences();
     prefs.windowedPosition = QPoint(200, 150);
     prefs.windowedSize = QSize(600, 250);
     prefs.behaviour.fadeOut = fadeOut;
     prefs.behaviour.dockingMode = false;
-    app->setPreferences(prefs);
+    app->settings()->setPreferences(prefs);
     start({}, hidingMode);
 }
 
 void TestStateMachine::emitSignals(const Signals &names)
 {
+    ScrivelApp *app = program().application();
     for (const QByteArray &name : names) {
-        QVERIFY2(QMetaObject::invokeMethod(ScrivelApp::instance(), name.constData()),
-                 name.constData());
+        // The names are the application's signals and the behaviours' slots.
+        QObject *receiver = app->metaObject()->indexOfSignal(name + "()") >= 0
+                                ? static_cast<QObject *>(app)
+                                : app->behaviour();
+        QVERIFY2(QMetaObject::invokeMethod(receiver, name.constData()), name.constData());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -227,7 +231,7 @@ void TestStateMachine::startState()
     QFETCH(int, number);
     const auto state = WindowState(number);
     start(arguments);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QCOMPARE(app->currentState(), state);
     QCOMPARE(app->previousState(), WindowState::OsCheck);
     QVERIFY(qobject_cast<MainFrame *>(app->panelWindow()));
@@ -384,7 +388,7 @@ void TestStateMachine::transitions()
     start(arguments);
     emitSignals(path);
     emitSignals({signal});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QCOMPARE(int(app->currentState()), state);
     QCOMPARE(int(app->previousState()), previousState);
     QCOMPARE(int(app->stateMachine()->previousSubstate()), previousSubstate);
@@ -415,7 +419,7 @@ void TestStateMachine::processEventsTimerRunsAfterFullScreen()
     QFETCH(bool, running);
     start(arguments);
     emitSignals(path);
-    QCOMPARE(ScrivelApp::instance()->isProcessEventsTimerActive(), running);
+    QCOMPARE(program().application()->behaviour()->isProcessEventsTimerActive(), running);
 }
 
 void TestStateMachine::plainHidingEndsHidden_data()
@@ -429,7 +433,7 @@ void TestStateMachine::plainHidingEndsHidden()
 {
     QFETCH(QByteArray, signal);
     start({}, BehaviourSettings::Hide);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QVERIFY(app->panelWindow()->isVisible());
     emitSignals({signal});
     QTRY_COMPARE(app->currentState(), WindowState::Hidden);
@@ -444,7 +448,7 @@ void TestStateMachine::plainHidingEndsHidden()
 void TestStateMachine::closeButtonHidesThePanel()
 {
     start({}, BehaviourSettings::Hide);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     auto *close = qobject_cast<SvgUIButton *>(
         panel->skin().widget(QStringLiteral("minimizeButton")));
@@ -484,7 +488,7 @@ void TestStateMachine::visibilityActionsFollowTheState()
     QFETCH(bool, showOffered);
     start(arguments);
     emitSignals(path);
-    auto *panel = qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
+    auto *panel = qobject_cast<MainFrame *>(program().application()->panelWindow());
     const QList<QAction *> actions = panel->menus()->contextMenu()->actions();
     const qsizetype show = actions.indexOf(panel->menus()->showAction());
     QVERIFY(show > 0);
@@ -511,10 +515,10 @@ void TestStateMachine::slideHidingEndsBehindTheTab()
     QFETCH(int, slidX);
     QFETCH(int, halfX);
     startOnModelledScreens(hidingMode, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QWidget *panel = app->panelWindow();
     QCOMPARE(panel->pos(), QPoint(200, 150));
-    SvgUIButton *tab = app->sliderButton();
+    SvgUIButton *tab = app->slider()->sliderButton();
     QVERIFY(tab);
     QVERIFY(!tab->isVisible());
 
@@ -538,19 +542,19 @@ void TestStateMachine::slideHidingEndsBehindTheTab()
     QVERIFY(panel->isVisible());
     QVERIFY(!tab->isVisible());
     QCOMPARE(panel->pos(), QPoint(200, 150));
-    QCOMPARE(app->slideTarget(), QPoint(200, 150));
+    QCOMPARE(app->slider()->slideTarget(), QPoint(200, 150));
 }
 
 void TestStateMachine::dialogOverTheSlidPanelSlidesItBack()
 {
     startOnModelledScreens(BehaviourSettings::SlideRight, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     emitSignals({"hideApplication"});
     QTRY_COMPARE(app->currentState(), WindowState::ShownFullySlid);
     emitSignals({"appDialogEvent"});
     QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QTRY_VERIFY(app->panelWindow()->isVisible());
-    QVERIFY(!app->sliderButton()->isVisible());
+    QVERIFY(!app->slider()->sliderButton()->isVisible());
     QCOMPARE(app->panelWindow()->pos(), QPoint(200, 150));
 }
 
@@ -566,18 +570,18 @@ void TestStateMachine::dialogTakesTheHookAndTheTrayMenuAway()
 {
     QFETCH(QStringList, arguments);
     start(arguments);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(Desktop::instance()->hookCount(), 1);
-    QCOMPARE(app->trayIcon()->contextMenu(), panel->menus()->contextMenu());
+    QCOMPARE(app->tray()->trayIcon()->contextMenu(), panel->menus()->contextMenu());
     emitSignals({"appDialogEvent"});
     QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
     QCOMPARE(Desktop::instance()->hookCount(), 0);
-    QVERIFY(!app->trayIcon()->contextMenu());
+    QVERIFY(!app->tray()->trayIcon()->contextMenu());
     emitSignals({"generalDialogShownWindowedEvent"});
     QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     QCOMPARE(Desktop::instance()->hookCount(), 1);
-    QCOMPARE(app->trayIcon()->contextMenu(), panel->menus()->contextMenu());
+    QCOMPARE(app->tray()->trayIcon()->contextMenu(), panel->menus()->contextMenu());
 }
 
 void TestStateMachine::pointerLeavingThePanelHidesIt_data()
@@ -598,7 +602,7 @@ void TestStateMachine::pointerLeavingThePanelHidesIt()
     QFETCH(int, minimumDelay);
     QFETCH(double, opacity);
     startOnModelledScreens(BehaviourSettings::Hide, fadeOut);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QWidget *panel = app->panelWindow();
     double opacityAtHiding = -1;
     QMetaObject::Connection watch = connect(app, &ScrivelApp::hideApplication, panel,
@@ -631,14 +635,14 @@ void TestStateMachine::pointerLeavingThePanelHidesIt()
 void TestStateMachine::hideCommandStopsTheAutomaticHiding()
 {
     startOnModelledScreens(BehaviourSettings::Hide, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     ThreadedLocalServer server(QStringLiteral("unused"));
-    app->messageReceived(QStringLiteral("i"), &server);
+    app->serverCommands()->messageReceived(QStringLiteral("i"), &server);
     QTRY_COMPARE(app->currentState(), WindowState::Hidden);
     int requests = 0;
     QMetaObject::Connection count =
         connect(app, &ScrivelApp::hideApplication, app, [&requests] { ++requests; });
-    app->messageReceived(QStringLiteral("i"), &server);
+    app->serverCommands()->messageReceived(QStringLiteral("i"), &server);
     QTest::qWait(300);
     disconnect(count);
     QCOMPARE(requests, 1);
@@ -650,7 +654,7 @@ void TestStateMachine::hideCommandStopsTheAutomaticHiding()
 void TestStateMachine::pointerOverThePanelHoldsTheHiding()
 {
     startOnModelledScreens(BehaviourSettings::Hide, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QWidget *panel = app->panelWindow();
     QCursor::setPos(panel->geometry().center());
     QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), panel->mapToGlobal(QPointF(10, 10)));
@@ -681,7 +685,7 @@ void TestStateMachine::closedDialogLeavesThePanelToHide()
 {
     QFETCH(bool, pointerOver);
     startOnModelledScreens(BehaviourSettings::Hide, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QWidget *panel = app->panelWindow();
     emit app->integrator()->mouseMove(panel->geometry().center());
     emit app->generalDialogEvent(true);
@@ -703,18 +707,18 @@ void TestStateMachine::closedDialogLeavesThePanelToHide()
 void TestStateMachine::screenChangeRescalesThePanel()
 {
     startOnModelledScreens(BehaviourSettings::SlideRight, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QWidget *panel = app->panelWindow();
     QCOMPARE(panel->geometry(), QRect(200, 150, 600, 250));
     Desktop::instance()->setScreens({QRect(0, 0, 800, 600)}, {QRect(0, 0, 800, 560)});
     emit QGuiApplication::primaryScreen()->availableGeometryChanged(QRect(0, 0, 800, 560));
     QTRY_COMPARE(panel->pos(), QPoint(200 * 800 / 1024, 150 * 560 / 728));
     QCOMPARE(panel->width(), qMax(600 * 800 / 1024, panel->minimumWidth()));
-    QCOMPARE(app->preferences().desktopSize, QSize(800, 560));
+    QCOMPARE(app->settings()->preferences().desktopSize, QSize(800, 560));
 
     emitSignals({"hideApplication"});
     QTRY_COMPARE(app->currentState(), WindowState::ShownFullySlid);
-    QWidget *tab = app->sliderButton();
+    QWidget *tab = app->slider()->sliderButton();
     QTRY_COMPARE(tab->x(), 800 - 1 - 25);
     Desktop::instance()->setScreens({QRect(0, 0, 640, 480)}, {QRect(0, 0, 640, 480)});
     emit QGuiApplication::primaryScreen()->geometryChanged(QRect(0, 0, 640, 480));
@@ -729,16 +733,16 @@ void TestStateMachine::screenChangeRescalesThePanel()
 void TestStateMachine::grownPanelIsSavedAtItsOwnSize()
 {
     startOnModelledScreens(BehaviourSettings::Hide, false);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->size(), QSize(600, 250));
     panel->panelGeometry()->expandScrivelEvent(0.2f, 0.2f, Qt::AlignLeft, true);
     QCOMPARE(panel->size(), QSize(720, 300));
-    app->saveSettings();
+    app->settings()->saveSettings();
     QCOMPARE(SettingsStore().value(QStringLiteral("geoWindowedSize")).toSize(), QSize(600, 250));
     // A size the user gives the panel is its own.
     panel->resize(650, 280);
-    app->saveSettings();
+    app->settings()->saveSettings();
     QCOMPARE(SettingsStore().value(QStringLiteral("geoWindowedSize")).toSize(), QSize(650, 280));
 }
 
@@ -746,8 +750,8 @@ void TestStateMachine::grownPanelIsSavedAtItsOwnSize()
 void TestStateMachine::draggedFloatingMenuStaysWhereItWasPut()
 {
     start({QStringLiteral("--fullscreen")});
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     QVERIFY(menu->isVisible());
     QVERIFY(app->fullScreenWriting()->floatingMenuNeedsPlacement());
     const QPoint start = menu->mapToGlobal(QPoint(3, 3));
@@ -758,7 +762,7 @@ void TestStateMachine::draggedFloatingMenuStaysWhereItWasPut()
     QCoreApplication::sendEvent(menu, &move);
     QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, menu->mapFromGlobal(target));
     const QPoint dragged = menu->pos();
-    QCOMPARE(app->preferences().floatingMenuPosition, dragged);
+    QCOMPARE(app->settings()->preferences().floatingMenuPosition, dragged);
     QVERIFY(!app->fullScreenWriting()->floatingMenuNeedsPlacement());
     app->fullScreenWriting()->setFullScreenMinGUIWidgetPos(QRectF(50, 60, 200, 80));
     QCOMPARE(menu->pos(), dragged);
@@ -769,8 +773,8 @@ void TestStateMachine::draggedFloatingMenuStaysWhereItWasPut()
 void TestStateMachine::pointerModeMenuFitsItsKeys()
 {
     start({QStringLiteral("--fullscreen")});
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     emitSignals({"isNotVsdMoveBeforeWritingInApp", "layoutTimeLineFinished"});
     QVERIFY(menu->writeButton()->isChecked());
     emitSignals({"trayIconTriggerActivation"});
@@ -787,12 +791,12 @@ void TestStateMachine::pointerModeMenuFitsItsKeys()
 void TestStateMachine::fullScreenHiddenShowsTheFloatingMenu()
 {
     start({QStringLiteral("--fullscreen")});
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     QVERIFY(menu->isVisible());
     QVERIFY(!app->panelWindow()->isVisible());
     QVERIFY(menu->selectButton()->isChecked());
-    QVERIFY(app->floatingMiniKeyboard()->isVisible());
+    QVERIFY(app->fullScreenWriting()->floatingMiniKeyboard()->isVisible());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(menu->frameGeometry().bottomRight(), area.bottomRight() - QPoint(10, 10));
 
@@ -822,18 +826,18 @@ void TestStateMachine::fullScreenHiddenShowsTheFloatingMenu()
 void TestStateMachine::floatingMenuKeepsItsStoredPlace()
 {
     start({QStringLiteral("--hide")});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     program().panelServices()->setFloatingMenuPosition(QPoint(120, 90));
     emitSignals({"showFullScreenMode"});
     QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
-    QVERIFY(app->floatingMenu()->isVisible());
-    QCOMPARE(app->floatingMenu()->pos(), QPoint(120, 90));
+    QVERIFY(app->fullScreenWriting()->floatingMenu()->isVisible());
+    QCOMPARE(app->fullScreenWriting()->floatingMenu()->pos(), QPoint(120, 90));
 }
 
 void TestStateMachine::dialogOverTransparentIsNotFullScreen()
 {
     start({QStringLiteral("--fullscreen")});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     emitSignals({"isNotVsdMoveBeforeWritingInApp"});
     QVERIFY(app->isFullScreenState());
     emitSignals({"appDialogEvent"});
@@ -845,7 +849,7 @@ void TestStateMachine::dialogOverTransparentIsNotFullScreen()
 void TestStateMachine::dialogAnnouncementsDriveTheUnderDialogState()
 {
     start({QStringLiteral("--hide")});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     emit app->generalDialogEvent(true);
     QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
     emit app->generalDialogEvent(false);
@@ -856,7 +860,7 @@ void TestStateMachine::dialogAnnouncementsDriveTheUnderDialogState()
 void TestStateMachine::aboutBoxOverTheHiddenPanel()
 {
     start({QStringLiteral("--hide")});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     AboutBox box(program().panelServices());
     box.show();
     QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
@@ -868,7 +872,7 @@ void TestStateMachine::aboutBoxOverTheHiddenPanel()
 void TestStateMachine::aboutEntryRunsTheAboutBoxOverThePanel()
 {
     start({});
-    auto *panel = qobject_cast<MainFrame *>(ScrivelApp::instance()->panelWindow());
+    auto *panel = qobject_cast<MainFrame *>(program().application()->panelWindow());
     QAction *about = nullptr;
     for (QAction *action : panel->menus()->contextMenu()->actions()) {
         if (action->text() == QStringLiteral("About..."))
@@ -892,7 +896,7 @@ void TestStateMachine::aboutEntryRunsTheAboutBoxOverThePanel()
 void TestStateMachine::settingsFileReachesThePanel()
 {
     start({});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QVERIFY(panel->inputWidget());
     QCOMPARE(panel->inputWidget()->inputMode(), int(CursiveMode));
@@ -905,15 +909,15 @@ void TestStateMachine::settingsFileReachesThePanel()
               "<setting key=\"dockingMode\" value=\"true\"/>\n"
               "</scrivelsettings>\n");
     out.close();
-    QVERIFY(app->importSettings(file));
+    QVERIFY(app->settings()->importSettings(file));
     QCOMPARE(panel->inputWidget()->inputMode(), int(IsolatedMode));
     QVERIFY(!panel->menus()->keypadAction()->isChecked());
     // Docked, the panel spans the work area's width along its bottom.
-    QVERIFY(app->preferences().behaviour.dockingMode);
+    QVERIFY(app->settings()->preferences().behaviour.dockingMode);
     const QRect area = program().panelServices()->availableGeometry();
     QCOMPARE(panel->width(), area.width());
     QCOMPARE(panel->geometry().bottom(), area.bottom());
-    QVERIFY(!app->preferences().behaviour.showKeypad);
+    QVERIFY(!app->settings()->preferences().behaviour.showKeypad);
     QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     store.beginGroup(settingsGroupName());
     QCOMPARE(store.value(QStringLiteral("lastInputMode")).toString(), QStringLiteral("isolated"));
@@ -922,25 +926,25 @@ void TestStateMachine::settingsFileReachesThePanel()
     SettingsDocument subset;
     subset.setVersion(settingsGroupName());
     subset.putGlobal(QStringLiteral("lastInputMode"), QStringLiteral("telepathy"));
-    QVERIFY(app->applySettingsSubset(subset));
+    QVERIFY(app->settings()->applySettingsSubset(subset));
     QCOMPARE(panel->inputWidget()->inputMode(), int(IsolatedMode));
     subset.putGlobal(QStringLiteral("lastInputMode"), QStringLiteral("keyboard"));
-    QVERIFY(app->applySettingsSubset(subset));
+    QVERIFY(app->settings()->applySettingsSubset(subset));
     QCOMPARE(panel->inputWidget()->inputMode(), int(KeyboardMode));
     subset.putGlobal(QStringLiteral("lastInputMode"), QStringLiteral("cursive"));
-    QVERIFY(app->applySettingsSubset(subset));
+    QVERIFY(app->settings()->applySettingsSubset(subset));
     QCOMPARE(panel->inputWidget()->inputMode(), int(CursiveMode));
     // A subset of another version changes nothing.
     subset.setVersion(QStringLiteral("3.1"));
     subset.putGlobal(QStringLiteral("lastInputMode"), QStringLiteral("isolated"));
-    QVERIFY(!app->applySettingsSubset(subset));
+    QVERIFY(!app->settings()->applySettingsSubset(subset));
     QCOMPARE(panel->inputWidget()->inputMode(), int(CursiveMode));
 }
 
 void TestStateMachine::messageBoxOverADialogKeepsThePanelUnderIt()
 {
     start({QStringLiteral("--hide")});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     AboutBox box(program().panelServices());
     box.show();
     QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
@@ -965,7 +969,7 @@ void TestStateMachine::messageBoxTakesThePanelUnderIt()
 {
     QFETCH(QStringList, arguments);
     start(arguments);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     WindowState stateWhileShown = WindowState::OsCheck;
     bool panelShown = false;
     const QMetaObject::Connection watch =
@@ -992,11 +996,11 @@ void TestStateMachine::messageBoxTakesThePanelUnderIt()
 void TestStateMachine::failedOsCheckShowsCodeOneAndExitsOne()
 {
     Desktop::instance()->setOsVersion(4, 0);
-    ScrivelApp *app = ScrivelApp::instance();
-    program().start(QList<CommandLineOption>{NoOption});
+    ScrivelApp *app = program().application();
+    program().start(QStringList());
     QCOMPARE(runEventLoop(), 1);
     QCOMPARE(app->currentState(), WindowState::ExitScrivel);
-    QCOMPARE(app->exitCode(), 1);
+    QCOMPARE(app->exitSequence()->exitCode(), 1);
     const QList<Prompt::Request> requests = Prompt::requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().icon, int(QMessageBox::Critical));
@@ -1010,16 +1014,16 @@ void TestStateMachine::failedOsCheckShowsCodeOneAndExitsOne()
 
 void TestStateMachine::brokenSkinShowsItsErrorAndExitsOne()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     program().tearDown();
     Q_CLEANUP_RESOURCE(skindocument);
     QVERIFY(QResource::registerResource(QStringLiteral(SCRIVEL_BROKEN_SKIN)));
-    WindowStateMachine *machine = program().buildStateMachine({NoOption});
+    // The machine runs from the event loop, after the panel was built on the broken skin.
+    program().start(QStringList());
     QVERIFY(QResource::unregisterResource(QStringLiteral(SCRIVEL_BROKEN_SKIN)));
     Q_INIT_RESOURCE(skindocument);
-    machine->start();
     QCOMPARE(runEventLoop(), 1);
-    QCOMPARE(app->exitCode(), 5);
+    QCOMPARE(app->exitSequence()->exitCode(), 5);
     const QList<Prompt::Request> requests = Prompt::requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().icon, int(QMessageBox::Critical));
@@ -1055,9 +1059,9 @@ void TestStateMachine::exitSequence()
     QFETCH(QString, detail);
     QFETCH(QString, message);
     QFETCH(int, result);
-    ScrivelApp *app = ScrivelApp::instance();
-    app->setExitError(code, detail);
-    QTimer::singleShot(0, app, &ScrivelApp::runExitSequence);
+    ScrivelApp *app = program().application();
+    app->exitSequence()->setExitError(code, detail);
+    QTimer::singleShot(0, app->exitSequence(), &ExitSequence::runExitSequence);
     QCOMPARE(runEventLoop(), result);
     const QList<Prompt::Request> requests = Prompt::requests();
     QCOMPARE(requests.size(), message.isEmpty() ? 0 : 1);
@@ -1071,8 +1075,8 @@ void TestStateMachine::exitSequence()
 void TestStateMachine::exitFromTheTrayQuitsWithoutMessage()
 {
     start({QStringLiteral("--hide")});
-    ScrivelApp *app = ScrivelApp::instance();
-    app->setExitError(4, QString());
+    ScrivelApp *app = program().application();
+    app->exitSequence()->setExitError(4, QString());
     QTimer::singleShot(0, app, &ScrivelApp::exitApp);
     QCOMPARE(runEventLoop(), 0);
     QCOMPARE(app->currentState(), WindowState::ExitScrivel);
@@ -1082,13 +1086,13 @@ void TestStateMachine::exitFromTheTrayQuitsWithoutMessage()
 void TestStateMachine::terminationAfterAnErrorWritesNoSettings()
 {
     start({});
-    ScrivelApp *app = ScrivelApp::instance();
-    app->saveSettings();
+    ScrivelApp *app = program().application();
+    app->settings()->saveSettings();
     const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
     QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     store.setValue(key, QStringLiteral("calculator"));
     store.sync();
-    app->setExitError(4, QString());
+    app->exitSequence()->setExitError(4, QString());
     quitOnTerminationSignals(app);
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
     QCOMPARE(runEventLoop(), 1);
@@ -1100,8 +1104,8 @@ void TestStateMachine::terminationAfterAnErrorWritesNoSettings()
 void TestStateMachine::trayIcon()
 {
     start({QStringLiteral("--hide")});
-    ScrivelApp *app = ScrivelApp::instance();
-    QSystemTrayIcon *tray = app->trayIcon();
+    ScrivelApp *app = program().application();
+    QSystemTrayIcon *tray = app->tray()->trayIcon();
     QVERIFY(tray);
     QVERIFY(tray->toolTip().startsWith(QStringLiteral("Inkora Scrivel 3.2.60.140 zk ")));
     QVERIFY(!tray->icon().isNull());
@@ -1117,10 +1121,10 @@ void TestStateMachine::trayIcon()
 void TestStateMachine::floatingMenuBar()
 {
     start({QStringLiteral("--windowed")});
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QVERIFY(qobject_cast<Writepad *>(panel->inputWidget()));
-    FloatingMenu *menu = app->floatingMenu();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     QVERIFY(menu);
     QVERIFY(menu->keyboardArea() && menu->writeButtonArea());
     QVERIFY(menu->writeButton()->isChecked());
@@ -1136,11 +1140,11 @@ void TestStateMachine::floatingMenuBar()
     QCOMPARE(menu->maximumHeight(),
              menu->topMargin() + menu->clearButton()->height() + menu->bottomMargin());
     QVERIFY(menu->keyboardArea()->isHidden());
-    QVERIFY(QObject::disconnect(app->floatingMiniKeyboard(), &InputWidget::exportModel,
-                                nullptr, nullptr));
+    QVERIFY(QObject::disconnect(app->fullScreenWriting()->floatingMiniKeyboard(),
+                                &InputWidget::exportModel, nullptr, nullptr));
 
     // A panel that starts on the on-screen keyboard gets a bar without the mini keyboard's keys.
-    app->saveSettings();
+    app->settings()->saveSettings();
     cleanup();
     delete panel;
     QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
@@ -1150,9 +1154,9 @@ void TestStateMachine::floatingMenuBar()
     start({QStringLiteral("--windowed")});
     panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), KeyboardMode);
-    QVERIFY(app->floatingMiniKeyboard());
-    QVERIFY(!QObject::disconnect(app->floatingMiniKeyboard(), &InputWidget::exportModel,
-                                 nullptr, nullptr));
+    QVERIFY(app->fullScreenWriting()->floatingMiniKeyboard());
+    QVERIFY(!QObject::disconnect(app->fullScreenWriting()->floatingMiniKeyboard(),
+                                 &InputWidget::exportModel, nullptr, nullptr));
 }
 
 void TestStateMachine::storedInputModeAtStart_data()
@@ -1178,9 +1182,9 @@ void TestStateMachine::storedInputModeAtStart()
     QFETCH(QString, stored);
     QFETCH(QString, checkedAction);
     QFETCH(int, widgetMode);
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     start({});
-    app->saveSettings();
+    app->settings()->saveSettings();
     cleanup();
     program().tearDown();
     const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
@@ -1196,16 +1200,16 @@ void TestStateMachine::storedInputModeAtStart()
     QCOMPARE(panel->inputWidget() ? panel->inputWidget()->inputMode() : int(UnknownMode),
              widgetMode);
     // The mode the panel shows is the one stored again.
-    app->saveSettings();
+    app->settings()->saveSettings();
     store.sync();
     QCOMPARE(store.value(key).toString(), inputModeName(checked->data().toInt()));
 }
 
 void TestStateMachine::loginModeKeepsTheStoredInputMode()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     start({});
-    app->saveSettings();
+    app->settings()->saveSettings();
     cleanup();
     program().tearDown();
     const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
@@ -1216,7 +1220,7 @@ void TestStateMachine::loginModeKeepsTheStoredInputMode()
     start({QStringLiteral("--login")});
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), int(KeyboardMode));
-    app->saveSettings();
+    app->settings()->saveSettings();
     store.sync();
     QCOMPARE(store.value(key).toString(), inputModeName(IsolatedMode));
     cleanup();
@@ -1225,7 +1229,7 @@ void TestStateMachine::loginModeKeepsTheStoredInputMode()
     panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), int(IsolatedMode));
     panel->menus()->modeGroup()->actions().constFirst()->trigger();
-    app->saveSettings();
+    app->settings()->saveSettings();
     store.sync();
     QCOMPARE(store.value(key).toString(), inputModeName(CursiveMode));
 }

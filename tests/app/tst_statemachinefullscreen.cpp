@@ -97,7 +97,7 @@ void TestStateMachineFullScreen::write(QGraphicsView *view, const QPointF &scene
 
 bool TestStateMachineFullScreen::sendFromMenu()
 {
-    SvgUIButton *send = ScrivelApp::instance()->floatingMenu()->sendButton();
+    SvgUIButton *send = program().application()->fullScreenWriting()->floatingMenu()->sendButton();
     if (!QTest::qWaitFor([send] { return send->isEnabled(); }))
         return false;
     QTest::mouseClick(send, Qt::LeftButton);
@@ -128,7 +128,7 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
     // Hidden in full screen, what a second instance's "z" and the pen leaving the quick-access
     // icon ask for.
     QVERIFY(startWritingOnTheDesktop());
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     ScrivelView *view = fullScreenView();
     QVERIFY(view && view->isVisible());
     QVERIFY(view->geometry().contains(QGuiApplication::primaryScreen()->availableGeometry()));
@@ -138,7 +138,7 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
     // The ink lies far outside the hidden panel's rectangle.
     write(view, view->mapToScene(QPoint(150, 520)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
-    FloatingMenu *menu = app->floatingMenu();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     QVERIFY(menu->isVisible());
     // Once laid out, the ink has the menu beside it, on the screen.
     const QRect ink = inkOnScreen(view);
@@ -159,7 +159,7 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
 void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
 {
     QVERIFY(start({}));
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QCOMPARE(app->currentState(), WindowState::ShownWindowed);
     const QRect panelBefore = panel()->geometry();
     write(pad()->view(), QPointF(100, 300));
@@ -183,12 +183,12 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
                             .arg(inFullScreen.x()).arg(inFullScreen.y())));
     const int undoDepth = panel()->text()->undoStack().size();
 
-    emit app->floatingMenu()->fullScreenButton()->clicked(false);
+    emit app->fullScreenWriting()->floatingMenu()->fullScreenButton()->clicked(false);
     QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QCOMPARE(app->previousState(), WindowState::ShownTransparent);
     QVERIFY(panel()->isVisible());
     QVERIFY(!fullScreenView()->isVisible());
-    QVERIFY(!app->floatingMenu()->isVisible());
+    QVERIFY(!app->fullScreenWriting()->floatingMenu()->isVisible());
     // The panel comes back as it was, its pad showing the ink from its corner.
     QCOMPARE(panel()->geometry(), panelBefore);
     const QRect back = inkOnScreen(pad()->view());
@@ -225,19 +225,19 @@ void TestStateMachineFullScreen::panelComesBackAsItWas()
     QFETCH(QStringList, arguments);
     QFETCH(QPoint, written);
     QVERIFY(start(arguments));
-    ScrivelApp *app = ScrivelApp::instance();
-    const AppPreferences before = app->preferences();
+    ScrivelApp *app = program().application();
+    const AppPreferences before = app->settings()->preferences();
     if (arguments.isEmpty())
         emit app->showFullScreenMode();
     QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
-    app->floatingMenu()->writeButton()->click();
+    app->fullScreenWriting()->floatingMenu()->writeButton()->click();
     ScrivelView *view = fullScreenView();
     write(view, view->mapToScene(view->viewport()->mapFromGlobal(written)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
     QVERIFY(sendFromMenu());
-    QCOMPARE(app->preferences().windowedPosition, before.windowedPosition);
-    QCOMPARE(app->preferences().windowedSize, before.windowedSize);
+    QCOMPARE(app->settings()->preferences().windowedPosition, before.windowedPosition);
+    QCOMPARE(app->settings()->preferences().windowedSize, before.windowedSize);
 
     emit app->showWindowed();
     QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
@@ -267,7 +267,7 @@ void TestStateMachineFullScreen::fullScreenViewLeavesWithTheTransparentState()
     QFETCH(int, state);
     QFETCH(bool, textKept);
     QVERIFY(startWritingOnTheDesktop());
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     write(fullScreenView(), fullScreenView()->mapToScene(QPoint(300, 300)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
     QVERIFY(QMetaObject::invokeMethod(app, signal.constData()));
@@ -302,7 +302,7 @@ void TestStateMachineFullScreen::floatingMenuPlacement()
     QFETCH(QPoint, proposed);
     QFETCH(QPoint, placed);
     QVERIFY(start({QStringLiteral("--fullscreen")}));
-    FullScreenWriting *writing = ScrivelApp::instance()->fullScreenWriting();
+    FullScreenWriting *writing = program().application()->fullScreenWriting();
     writing->floatingMenu()->setFixedSize(300, 100);
     const QPoint result = writing->adjustGlobalFloatingMenuPosition(ink, proposed);
     writing->floatingMenu()->setMinimumSize(0, 0);
@@ -313,8 +313,8 @@ void TestStateMachineFullScreen::floatingMenuPlacement()
 void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
 {
     QVERIFY(startWritingOnTheDesktop());
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     QVERIFY(menu->isVisible());
     ScrivelView *view = fullScreenView();
     const QPoint onMenu = view->viewport()->mapFromGlobal(menu->geometry().center());
@@ -328,7 +328,7 @@ void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
 void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
 {
     QVERIFY(startWritingOnTheDesktop());
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     ScrivelView *view = fullScreenView();
     // The layout glides the words into place and builds them anew there: the word is taken
     // once it has ended.
@@ -357,7 +357,7 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
     QVERIFY(first);
     QSignalSpy asked(controller, &CursiveUpdater::candidateListRequested);
     // The menu stands where the word's list will open.
-    FloatingMenu *menu = app->floatingMenu();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     const QRect word = view->mapFromScene(first->sceneBoundingRect()).boundingRect();
     const QPoint wordOnScreen = view->viewport()->mapToGlobal(word.bottomLeft());
     menu->move(wordOnScreen + QPoint(0, 15));
@@ -384,10 +384,10 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
 void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()
 {
     QVERIFY(start({QStringLiteral("--fullscreen")}));
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     auto raisesMenu = [app] {
-        return QObject::disconnect(pad()->scene(), &ScrivelScene::penUp, app->floatingMenu(),
-                                   &QWidget::raise);
+        return QObject::disconnect(pad()->scene(), &ScrivelScene::penUp,
+                                   app->fullScreenWriting()->floatingMenu(), &QWidget::raise);
     };
     for (int entry = 0; entry < 2; ++entry) {
         emit app->isNotVsdMoveBeforeWritingInApp();
@@ -414,13 +414,13 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
     QFETCH(QByteArray, leave);
     QFETCH(bool, menuShown);
     QVERIFY(startWritingOnTheDesktop());
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 1290, 1004));
     if (!leave.isEmpty()) {
         QVERIFY(QMetaObject::invokeMethod(app, leave.constData()));
         QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     }
-    app->floatingMenu()->hide();
+    app->fullScreenWriting()->floatingMenu()->hide();
     app->fullScreenWriting()->setFloatingMenuNeedsPlacement(false);
 
     // A second screen right of the first, with a taskbar along its bottom.
@@ -428,8 +428,8 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
                                     {QRect(0, 0, 1280, 994), QRect(1280, 0, 1600, 1160)});
     emit app->integrator()->workAreaResized();
     QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 2890, 1170));
-    QCOMPARE(app->preferences().maximizedSize, QSize(2890, 1170));
-    QCOMPARE(app->floatingMenu()->isVisible(), menuShown);
+    QCOMPARE(app->settings()->preferences().maximizedSize, QSize(2890, 1170));
+    QCOMPARE(app->fullScreenWriting()->floatingMenu()->isVisible(), menuShown);
     QCOMPARE(app->fullScreenWriting()->floatingMenuNeedsPlacement(), menuShown);
     QCOMPARE(Desktop::instance()->hookCount(), 1);
 }
@@ -437,8 +437,8 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
 void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
 {
     QVERIFY(start({QStringLiteral("--fullscreen")}));
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     // Pointer mode blocks nothing.
     QVERIFY(menu->selectButton()->isChecked());
     QVERIFY(!fullScreenView() || !fullScreenView()->isVisible());
@@ -478,8 +478,8 @@ void TestStateMachineFullScreen::hidingTheMenuTakesThePenAway()
     QFETCH(bool, compositing);
     const QStringList fullScreen{QStringLiteral("--fullscreen")};
     QVERIFY(compositing ? start(fullScreen) : startWithoutCompositing(fullScreen));
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     menu->writeButton()->click();
     ScrivelView *view = fullScreenView();
     QVERIFY(view && view->isVisible());
@@ -507,8 +507,8 @@ void TestStateMachineFullScreen::hidingTheMenuTakesThePenAway()
 void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
 {
     QVERIFY(startWithoutCompositing({QStringLiteral("--fullscreen")}));
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     QVERIFY(menu->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     menu->writeButton()->click();
     ScrivelView *view = fullScreenView();
@@ -556,20 +556,20 @@ void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys()
     QFETCH(bool, key);
     QFETCH(bool, kept);
     QVERIFY(start(arguments));
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     panel()->importModelEvent(resultFromText(QStringLiteral("ab"), 0));
     QCOMPARE(writtenText(), QString("ab"));
     RecognitionResult typed = resultFromText(QStringLiteral("abc"), 0);
     typed.layout().flags = key ? ResultLayout::MiniKeyboardKey : 0;
     emit pad()->exportModel(typed);
     QCOMPARE(writtenText(), kept ? QString("abc") : QString());
-    app->clearWrittenText();
+    app->behaviour()->clearWrittenText();
     QCOMPARE(writtenText(), QString());
 }
 
 void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
 {
-    ScrivelApp *app = ScrivelApp::instance();
+    ScrivelApp *app = program().application();
     ScrivelApp::BehaviourTimings timings;
     timings.fadeStart = 10;
     timings.fade = 100;
@@ -578,13 +578,13 @@ void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
     const auto restore = qScopeGuard([app] { app->setBehaviourTimings({}); });
     QVERIFY(start({}));
     QCOMPARE(app->currentState(), WindowState::ShownWindowed);
-    app->restartAutoHiding();
+    app->behaviour()->restartAutoHiding();
     QTest::qWait(30);
     emit app->showFullScreenMode();
     QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
-    QVERIFY(app->floatingMenu()->isVisible());
+    QVERIFY(app->fullScreenWriting()->floatingMenu()->isVisible());
     QTest::qWait(400);
-    QVERIFY(app->floatingMenu()->isVisible());
+    QVERIFY(app->fullScreenWriting()->floatingMenu()->isVisible());
     QVERIFY(app->panelWindow()->windowOpacity() > 0.98);
 }
 
@@ -603,8 +603,8 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
     QFETCH(bool, fromPanel);
     QVERIFY(startWithoutCompositing(fromPanel ? QStringList()
                                               : QStringList{QStringLiteral("--fullscreen")}));
-    ScrivelApp *app = ScrivelApp::instance();
-    FloatingMenu *menu = app->floatingMenu();
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
     if (fromPanel) {
         write(pad()->view(), QPointF(100, 300));
         QVERIFY(waitForText(QStringLiteral("hello world")));

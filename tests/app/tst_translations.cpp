@@ -211,11 +211,11 @@ void TestTranslations::arabicInterfaceMirrorsThePanel()
 
     QVERIFY(startEngine());
     const auto stop = qScopeGuard([] { stopEngine(); });
-    program().buildStateMachine({});
+    program().start(QStringList{QStringLiteral("--windowed")});
     const auto close = qScopeGuard([] { program().tearDown(); });
     MainFrame *panel = program().panel();
     QVERIFY(panel);
-    panel->show();
+    QTRY_VERIFY(panel->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     int previousLeft = panel->width();
     for (const char *name : {"cursiveLRModeButton", "isoLRModeButton", "keyboardModeButton"}) {

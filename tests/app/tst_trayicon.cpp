@@ -22,9 +22,9 @@ private slots:
     void reactivationShowsTheIcon();
 
 private:
-    static ScrivelApp *app() { return ScrivelApp::instance(); }
+    static ScrivelApp *app() { return program().application(); }
     static MainFrame *panel() { return qobject_cast<MainFrame *>(app()->panelWindow()); }
-    static QSystemTrayIcon *tray() { return app()->trayIcon(); }
+    static QSystemTrayIcon *tray() { return app()->tray()->trayIcon(); }
     static void selectLanguage(const QString &locale);
 
     QTemporaryDir m_folder;
@@ -43,10 +43,10 @@ void TestTrayIcon::cleanupTestCase()
     stopEngine();
 }
 
-// Without options the machine starts in Hidden, where the tray icon is the way back.
+// Started hidden, the program waits in Hidden, where the tray icon is the way back.
 void TestTrayIcon::init()
 {
-    program().buildStateMachine({});
+    program().start(QStringList{QStringLiteral("--hide")});
     QVERIFY(tray());
 }
 
@@ -74,7 +74,6 @@ void TestTrayIcon::hiddenUntilTheFirstState()
     QVERIFY(!panel()->windowIcon().isNull());
     QCOMPARE(tray()->parent(), panel());
 
-    app()->stateMachine()->start();
     QTRY_COMPARE(app()->currentState(), WindowState::Hidden);
     QVERIFY(tray()->isVisible());
     QCOMPARE(tray()->contextMenu(), panel()->menus()->contextMenu());
@@ -92,7 +91,6 @@ void TestTrayIcon::toolTipFollowsTheWritingLanguage()
 // A message box over a dialog announces itself too; the menu comes back with the last.
 void TestTrayIcon::openDialogsTakeTheMenu()
 {
-    app()->stateMachine()->start();
     QTRY_COMPARE(app()->currentState(), WindowState::Hidden);
     emit app()->generalDialogEvent(true);
     QVERIFY(!tray()->contextMenu());
@@ -108,7 +106,7 @@ void TestTrayIcon::openDialogsTakeTheMenu()
 void TestTrayIcon::reactivationShowsTheIcon()
 {
     tray()->show();
-    app()->reactivateTrayIcon();
+    app()->tray()->reactivateTrayIcon();
     QVERIFY(tray()->isVisible());
 }
 

@@ -57,7 +57,7 @@ private slots:
     void typesIntoTheForegroundWindow();
 
 private:
-    static ScrivelApp *app() { return ScrivelApp::instance(); }
+    static ScrivelApp *app() { return program().application(); }
     static MainFrame *panel() { return qobject_cast<MainFrame *>(app()->panelWindow()); }
     // The panel shown on the keyboard of `locale`, as stored by an earlier run.
     void start(const QString &locale);
@@ -95,7 +95,7 @@ void TestForegroundTyping::cleanup()
     m_releases.reset();
     m_keyboard = nullptr;
     program().tearDown();
-    app()->appAccessibilityChangedEvent(false);
+    app()->tray()->appAccessibilityChangedEvent(false);
     Desktop::instance()->destroyWindow(m_editor);
 }
 

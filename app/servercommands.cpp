@@ -1,7 +1,8 @@
-// ScrivelApp: the commands of a second instance, taken from the single-instance server.
+#include "app/servercommands.h"
 
+#include "app/appsettings.h"
+#include "app/exitsequence.h"
 #include "app/scrivelapp.h"
-
 #include "app/settingsdocument.h"
 #include "app/settingssubset.h"
 #include "app/threadedlocalserver.h"
@@ -11,65 +12,81 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcSettings, "scrivel.app.settings")
 
 } // namespace
 
-void ScrivelApp::setLocalServer(ThreadedLocalServer *server)
+ServerCommands::ServerCommands(ScrivelApp *app)
+    : m_app(app)
 {
-    server->setParent(this);
+}
+
+void ServerCommands::setLocalServer(ThreadedLocalServer *server)
+{
+    server->setParent(m_app);
     m_localServer = server;
 }
 
-void ScrivelApp::messageReceived(const QString &command, ThreadedLocalServer *server)
+bool ServerCommands::takeRemoteRequest()
 {
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
-    const WindowState state = currentState();
-    const bool menuShown = m_fullScreen.isFloatingMenuShown();
+    return std::exchange(m_remoteRequest, false);
+}
+
+void ServerCommands::messageReceived(const QString &command, ThreadedLocalServer *server)
+{
+    ScrivelApp *app = m_app;
+    QWidget *window = app->panelWindow();
+    auto *panel = qobject_cast<MainFrame *>(window);
+    FullScreenWriting *fullScreen = app->fullScreenWriting();
+    const WindowState state = app->currentState();
+    const bool machine = app->stateMachine();
+    const bool menuShown = fullScreen->isFloatingMenuShown();
     if (command == QLatin1String("i")) {
-        if (m_panel && m_machine && state != WindowState::ShownUnderDialog) {
-            m_fader.stopAutoHideTimer();
-            emit hideApplication();
+        if (window && machine && state != WindowState::ShownUnderDialog) {
+            app->fader()->stopAutoHideTimer();
+            emit app->hideApplication();
         }
         server->reply(QStringLiteral("Hidding"));
     } else if (command == QLatin1String("s")) {
-        if (m_panel && m_machine && state != WindowState::ShownUnderDialog
+        if (window && machine && state != WindowState::ShownUnderDialog
             && state != WindowState::ShownWindowed && state != WindowState::ShownTransparent
             && !menuShown)
-            emit trayIconTriggerActivation();
+            emit app->trayIconTriggerActivation();
         server->reply(QStringLiteral("Showing"));
     } else if (command == QLatin1String("t")) {
-        server->reply(m_panel && isPanelHiddenState() ? QStringLiteral("Hidden")
+        server->reply(window && app->isPanelHiddenState() ? QStringLiteral("Hidden")
                                                       : QStringLiteral("Shown"));
     } else if (command == QLatin1String("q")) {
-        runExitSequence();
+        app->exitSequence()->runExitSequence();
         server->reply(QStringLiteral("Ok"));
     } else if (command == QLatin1String("w")) {
-        if (isFullScreenState()) {
+        if (app->isFullScreenState()) {
             m_remoteRequest = true;
-            emit showWindowed();
-        } else if (m_panel && !m_panel->isVisible()) {
-            emit trayIconTriggerActivation();
+            emit app->showWindowed();
+        } else if (window && !window->isVisible()) {
+            emit app->trayIconTriggerActivation();
         }
         server->reply(QStringLiteral("Ok"));
     } else if (command == QLatin1String("x")) {
-        if (isFullScreenState()) {
+        if (app->isFullScreenState()) {
             if (!menuShown)
-                emit trayIconTriggerActivation();
+                emit app->trayIconTriggerActivation();
         } else {
             if (panel)
                 panel->undoEvent(Clear);
-            emit showFullScreenMode();
+            emit app->showFullScreenMode();
         }
         server->reply(QStringLiteral("Ok"));
     } else if (command == QLatin1String("z")) {
         if (state == WindowState::FullScreenHidden && menuShown) {
             m_remoteRequest = true;
-            m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
-            emit isNotVsdMoveBeforeWritingInApp();
-            m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 5);
+            fullScreen->checkInputForQuickAccessBehaviourFullScreen(false, 0);
+            emit app->isNotVsdMoveBeforeWritingInApp();
+            fullScreen->checkInputForQuickAccessBehaviourFullScreen(true, 5);
             if (auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
                 pad && pad->updater())
                 pad->updater()->unsetWritingCursor();
@@ -78,13 +95,14 @@ void ScrivelApp::messageReceived(const QString &command, ThreadedLocalServer *se
     } else if (command.startsWith(QLatin1String("d ")) || command.startsWith(QLatin1String("f "))) {
         const QString fileName = command.mid(2);
         QString error;
-        const bool done = command.startsWith(QLatin1Char('d')) ? exportSettings(fileName, &error)
-                                                                : importSettings(fileName, &error);
+        const bool done = command.startsWith(QLatin1Char('d'))
+                              ? app->settings()->exportSettings(fileName, &error)
+                              : app->settings()->importSettings(fileName, &error);
         if (!done)
             qCWarning(lcSettings).noquote() << error;
         server->reply(done ? QStringLiteral("Ok") : QStringLiteral("Fail"));
     } else if (command.startsWith(QLatin1String("u "))) {
-        applySettingsSubset(subsetFromValues(command.mid(2)));
+        app->settings()->applySettingsSubset(subsetFromValues(command.mid(2)));
         server->reply(QStringLiteral("Ok"));
     }
 }

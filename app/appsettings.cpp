@@ -1,8 +1,7 @@
-// ScrivelApp: the preferences in the native store and in settings files, and the word lists.
-
-#include "app/scrivelapp.h"
+#include "app/appsettings.h"
 
 #include "app/preferencesstore.h"
+#include "app/scrivelapp.h"
 #include "app/scrivelmsgbox.h"
 #include "app/settingsdocument.h"
 #include "app/settingsfile.h"
@@ -31,11 +30,24 @@ QString commonDictionaryPath()
 
 } // namespace
 
+AppSettings::AppSettings(ScrivelApp *app)
+    : m_app(app)
+{
+    // Until the store is read the autostart entry counts as absent, so that a save before
+    // the first read cannot register the program.
+    m_preferences.behaviour.startWithSystem = m_autostartStored;
+}
+
+MainFrame *AppSettings::panel() const
+{
+    return qobject_cast<MainFrame *>(m_app->panelWindow());
+}
+
 // The mode of the panel's input widget; a mode whose button hosts no widget yet (the
 // calculator) is taken from the checked mode action, so that it is kept as chosen.
-int ScrivelApp::currentInputMode() const
+int AppSettings::currentInputMode() const
 {
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    MainFrame *panel = this->panel();
     if (!panel)
         return UnknownMode;
     if (panel->inputWidget())
@@ -45,10 +57,10 @@ int ScrivelApp::currentInputMode() const
     return checked ? checked->data().toInt() : int(UnknownMode);
 }
 
-void ScrivelApp::saveSettings()
+void AppSettings::saveSettings()
 {
     SettingsStore store;
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    MainFrame *panel = this->panel();
     AppPreferences prefs = m_preferences;
     // A floating panel grown for the text it holds starts the next run at its own size.
     if (panel && !prefs.behaviour.dockingMode && panel->panelGeometry()->baseSize().isValid())
@@ -58,23 +70,25 @@ void ScrivelApp::saveSettings()
                      m_loginMode ? m_startInputMode : currentInputMode());
     if (!store.sync() && !m_saveFailureReported) {
         m_saveFailureReported = true;
-        reportSettingsProblem(tr("Caution: your settings cannot be saved in \"%2\". What you "
-                                 "change now will be lost when %1 ends.")
-                                  .arg(QString::fromLatin1(productName), store.fileName()));
+        reportSettingsProblem(
+            QCoreApplication::translate("ScrivelApp",
+                                        "Caution: your settings cannot be saved in \"%2\". What "
+                                        "you change now will be lost when %1 ends.")
+                .arg(QString::fromLatin1(productName), store.fileName()));
     }
     if (m_preferences.behaviour.startWithSystem != m_autostartStored
         && setStartWithWindows(m_preferences.behaviour.startWithSystem))
         m_autostartStored = m_preferences.behaviour.startWithSystem;
 }
 
-bool ScrivelApp::exportSettings(const QString &fileName, QString *error)
+bool AppSettings::exportSettings(const QString &fileName, QString *error)
 {
     SettingsDocument document;
     saveSettingsSubset(&document);
     return saveSettingsFile(fileName, document, error);
 }
 
-bool ScrivelApp::importSettings(const QString &fileName, QString *error)
+bool AppSettings::importSettings(const QString &fileName, QString *error)
 {
     SettingsDocument document;
     if (!readSettingsDocument(fileName, &document, error))
@@ -88,7 +102,7 @@ bool ScrivelApp::importSettings(const QString &fileName, QString *error)
     return true;
 }
 
-void ScrivelApp::carryOutSettingsOptions(const ParsedArguments &arguments)
+void AppSettings::carryOutSettingsOptions(const ParsedArguments &arguments)
 {
     QString error;
     if (hasOption(arguments.options, LoadSettingsOption)
@@ -101,28 +115,28 @@ void ScrivelApp::carryOutSettingsOptions(const ParsedArguments &arguments)
         qCWarning(lcSettings).noquote() << error;
 }
 
-void ScrivelApp::saveSettingsSubset(SettingsDocument *document)
+void AppSettings::saveSettingsSubset(SettingsDocument *document)
 {
     SettingsStore store;
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    MainFrame *panel = this->panel();
     fillSettingsSubset(store.file(), m_preferences,
                        collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr),
                        m_loginMode ? m_startInputMode : currentInputMode(), document);
 }
 
-bool ScrivelApp::applySettingsSubset(const SettingsDocument &document)
+bool AppSettings::applySettingsSubset(const SettingsDocument &document)
 {
     if (document.version() != settingsGroupName())
         return false;
     SettingsStore store;
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    MainFrame *panel = this->panel();
     LocalePrefs locale = collectLocalePrefs(panel ? panel->getLanguageGroup() : nullptr);
     const bool docked = m_preferences.behaviour.dockingMode;
     const SubsetRequests requests =
         applySettingsValues(store.file(), document, &m_preferences, &locale);
     publishCalcPreferences();
     if (requests.showKeypad)
-        emit toggleMiniKeyboard(*requests.showKeypad);
+        emit m_app->toggleMiniKeyboard(*requests.showKeypad);
     if (panel && m_preferences.behaviour.dockingMode != docked)
         panel->setDockingMode(m_preferences.behaviour.dockingMode);
     if (panel) {
@@ -135,21 +149,21 @@ bool ScrivelApp::applySettingsSubset(const SettingsDocument &document)
     return true;
 }
 
-void ScrivelApp::setPreferences(const AppPreferences &preferences)
+void AppSettings::setPreferences(const AppPreferences &preferences)
 {
     m_preferences = preferences;
     publishCalcPreferences();
 }
 
-void ScrivelApp::publishCalcPreferences()
+void AppSettings::publishCalcPreferences()
 {
-    if (m_integrator)
-        m_integrator->setCalcSendForm(m_preferences.behaviour.calcSendMode,
-                                      m_preferences.behaviour.solveAuto,
-                                      m_preferences.behaviour.nbOfDecimals);
+    if (IMFIntegrator *integrator = m_app->integrator())
+        integrator->setCalcSendForm(m_preferences.behaviour.calcSendMode,
+                                    m_preferences.behaviour.solveAuto,
+                                    m_preferences.behaviour.nbOfDecimals);
 }
 
-void ScrivelApp::reportSettingsProblem(const QString &text)
+void AppSettings::reportSettingsProblem(const QString &text)
 {
     qCWarning(lcSettings).noquote() << text;
     // Shown from the event loop, so that a save on the way out never waits for the user.
@@ -158,23 +172,27 @@ void ScrivelApp::reportSettingsProblem(const QString &text)
     });
 }
 
-void ScrivelApp::setAsideUnreadableSettings()
+void AppSettings::setAsideUnreadableSettings()
 {
     QString keptAs;
-    if (!setAsideUnreadableStore(organizationName(), applicationName(), &keptAs))
+    if (!setAsideUnreadableStore(QCoreApplication::organizationName(),
+                                 QCoreApplication::applicationName(), &keptAs))
         return;
     const QString product = QString::fromLatin1(productName);
     reportSettingsProblem(
         keptAs.isEmpty()
-            ? tr("Caution: your settings file cannot be read; %1 starts with its default "
-                 "settings.")
+            ? QCoreApplication::translate("ScrivelApp",
+                                          "Caution: your settings file cannot be read; %1 "
+                                          "starts with its default settings.")
                   .arg(product)
-            : tr("Caution: your settings file cannot be read. It has been kept as \"%2\", and %1 "
-                 "starts with its default settings.")
+            : QCoreApplication::translate("ScrivelApp",
+                                          "Caution: your settings file cannot be read. It has "
+                                          "been kept as \"%2\", and %1 starts with its default "
+                                          "settings.")
                   .arg(product, keptAs));
 }
 
-void ScrivelApp::loadSettings(LocalePrefs *locale, int *inputMode)
+void AppSettings::loadSettings(LocalePrefs *locale, int *inputMode)
 {
     setAsideUnreadableSettings();
     SettingsStore store;
@@ -194,7 +212,7 @@ void ScrivelApp::loadSettings(LocalePrefs *locale, int *inputMode)
     loadDictionaries();
 }
 
-void ScrivelApp::loadPanelSettings(LocalePrefs *locale, int *inputMode)
+void AppSettings::loadPanelSettings(LocalePrefs *locale, int *inputMode)
 {
     if (!m_preferencesRead) {
         loadSettings(locale, inputMode);
@@ -210,21 +228,21 @@ void ScrivelApp::loadPanelSettings(LocalePrefs *locale, int *inputMode)
         *inputMode = m_startInputMode;
 }
 
-void ScrivelApp::loadInputWidgetSettings(InputWidget *widget)
+void AppSettings::loadInputWidgetSettings(InputWidget *widget)
 {
     SettingsStore store;
     if (widget)
         readInputWidgetSettings(store, *widget);
 }
 
-void ScrivelApp::saveInputWidgetSettings(InputWidget *widget)
+void AppSettings::saveInputWidgetSettings(InputWidget *widget)
 {
     SettingsStore store;
     if (widget)
         writeInputWidgetSettings(store, *widget);
 }
 
-void ScrivelApp::loadDictionaries()
+void AppSettings::loadDictionaries()
 {
     const QStringList personal = readPersonalDictionary();
     const QStringList common = readDictionaryFile(commonDictionaryPath());

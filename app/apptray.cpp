@@ -1,7 +1,6 @@
-// ScrivelApp: the tray icon and the program's accessibility (tray menu and mouse hook).
+#include "app/apptray.h"
 
 #include "app/scrivelapp.h"
-
 #include "app/traytooltip.h"
 #include "panel/mainframe.h"
 #include "windows/imfintegrator.h"
@@ -14,17 +13,22 @@ const char trayImage[] = ":/data/images/scrivel_ico48.png";
 
 } // namespace
 
-void ScrivelApp::createTrayIcon()
+AppTray::AppTray(ScrivelApp *app)
+    : m_app(app)
+{
+}
+
+void AppTray::createTrayIcon()
 {
     delete m_trayIcon;
     const QIcon icon(QString::fromLatin1(trayImage));
-    m_trayIcon = new QSystemTrayIcon(icon, m_panel);
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    m_trayIcon = new QSystemTrayIcon(icon, m_app->panelWindow());
+    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
     const QLocale writing = panel ? panel->currentWritingLocale() : QLocale();
     m_trayIcon->setToolTip(trayToolTip(writing));
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &ScrivelApp::emitActivationReason);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &AppTray::emitActivationReason);
     m_openDialogs = 0;
-    connect(this, &ScrivelApp::generalDialogEvent, m_trayIcon, [this](bool shown) {
+    connect(m_app, &ScrivelApp::generalDialogEvent, m_trayIcon, [this](bool shown) {
         m_openDialogs = std::max(0, m_openDialogs + (shown ? 1 : -1));
         attachTrayMenu(m_openDialogs == 0);
     });
@@ -36,13 +40,13 @@ void ScrivelApp::createTrayIcon()
     panel->setWindowIcon(icon);
 }
 
-void ScrivelApp::attachTrayMenu(bool attach)
+void AppTray::attachTrayMenu(bool attach)
 {
-    auto *panel = qobject_cast<MainFrame *>(m_panel.data());
+    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
     m_trayIcon->setContextMenu(attach && panel ? panel->menus()->contextMenu() : nullptr);
 }
 
-void ScrivelApp::showTrayIcon()
+void AppTray::showTrayIcon()
 {
     if (!m_trayIcon)
         return;
@@ -50,13 +54,13 @@ void ScrivelApp::showTrayIcon()
     m_trayIcon->show();
 }
 
-void ScrivelApp::emitActivationReason(QSystemTrayIcon::ActivationReason reason)
+void AppTray::emitActivationReason(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::Trigger)
-        emit trayIconTriggerActivation();
+        emit m_app->trayIconTriggerActivation();
 }
 
-void ScrivelApp::reactivateTrayIcon()
+void AppTray::reactivateTrayIcon()
 {
     if (!m_trayIcon)
         return;
@@ -64,13 +68,12 @@ void ScrivelApp::reactivateTrayIcon()
     m_trayIcon->show();
 }
 
-
-void ScrivelApp::appAccessibilityChangedEvent(bool on)
+void AppTray::appAccessibilityChangedEvent(bool on)
 {
     if (on) {
         showTrayIcon();
     } else if (m_trayIcon) {
         m_trayIcon->setContextMenu(nullptr);
     }
-    m_integrator->installMouseHook(on);
+    m_app->integrator()->installMouseHook(on);
 }

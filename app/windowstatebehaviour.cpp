@@ -1,0 +1,569 @@
+#include "app/windowstatebehaviour.h"
+
+#include "app/scrivelapp.h"
+#include "app/scrivelmsgbox.h"
+#include "pad/scrivelscene.h"
+#include "pad/scrivelview.h"
+#include "pad/strokeitem.h"
+#include "pad/updater.h"
+#include "pad/writepad.h"
+#include "panel/mainframe.h"
+#include "panel/panelservices.h"
+#include "panel/scriveldialog.h"
+#include "platform/winapi.h"
+#include "windows/imfintegrator.h"
+#include "windows/winutils.h"
+
+#include <QCursor>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcState, "scrivel.app.state", QtWarningMsg)
+
+} // namespace
+
+WindowStateBehaviour::WindowStateBehaviour(ScrivelApp *app)
+    : m_app(app)
+    , m_fullScreen(*app->fullScreenWriting())
+    , m_slider(*app->slider())
+    , m_fader(*app->fader())
+    , m_preferences(*app->settings()->preferencesRecord())
+{
+    m_processEventsTimer.setSingleShot(false);
+    connect(&m_processEventsTimer, &QTimer::timeout, this,
+            [] { QCoreApplication::processEvents(); });
+}
+
+WindowStateBehaviour::~WindowStateBehaviour()
+{
+    m_processEventsTimer.stop();
+}
+
+MainFrame *WindowStateBehaviour::panel() const
+{
+    return qobject_cast<MainFrame *>(m_app->panelWindow());
+}
+
+void WindowStateBehaviour::stateEntered(WindowState state)
+{
+    m_processEventsTimer.stop();
+    QWidget *panel = m_app->panelWindow();
+    qCInfo(lcState, "state %d, panel %s", int(state),
+           panel && panel->isVisible() ? "shown" : "hidden");
+}
+
+void WindowStateBehaviour::checkSW()
+{
+    if (isWindows2000OrLater())
+        emit m_app->swChecked();
+    else
+        emit m_app->exitApp();
+}
+
+void WindowStateBehaviour::hidePanel()
+{
+    if (QWidget *panel = m_app->panelWindow())
+        panel->hide();
+}
+
+void WindowStateBehaviour::enterHiddenState()
+{
+    if (m_app->previousState() == WindowState::OsCheck)
+        m_app->tray()->appAccessibilityChangedEvent(true);
+    m_app->tray()->showTrayIcon();
+    hidePanel();
+    m_fullScreen.createWindowedQuickAccessIcon();
+}
+
+void WindowStateBehaviour::enterShownWindowedState()
+{
+    connect(m_app->integrator(), &IMFIntegratorBase::mouseMove, &m_fader,
+            &PanelFader::checkCursorPosition, Qt::UniqueConnection);
+    m_app->tray()->showTrayIcon();
+    switch (m_app->previousState()) {
+    case WindowState::OsCheck:
+        m_app->tray()->appAccessibilityChangedEvent(true);
+        showingNotFromSlide();
+        break;
+    case WindowState::Hidden:
+        m_fullScreen.checkInputForQuickAccessBehaviour(false);
+        showingNotFromSlide();
+        m_fader.disableAutoHiding();
+        break;
+    case WindowState::ShownTransparent:
+    case WindowState::FullScreenHidden:
+        removePadRect();
+        if (m_app->previousState() == WindowState::ShownTransparent)
+            emit m_app->newStateFromTransparentWithText(false);
+        m_fullScreen.hideFullScreenFloatingMenu();
+        m_fullScreen.hideFullScreenInputWidgetView();
+        m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
+        showingNotFromSlide();
+        m_fader.disableAutoHiding();
+        takeRemoteRequest();
+        startProcessEventsTimer(3);
+        break;
+    case WindowState::ShownSemiSlid:
+    case WindowState::ShownFullySlid:
+        m_fullScreen.checkInputForQuickAccessBehaviour(false);
+        showShownWindowed();
+        break;
+    case WindowState::ShownUnderDialog:
+        m_app->tray()->appAccessibilityChangedEvent(true);
+        // No pointer moves were watched under the dialog: where the pointer is now decides.
+        if (const QWidget *panel = m_app->panelWindow())
+            m_fader.setPointerOutside(!panel->geometry().contains(QCursor::pos()));
+        else
+            m_fader.setPointerOutside(true);
+        if (m_fader.isPointerOutside())
+            m_fader.enableAutoHiding();
+        break;
+    default:
+        showingNotFromSlide();
+        m_fader.disableAutoHiding();
+        break;
+    }
+}
+
+// Plain hiding ends at once in Hidden; the slide modes end fully slid behind the slider tab.
+void WindowStateBehaviour::checkModeForHideBehaviour()
+{
+    if (m_preferences.behaviour.hidingMode == BehaviourSettings::Hide || !m_slider.sliderButton()
+        || !m_app->panelWindow()) {
+        noAnimationHideBehaviour();
+        return;
+    }
+    m_slider.hideBehindSlider();
+    hidePanel();
+    m_slider.fullSliding();
+}
+
+void WindowStateBehaviour::enterShownSemiSlidState()
+{
+    if (m_app->previousState() == WindowState::ShownFullySlid)
+        m_slider.semiSlideFromFullSlide();
+}
+
+void WindowStateBehaviour::enterShownFullySlidState()
+{
+    const WindowState previous = m_app->previousState();
+    if (previous == WindowState::ShownWindowed || previous == WindowState::ShownSemiSlid)
+        m_slider.fullySlide();
+    m_fullScreen.createWindowedQuickAccessIcon();
+}
+
+void WindowStateBehaviour::noAnimationHideBehaviour()
+{
+    hidePanel();
+    emit m_app->hideApp();
+}
+
+QRect WindowStateBehaviour::prepareShowing()
+{
+    m_fader.setPanelOpacity(0.99);
+    m_slider.stopSliding();
+    MainFrame *panel = this->panel();
+    // A stored place off the work area (a screen since removed) is centred first.
+    if (panel)
+        panel->panelGeometry()->ensureOnScreen();
+    QRect rect(m_preferences.windowedPosition, m_preferences.windowedSize);
+    if (m_preferences.behaviour.dockingMode && panel) {
+        panel->setDockingMode(true);
+        const QRect available = workArea();
+        const int height = m_preferences.dockedHeightWindowed;
+        rect = QRect(available.left(), available.bottom() - height + 1, available.width(),
+                     height);
+    }
+    if (!rect.isValid() && panel)
+        rect = panel->geometry();
+    m_slider.setSlideTarget(panel ? panel->preventOverlap(rect) : rect.topLeft());
+    return rect;
+}
+
+void WindowStateBehaviour::showingFromSlide()
+{
+    QWidget *panel = m_app->panelWindow();
+    if (!m_slider.sliderButton() || !panel)
+        return;
+    const QRect rect = prepareShowing();
+    panel->resize(rect.size());
+    m_slider.slideOut(rect);
+}
+
+void WindowStateBehaviour::showingNotFromSlide()
+{
+    const QRect rect = prepareShowing();
+    QWidget *panel = m_app->panelWindow();
+    if (panel && rect.isValid() && !m_preferences.behaviour.dockingMode)
+        panel->resize(rect.size());
+    showShownWindowed();
+}
+
+void WindowStateBehaviour::showShownWindowed()
+{
+    QWidget *panel = m_app->panelWindow();
+    if (!panel)
+        return;
+    if (!m_preferences.behaviour.dockingMode) {
+        panel->move(m_slider.slideTarget());
+        m_preferences.windowedPosition = m_slider.slideTarget();
+    }
+    // The login keyboard stands at the top of the screen, centred.
+    if (const QScreen *screen = QGuiApplication::primaryScreen();
+        screen && m_app->settings()->isLoginMode()) {
+        const QRect area = screen->availableGeometry();
+        panel->move((area.left() + area.right()) / 2 - panel->width() / 2, area.top());
+    }
+    emit m_app->startShownWindowed();
+    panel->show();
+    panel->raise();
+    if (m_slider.sliderButton())
+        m_slider.sliderButton()->hide();
+    qCInfo(lcState, "panel shown");
+}
+
+void WindowStateBehaviour::disconnectCheckCursorPosition()
+{
+    disconnect(m_app->integrator(), &IMFIntegratorBase::mouseMove, &m_fader,
+               &PanelFader::checkCursorPosition);
+}
+
+void WindowStateBehaviour::enterFullScreenHiddenState()
+{
+    const WindowState previous = m_app->previousState();
+    m_app->integrator()->startHookWatchdog(3000);
+    if (previous == WindowState::OsCheck)
+        m_app->tray()->appAccessibilityChangedEvent(true);
+    m_app->tray()->showTrayIcon();
+    hidePanel();
+    if (m_slider.sliderButton())
+        m_slider.sliderButton()->hide();
+    if (previous == WindowState::ShownTransparent) {
+        leaveTransparentForFullScreenHidden();
+        return;
+    }
+    // A fade or auto-hide of the panel left behind would hide the floating menu.
+    m_fader.disableAutoHiding();
+    // Coming from the start or the panel, the menu is placed anew beside the next ink.
+    const bool placedAnew =
+        previous == WindowState::OsCheck || previous == WindowState::ShownWindowed;
+    if (placedAnew)
+        m_preferences.floatingMenuPosition = QPoint(0, 0);
+    else
+        m_fullScreen.checkInputForQuickAccessBehaviour(false);
+    m_fullScreen.showFullScreenFloatingMenu();
+    if (placedAnew)
+        m_fullScreen.setFloatingMenuNeedsPlacement(true);
+    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+}
+
+// Left from transparent writing: hidden or by the tray it ends with the text cleared and the
+// menu hidden, from a sent text with the menu still shown.
+void WindowStateBehaviour::leaveTransparentForFullScreenHidden()
+{
+    m_fullScreen.hideFullScreenInputWidgetView();
+    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
+    removePadRect();
+    switch (m_app->stateMachine()->previousSubstate()) {
+    case TransparentExit::Hidden:
+    case TransparentExit::ByTray:
+        clearWrittenText();
+        m_preferences.floatingMenuPosition = QPoint(0, 0);
+        m_fullScreen.hideFullScreenFloatingMenu();
+        m_fullScreen.checkInputForQuickAccessBehaviour(true);
+        break;
+    case TransparentExit::Edited:
+        clearWrittenText();
+        break;
+    case TransparentExit::Emptied:
+        if (!m_cursorPos.isNull())
+            SetCursorPos(m_cursorPos.x(), m_cursorPos.y());
+        if (m_fullScreen.floatingMenu() && m_fullScreen.floatingMenu()->writeButton()->isChecked())
+            break;
+        if (m_fullScreen.isFloatingMenuShown())
+            m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+        else
+            m_fullScreen.checkInputForQuickAccessBehaviour(true);
+        break;
+    case TransparentExit::Sent:
+        m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+        break;
+    }
+    m_fullScreen.catchPenInPenMode();
+}
+
+// Neither the pen's own releases while writing on the desktop nor clicks on the floating
+// menu move where the pointer goes back to afterwards.
+void WindowStateBehaviour::storeCursorPos(const QPoint &point)
+{
+    if (m_app->currentState() == WindowState::ShownTransparent
+        || (m_fullScreen.isFloatingMenuShown()
+            && m_fullScreen.floatingMenu()->frameGeometry().contains(point)))
+        return;
+    const QuickAccessIcon *icon = m_fullScreen.quickAccessIcon();
+    if (icon && icon->isInsideMenus(point) && !padHoldsResult())
+        return;
+    m_cursorPos = point;
+}
+
+void WindowStateBehaviour::enterShownTransparentState()
+{
+    m_app->tray()->showTrayIcon();
+    disconnect(m_penUpRaisesMenu);
+    if (auto *pad = currentPad(); pad && m_fullScreen.floatingMenu())
+        m_penUpRaisesMenu = connect(pad->scene(), &ScrivelScene::penUp,
+                                    m_fullScreen.floatingMenu(), &QWidget::raise);
+    if (m_app->previousState() == WindowState::FullScreenHidden) {
+        m_fullScreen.showFullScreenInputWidgetView();
+        enableFullScreenInk();
+        notifyStartShowingTransparent();
+        m_fullScreen.raiseFullScreenWindows();
+        takeRemoteRequest();
+    } else if (m_app->previousState() == WindowState::ShownWindowed) {
+        hidePanel();
+        emit m_app->hideApp();
+        emit m_app->newStateFromWindowWithText();
+        m_fader.disableAutoHiding();
+        m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 5);
+        m_fullScreen.showFullScreenInputWidgetView();
+        notifyStartShowingTransparent();
+        m_fullScreen.setFloatingMenuNeedsPlacement(true);
+        if (!padHoldsResult())
+            m_fullScreen.showFullScreenFloatingMenu();
+        else
+            emit m_app->newStateFromTransparentWithText(true);
+        m_fullScreen.raiseFullScreenWindows();
+    }
+    // Transparent writing takes a second instance's request that led to it.
+    m_app->serverCommands()->takeRemoteRequest();
+    if (Updater *updater = padUpdater())
+        updater->unsetWritingCursor();
+}
+
+void WindowStateBehaviour::exitShownTransparentState()
+{
+    disconnect(m_penUpRaisesMenu);
+}
+
+// A second instance's request moved the panel or the writing: the pad is painted afresh.
+void WindowStateBehaviour::takeRemoteRequest()
+{
+    if (!m_app->serverCommands()->takeRemoteRequest())
+        return;
+    if (Writepad *pad = currentPad())
+        pad->view()->viewport()->repaint();
+}
+
+void WindowStateBehaviour::enableFullScreenInk()
+{
+    if (m_fullScreen.getFullScreenInputWidgetView())
+        m_app->integrator()->enableInk(IMFIntegrator::FullScreenInk, true);
+}
+
+void WindowStateBehaviour::notifyStartShowingTransparent()
+{
+    if (m_app->currentState() == WindowState::ShownFullySlid)
+        hidePanel();
+    emit m_app->startShowing();
+}
+
+void WindowStateBehaviour::notifyNewStateFromTransparentWithText()
+{
+    if (m_app->currentState() == WindowState::ShownTransparent)
+        emit m_app->newStateFromTransparentWithText(true);
+}
+
+void WindowStateBehaviour::showForFullScreenWriting()
+{
+    if (!m_app->isFullScreenState())
+        return;
+    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
+    if (!view || !view->isVisible()) {
+        m_fullScreen.showFullScreenInputWidgetView();
+        m_fader.disableAutoHiding();
+        if (m_app->currentState() == WindowState::ShownFullySlid)
+            hidePanel();
+        emit m_app->startShowing();
+        m_preferences.floatingMenuPosition = QPoint(0, 0);
+        m_fullScreen.raiseFullScreenWindows();
+    }
+    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 5);
+}
+
+void WindowStateBehaviour::checkInkForNextFullScreenState()
+{
+    if (padHoldsResult())
+        emit m_app->showShownTransparentMode();
+    else
+        emit m_app->showFullScreenHiddenMode();
+}
+
+void WindowStateBehaviour::startProcessEventsTimer(int msec)
+{
+    m_processEventsTimer.start(msec);
+}
+
+void WindowStateBehaviour::restartAutoHiding()
+{
+    m_fader.disableAutoHiding();
+    m_fader.enableAutoHiding();
+}
+
+void WindowStateBehaviour::pointerOverPanel(bool inside)
+{
+    if (inside) {
+        m_fader.setPointerOutside(false);
+        m_fader.disableAutoHiding();
+    } else if (m_app->currentState() == WindowState::ShownWindowed) {
+        m_fader.checkCursorPosition(QCursor::pos());
+    }
+}
+
+void WindowStateBehaviour::resetFullScreenInputWidgetView()
+{
+    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
+    if (!view)
+        return;
+    m_fullScreen.coverDesktop();
+    if (!m_app->isFullScreenState())
+        return;
+    emit m_app->newScreenChanged();
+    m_fullScreen.showFullScreenFloatingMenu();
+    m_fullScreen.setFloatingMenuNeedsPlacement(true);
+    emit m_app->newStateFromTransparentWithText(true);
+}
+
+void WindowStateBehaviour::screenChanged()
+{
+    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
+    if (!view || m_app->currentState() == WindowState::ShownUnderDialog)
+        return;
+    m_app->integrator()->installMouseHook(false);
+    m_app->integrator()->installMouseHook(true);
+    m_app->integrator()->setupInk(IMFIntegrator::FullScreenInk, view);
+    resetFullScreenInputWidgetView();
+}
+
+void WindowStateBehaviour::checkStateForSendActionBehaviour()
+{
+    if (m_app->currentState() == WindowState::ShownTransparent)
+        emit m_app->sendWrittenText();
+}
+
+Writepad *WindowStateBehaviour::currentPad() const
+{
+    MainFrame *panel = this->panel();
+    return panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
+}
+
+Updater *WindowStateBehaviour::padUpdater() const
+{
+    Writepad *pad = currentPad();
+    return pad ? pad->updater() : nullptr;
+}
+
+bool WindowStateBehaviour::padHoldsResult() const
+{
+    const Updater *updater = padUpdater();
+    return updater && !updater->isEmpty();
+}
+
+void WindowStateBehaviour::checkStateForExportModelTransmition(const RecognitionResult &result)
+{
+    MainFrame *panel = this->panel();
+    if (!panel)
+        return;
+    const bool key = result.layout().flags & ResultLayout::MiniKeyboardKey;
+    if (m_app->currentState() == WindowState::FullScreenHidden && !key)
+        panel->undoEvent(Clear);
+    else
+        panel->importModelEvent(result);
+}
+
+void WindowStateBehaviour::clearWrittenText()
+{
+    if (MainFrame *panel = this->panel())
+        panel->undoEvent(Clear);
+}
+
+void WindowStateBehaviour::removePadRect()
+{
+    if (Writepad *pad = currentPad())
+        pad->scene()->removeRect();
+}
+
+void WindowStateBehaviour::enterShownUnderDialogState()
+{
+    // Under a dialog the panel is shown as a window, whatever state the dialog came from;
+    // only a dialog over full-screen writing keeps its origin.
+    // A slid panel slides back out; the under-dialog group shows it when the slide ends.
+    const WindowState previous = m_app->previousState();
+    const bool slid =
+        previous == WindowState::ShownSemiSlid || previous == WindowState::ShownFullySlid;
+    switch (previous) {
+    case WindowState::ShownTransparent:
+        removePadRect();
+        emit m_app->newStateFromTransparentWithText(false);
+        m_fullScreen.hideFullScreenInputWidgetView();
+        m_app->stateMachine()->overridePreviousState(WindowState::ShownWindowed);
+        break;
+    case WindowState::Hidden:
+    case WindowState::ShownWindowed:
+    case WindowState::ShownSemiSlid:
+    case WindowState::ShownFullySlid:
+        m_app->stateMachine()->overridePreviousState(WindowState::DialogOverShownPanel);
+        break;
+    default:
+        break;
+    }
+    // The entry may have set the previous state in the switch above.
+    const WindowState left = m_app->previousState();
+    if (left == WindowState::ShownWindowed || left == WindowState::FullScreenHidden)
+        m_fullScreen.hideFullScreenFloatingMenu();
+    m_fullScreen.deleteQuickAccessIcon();
+    m_app->tray()->appAccessibilityChangedEvent(false);
+    if (slid)
+        showingFromSlide();
+    else if (const QWidget *panel = m_app->panelWindow(); !panel || !panel->isVisible())
+        showingNotFromSlide();
+}
+
+void WindowStateBehaviour::enterShownLoginState()
+{
+    if (m_app->previousState() != WindowState::OsCheck)
+        return;
+    m_app->tray()->appAccessibilityChangedEvent(true);
+    m_fullScreen.checkInputForQuickAccessBehaviour(true);
+    if (MainFrame *panel = this->panel()) {
+        m_app->settings()->setLoginMode(true);
+        panel->loginKeyboardMode();
+        connect(panel->getHideAction(), &QAction::triggered, m_app,
+                &ScrivelApp::hideApplication, Qt::UniqueConnection);
+    }
+    showingNotFromSlide();
+}
+
+// A message box that a dialog opens and closes leaves the panel under that dialog.
+void WindowStateBehaviour::checkPreviousStateForSettingOutStateUnderDialog(bool shown)
+{
+    if (shown && m_app->currentState() != WindowState::ShownUnderDialog)
+        emit m_app->appDialogEvent();
+    else if (!shown && m_app->currentState() == WindowState::ShownUnderDialog && !isDialogShown())
+        emit m_app->generalDialogShownWindowedEvent();
+}
+
+bool WindowStateBehaviour::isDialogShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible()
+               && (qobject_cast<const ScrivelDialog *>(window)
+                   || qobject_cast<const ScrivelMsgBox *>(window));
+    });
+}
+
