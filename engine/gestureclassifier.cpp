@@ -77,8 +77,10 @@ std::string GestureClassifier::classify(const InkStrokes &ink)
     bool startTop = a.y < b.top + 0.35f * h, endTop = e.y < b.top + 0.35f * h;
     if (startTop && endTop && e.x > a.x + 0.5f * w && h > 0.15f * w)
         return space;
+    // Down, then left without turning back: an S or a 6 that starts and ends as far apart
+    // turns right on its way.
     if (startTop && a.x > b.left + 0.6f * w && e.x < b.left + 0.4f * w
-        && e.y > b.top + 0.6f * h)
+        && e.y > b.top + 0.6f * h && reversals(s, true, 0.15f * w) == 0)
         return newline;
     if (h > 1.5f * w && straightness > 0.6f) {
         const InkPoint &mid = s[s.size() / 2];

@@ -380,6 +380,7 @@ private slots:
     void userWordsWin();
     void gestures_data();
     void gestures();
+    void lettersWhenNoGesture_data();
     void lettersWhenNoGesture();
     void keysAmongWords_data();
     void keysAmongWords();
@@ -1334,11 +1335,26 @@ void TestRecognition::gestures()
     QCOMPARE(text.first().label.isEmpty() ? EngineDriver::words(text).join("") : text.first().label, label);
 }
 
+void TestRecognition::lettersWhenNoGesture_data()
+{
+    QTest::addColumn<QString>("name"); // of the fixture
+    QTest::addColumn<QString>("letter"); // in small letters: alone, S and s are one shape
+    QTest::newRow("drawn a") << "a" << "a";
+    // Down and to the left, as the return gesture, but turning right on the way.
+    QTest::newRow("a real writer's S") << "S 40" << "s";
+    QTest::newRow("a real writer's s") << "s 40" << "s";
+    QTest::newRow("a real writer's 9") << "9 60" << "9";
+}
+
+// Strokes that are no gesture read as the characters they are.
 void TestRecognition::lettersWhenNoGesture()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, letter);
+    QVERIFY(inks.contains(name));
     attachPackage("1gestures.rcc", {"gestures/ak-cur.res"});
-    QStringList words = EngineDriver::words(recognize(inks["a"], ZK_UNIT_FREE));
-    QCOMPARE(words.value(0).section('\t', 0, 0), QString("a"));
+    QStringList words = EngineDriver::words(recognize(inks[name], ZK_UNIT_FREE));
+    QCOMPARE(words.value(0).section('\t', 0, 0).toLower(), letter);
 }
 
 void TestRecognition::keysAmongWords_data()
