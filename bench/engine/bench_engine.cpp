@@ -22,7 +22,6 @@
 #include "engine/tools/inkfile.h"
 #include "engine/tools/markedletters.h"
 #include "engine/tools/unipenexport.h"
-#include "engine/tools/unipenstream.h"
 #include "engine/utf8.h"
 #include "engine/zkengine.h"
 
@@ -808,18 +807,21 @@ Samples unipenWords(const std::string &category, WordKind kind)
     static const EnglishLexicon lexicon;
     const char *fold = std::getenv("BENCH_FOLD");
     const int k = fold ? std::atoi(fold) : 0;
-    UnipenStream data;
+    UnipenExport data;
     Samples out;
     if (!data.open(unipenFolder)) {
         std::fprintf(stderr, "%s\n", data.error().c_str());
         return out;
     }
-    const bool read = data.read(category, [&](UnipenStream::Sample &&s) {
-        const bool taken = fold ? s.group % 10 == k : UnipenStream::heldOut(s.group);
+    auto taken = [&](int, const UnipenExport::Writer &w) {
+        return fold ? w.group % 10 == k : UnipenExport::heldOut(w);
+    };
+    const bool read = data.stream(category, taken, [&](UnipenExport::Sample &&s,
+                                                        const UnipenExport::Writer &) {
         const bool wanted = kind == WordKind::All
                             || (kind == WordKind::Joined ? s.ink.size() < s.label.size()
                                                          : lexicon.contains(s.label));
-        if (taken && wanted)
+        if (wanted)
             out.push_back({s.label, std::move(s.ink)});
     });
     if (!read)

@@ -3,7 +3,7 @@
 //               [--quick N] [--threads T] [--units U] [--batch P] [--rate R]
 // --quick N takes only N samples of each writer and category (a run of minutes that proves
 // the pipeline). The held-out writer groups are never read.
-#include "engine/tools/unipenstream.h"
+#include "engine/tools/unipenexport.h"
 #include "engine/tools/wordtrainer.h"
 
 #include <cstdio>
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
         else
             return usage();
     }
-    UnipenStream data;
+    UnipenExport data;
     if (!data.open(argv[1])) {
         std::fprintf(stderr, "inkorawords: %s\n", data.error().c_str());
         return 1;

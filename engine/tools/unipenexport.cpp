@@ -84,17 +84,7 @@ bool UnipenExport::open(const std::string &folder)
     return !m_writers.empty() || fail(folder + "/writers.tsv names no writer");
 }
 
-bool UnipenExport::read(const std::vector<std::string> &categories, const Filter &filter)
-{
-    for (const std::string &category : categories)
-        if (!readCategory(category, filter))
-            return false;
-    bringToSize();
-    seat();
-    return true;
-}
-
-bool UnipenExport::readCategory(const std::string &category, const Filter &filter)
+bool UnipenExport::stream(const std::string &category, const Filter &filter, const Take &take)
 {
     const std::string path = m_folder + "/" + category + ".txt.xz";
     if (!std::ifstream(path))
@@ -127,12 +117,23 @@ bool UnipenExport::readCategory(const std::string &category, const Filter &filte
         }
         ++count;
         if (!s.ink.empty() && filter(s.writer, writer->second))
-            m_samples.push_back(std::move(s));
+            take(std::move(s), writer->second);
     }
     const int status = pclose(pipe.release());
     if (status != 0)
         return fail("cannot decompress " + path);
     return count > 0 || fail(path + " holds no sample");
+}
+
+bool UnipenExport::read(const std::vector<std::string> &categories, const Filter &filter)
+{
+    auto keep = [this](Sample &&s, const Writer &) { m_samples.push_back(std::move(s)); };
+    for (const std::string &category : categories)
+        if (!stream(category, filter, keep))
+            return false;
+    bringToSize();
+    seat();
+    return true;
 }
 
 void UnipenExport::bringToSize()

@@ -9,14 +9,15 @@
 
 namespace zk {
 
-// The characters of a training export of the UNIPEN corpus: a folder of xz-compressed text
-// files, one per category ("1a" digits, "1b" capitals, "1c" small letters, "1d" symbols),
-// each sample a header line "<category> <writer> <strokes> <label>" and one "x y x y ..."
-// line per stroke, and writers.tsv naming each writer's group. Each writer's ink is brought to
-// one size, the writer's capitals and digits `capitalHeight` units tall, and each character
-// stands on the baseline y = 0 (y grows downwards) from x = 0 on: a letter with a descender
-// hangs below it by as much as the writer's own reach below the x-height, other characters
-// stand on it.
+// A training export of the UNIPEN corpus: a folder of xz-compressed text files, one per
+// category ("1a" digits, "1b" capitals, "1c" small letters, "1d" symbols ... "6" words, "8"
+// lines), each sample a header line "<category> <writer> <strokes> <label>" and one
+// "x y x y ..." line per stroke, and writers.tsv naming each writer's site and group (y grows
+// downwards). A category is either streamed as written, sample by sample, or read whole: then
+// each writer's ink is brought to one size, the writer's capitals and digits `capitalHeight`
+// units tall, and each character stands on the baseline y = 0 from x = 0 on: a letter with a
+// descender hangs below it by as much as the writer's own reach below the x-height, other
+// characters stand on it.
 class UnipenExport final
 {
 public:
@@ -33,10 +34,15 @@ public:
     };
     // Whether a writer's ink is read.
     using Filter = std::function<bool(int writer, const Writer &)>;
+    using Take = std::function<void(Sample &&, const Writer &)>;
 
     // Reads writers.tsv of the folder; false, with the reason in error(), when it cannot.
     bool open(const std::string &folder);
-    // Reads the samples of the categories whose writers pass the filter, then brings each
+    // Hands each sample of the category whose writer passes the filter to take, in the file's
+    // order and in its site's units; false, with the reason in error(), for a file that is
+    // missing or malformed (after the samples before the fault).
+    bool stream(const std::string &category, const Filter &filter, const Take &take);
+    // Keeps the samples of the categories whose writers pass the filter, then brings each
     // writer's ink to one size; false, with the reason in error(), for a file that is missing
     // or malformed.
     bool read(const std::vector<std::string> &categories, const Filter &filter);
@@ -46,10 +52,10 @@ public:
     const std::string &error() const { return m_error; }
 
     // The writers every model and bench leaves out of training: a tenth of the groups.
-    static bool heldOut(const Writer &writer) { return writer.group % 10 == 0; }
+    static bool heldOut(const Writer &writer) { return heldOut(writer.group); }
+    static bool heldOut(int group) { return group % 10 == 0; }
 
 private:
-    bool readCategory(const std::string &category, const Filter &filter);
     void bringToSize();
     void seat();
     bool fail(const std::string &reason);

@@ -1,6 +1,6 @@
 #include "engine/tools/wordtrainer.h"
 
-#include "engine/tools/unipenstream.h"
+#include "engine/tools/unipenexport.h"
 #include "engine/wordtrajectory.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ std::vector<int64_t> WordTrainer::targetOf(const std::string &label) const
 bool WordTrainer::add(const std::string &category, int writer, int group, std::string label,
                       InkStrokes ink)
 {
-    if (UnipenStream::heldOut(group) || label.empty() || label.size() > longestLabel)
+    if (UnipenExport::heldOut(group) || label.empty() || label.size() > longestLabel)
         return false;
     const int most = m_options.samplesPerWriter;
     if (most > 0 && ++m_taken[{category, writer}] > most)
@@ -116,16 +116,18 @@ bool WordTrainer::add(const std::string &category, int writer, int group, std::s
     return true;
 }
 
-bool WordTrainer::load(UnipenStream &data)
+bool WordTrainer::load(UnipenExport &data)
 {
     std::vector<std::string> categories(std::begin(wordCategories), std::end(wordCategories));
     categories.insert(categories.end(), std::begin(characterCategories),
                       std::end(characterCategories));
     for (const std::string &category : categories) {
         size_t kept = 0, seen = 0;
-        const bool read = data.read(category, [&](UnipenStream::Sample &&s) {
+        auto all = [](int, const UnipenExport::Writer &) { return true; };
+        const bool read = data.stream(category, all, [&](UnipenExport::Sample &&s,
+                                                         const UnipenExport::Writer &w) {
             ++seen;
-            kept += add(category, s.writer, s.group, std::move(s.label), std::move(s.ink));
+            kept += add(category, s.writer, w.group, std::move(s.label), std::move(s.ink));
         });
         if (!read) {
             std::fprintf(stderr, "inkorawords: %s\n", data.error().c_str());

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-class UnipenStream;
+class UnipenExport;
 
 // Trains the word network on the words, lines and characters of the UNIPEN export with
 // connectionist temporal classification. The held-out groups are never read; the groups
@@ -34,7 +34,7 @@ public:
     explicit WordTrainer(const Options &options);
 
     // Reads the categories; false (with a message on stderr) when one cannot be read.
-    bool load(UnipenStream &data);
+    bool load(UnipenExport &data);
     // Trains, writing the weights of each epoch that reads the validation fold better than
     // those before it, with the outputs of the stored weights for a few samples of the fold
     // (for a test of the engine's reading); false when a file cannot be written.

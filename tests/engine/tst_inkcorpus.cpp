@@ -50,6 +50,7 @@ private slots:
     void modelTakesItsShare_data();
     void modelTakesItsShare();
     void exportReadByWriter();
+    void exportStreamed();
     void exportFaults_data();
     void exportFaults();
     void writersAndTheirGroups();
@@ -240,6 +241,35 @@ void TestInkCorpus::exportReadByWriter()
     QCOMPARE(g.top, -60.0f);
     QCOMPARE(g.bottom, 30.0f);
     QCOMPARE(corpus.writers().at(2).group, 10);
+}
+
+// Streamed, a category's samples of the writers the filter takes come as written, in the
+// file's order, each with its writer; a line's label keeps its spaces.
+void TestInkCorpus::exportStreamed()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeExport(dir.path(),
+                        "1\tabc\t1\t100\t100\tppi\n2\tabd\t10\t100\t100\tppi\n"
+                        "3\tabc\t3\t100\t100\tppi\n",
+                        {{"8", "8 2 1 a b\n300 -40 310 0\n8 3 1 no\n0 0\n8 1 2 to it\n5 5 6 6\n7 7\n"}}));
+    UnipenExport corpus;
+    QVERIFY(corpus.open(dir.path().toStdString()));
+    QStringList got;
+    const bool read = corpus.stream(
+        "8", [](int writer, const UnipenExport::Writer &) { return writer != 3; },
+        [&](UnipenExport::Sample &&s, const UnipenExport::Writer &w) {
+            const zk::InkBox b = zk::boundingBox(s.ink);
+            got << QString("%1/%2/%3/%4 %5 %6")
+                       .arg(QString::fromStdString(s.label))
+                       .arg(s.writer)
+                       .arg(QString::fromStdString(w.site))
+                       .arg(w.group)
+                       .arg(b.left)
+                       .arg(b.bottom);
+        });
+    QVERIFY2(read, corpus.error().c_str());
+    QCOMPARE(got, QStringList({"a b/2/abd/10 300 0", "to it/1/abc/1 5 7"}));
+    QVERIFY(corpus.samples().empty());
 }
 
 void TestInkCorpus::exportFaults_data()
