@@ -1,8 +1,10 @@
+#include "app/appsettings.h"
 #include "appmain.h"
 #include "pad/minikeyboard.h"
 #include "pad/writepad.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "recognition/enginebinding.h"
 #include "recognition/inputmode.h"
 #include "skin/skinreader.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -29,6 +32,8 @@ private slots:
     void quickAccessCheckFollowsItsCaller();
     void keysReachTheCurrentPad_data();
     void keysReachTheCurrentPad();
+    void pointerModeShowsKeysWhateverTheKeypadSetting_data();
+    void pointerModeShowsKeysWhateverTheKeypadSetting();
     void frameCornersInBothDirections_data();
     void frameCornersInBothDirections();
 
@@ -189,6 +194,42 @@ void TestFloatingMenuBar::keysReachTheCurrentPad()
     writing()->floatingMiniKeyboard()->sendKey(MiniKeyboard::Space);
     QTRY_VERIFY(!exported.isEmpty());
     panel()->undoEvent(Clear);
+}
+
+void TestFloatingMenuBar::pointerModeShowsKeysWhateverTheKeypadSetting_data()
+{
+    QTest::addColumn<bool>("showKeypad");
+    QTest::newRow("keypad setting on") << true;
+    QTest::newRow("keypad setting off") << false;
+}
+
+// The menu's keys come with pointer mode alone. The keypad toggle, in the menu's context menu
+// as in the panel's, keeps the setting and shows or hides the pad's own keypad.
+void TestFloatingMenuBar::pointerModeShowsKeysWhateverTheKeypadSetting()
+{
+    QFETCH(bool, showKeypad);
+    const AppSettings *settings = program().application()->settings();
+    QAction *keypad = panel()->menus()->keypadAction();
+    QVERIFY(panel()->menus()->contextMenu()->actions().contains(keypad));
+    if (keypad->isChecked() != showKeypad)
+        keypad->trigger();
+    QCOMPARE(settings->preferences().behaviour.showKeypad, showKeypad);
+    auto *pad = qobject_cast<Writepad *>(panel()->inputWidget());
+    QVERIFY(pad && pad->miniKeyboard());
+    QCOMPARE(pad->miniKeyboard()->isVisibleTo(pad), showKeypad);
+
+    MiniKeyboard *keys = writing()->floatingMiniKeyboard();
+    menu()->writeButton()->setChecked(true);
+    settle();
+    QVERIFY(!keys->isVisibleTo(menu()));
+    menu()->selectButton()->setChecked(true);
+    settle();
+    QVERIFY(keys->isVisibleTo(menu()));
+
+    keypad->trigger();
+    QCOMPARE(settings->preferences().behaviour.showKeypad, !showKeypad);
+    QCOMPARE(pad->miniKeyboard()->isVisibleTo(pad), !showKeypad);
+    QVERIFY(keys->isVisibleTo(menu()));
 }
 
 void TestFloatingMenuBar::frameCornersInBothDirections_data()
