@@ -44,6 +44,24 @@ std::string digitOf(const std::string &label)
     return {};
 }
 
+// Letters whose mark stands apart from them, over them or beside their stem: the pen lifts
+// to write it.
+bool hasMarkApart(const std::string &letter)
+{
+    static const std::vector<std::string> letters =
+        Utf8::characters("àáâãäåāăèéêëēėěìíîïīòóôõöőōùúûüűūůñńňćčśšźżžýÿğďťľ"
+                         "άέήίόύώϊϋΐΰ" "йё");
+    return std::find(letters.begin(), letters.end(), Utf8::lowered(letter)) != letters.end();
+}
+
+// How many letters a word misses where no candidate offers its letter: one, or more than any
+// word may miss where the letter has a mark apart, as the mark is ink of its own that would
+// read.
+int missingCount(const std::string &letter)
+{
+    return hasMarkApart(letter) ? 2 : 1;
+}
+
 float wordScore(float product, size_t length)
 {
     return length ? std::pow(product, 1.0f / float(length)) : 0;
@@ -172,7 +190,7 @@ WordGuess WordSearch::spelt(const std::string &word, const std::vector<Guesses> 
                 sameLetter = same;
             }
         }
-        missing += !best;
+        missing += best ? 0 : missingCount(want);
         w.letters.push_back(best && sameLetter ? best->label : want);
         w.score *= std::pow(best ? best->score : missingLetter, e[i]);
     }

@@ -65,7 +65,8 @@ private:
                          const std::vector<std::vector<std::string>> &shapes, const Exponents &e,
                          std::vector<WordGuess> &out);
     // The lexicon's word spelt by the characters: each letter by its best candidate of the
-    // same letter or shape, the missing ones counted.
+    // same letter or shape, the missing ones counted (a missing letter with a mark apart as
+    // more than a word may miss).
     static WordGuess spelt(const std::string &word, const std::vector<Guesses> &characters,
                            const Exponents &e, int &missing);
     // Where most characters read first as digits, the number they spell: each character's

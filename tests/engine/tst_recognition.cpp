@@ -260,6 +260,38 @@ Ink userMarkedWord(const zk::HersheyFont &font, const QString &word, double half
     return ink + late;
 }
 
+// A word of a joined-up Hershey script font as a mouse writes it: each glyph at the font's
+// advance, scale pixels a font unit on whole pixels, and a glyph's first stroke run on from
+// the stroke before where the font's letters meet.
+Ink scriptWord(const QString &name, const QString &word, double scale)
+{
+    QFile file(HERSHEY_DIR "/" + name + ".jhf");
+    zk::HersheyFont font;
+    if (!file.open(QIODevice::ReadOnly) || !font.load(file.fileName().toStdString()))
+        return {};
+    QMap<QChar, int> left;
+    for (int c = ' '; !file.atEnd() && c < 127; ++c)
+        left[QChar(c)] = file.readLine().at(8) - 'R';
+    const QMap<QChar, double> advance = advances(file.fileName());
+    Ink ink;
+    double x = 0;
+    for (const QChar c : word) {
+        for (const zk::InkStroke &stroke : font.glyphs().at(char(c.unicode()))) {
+            Stroke s;
+            for (const zk::InkPoint &p : stroke)
+                s << QPointF(std::round(scale * (x - left[c] + p.x)), std::round(scale * p.y));
+            const bool meets =
+                !ink.isEmpty() && QLineF(ink.last().last(), s.first()).length() < 3 * scale;
+            if (meets)
+                ink.last() += s;
+            else
+                ink << s;
+        }
+        x += advance.value(c);
+    }
+    return ink;
+}
+
 using mouseletters::MouseLetter;
 using mouseletters::mouseLetter;
 
@@ -367,6 +399,8 @@ private slots:
     void wordsOfRealHands();
     void wordsWrittenWithTheMouse_data();
     void wordsWrittenWithTheMouse();
+    void noMarkTheInkLacks_data();
+    void noMarkTheInkLacks();
     void wordsReadStrokeByStroke_data();
     void wordsReadStrokeByStroke();
     void wordsWithUsersMarks_data();
@@ -1012,6 +1046,40 @@ void TestRecognition::wordsWrittenWithTheMouse()
     const QStringList words = EngineDriver::words(recognize(mouseWord(word, joined), ZK_UNIT_FREE));
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().section('\t', 0, 0), word);
+}
+
+// Letters whose mark stands apart from them, written with a pen lift.
+const QString marksApart = QStringLiteral("àáâãäåāăèéêëēėěìíîïīòóôõöőōùúûüűūůñńňćčśšźżžýÿğ"
+                                          "άέήίόύώϊϋΐΰйё");
+
+void TestRecognition::noMarkTheInkLacks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("scale");
+    // Off the lexicon, near its "hellä".
+    QTest::newRow("Finnish hello, small") << "fi_FI" << "scripts" << "hello" << 2.0;
+    QTest::newRow("Finnish hello, large") << "fi_FI" << "cursive" << "hello" << 3.0;
+    QTest::newRow("Swedish hallo") << "sv_SE" << "scripts" << "hallo" << 3.0;
+}
+
+// A word written joined up without a pen lift has no mark over any letter: no candidate
+// offers one, however close a word of the lexicon with it comes.
+void TestRecognition::noMarkTheInkLacks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, font);
+    QFETCH(QString, word);
+    QFETCH(double, scale);
+    const Ink ink = scriptWord(font, word, scale);
+    QVERIFY(!ink.isEmpty());
+    attachWriting(language);
+    const QStringList words = EngineDriver::words(recognize(ink, ZK_UNIT_FREE));
+    QCOMPARE(words.size(), 1);
+    for (const QString &candidate : words.first().split('\t'))
+        for (const QChar c : candidate)
+            QVERIFY2(!marksApart.contains(c.toLower()), qPrintable(words.first()));
 }
 
 void TestRecognition::wordsReadStrokeByStroke_data()
