@@ -30,11 +30,12 @@ Guesses stopsFor(bool ideographic)
 }
 
 // Letters whose small and capital forms differ only in size, with their marks (a marked i is
-// a stem under its mark, as its capital is); of those, the ones whose mark over, under or
-// through them (ø's stroke) makes them this share of a capital taller.
+// a stem under its mark, as its capital is; an iota is a stem of the x-height); of those, the
+// ones whose mark over, under or through them (ø's stroke) makes them this share of a capital
+// taller.
 const std::string sizeOnly =
-    "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž" "ìíîï" "κοό" "вгжзийклмнопстхчшъыьэюя";
-const std::string markedTaller = "ćčöóòôõőøśšùúûüűźżž" "ìíîï" "çş" "όй";
+    "cosuvwxz" "çćčöóòôõőøśšşùúûüűźżž" "ìíîï" "κοόιίϊΐ" "вгжзийклмнопстхчшъыьэюя";
+const std::string markedTaller = "ćčöóòôõőøśšùúûüűźżž" "ìíîï" "çş" "όίϊΐй";
 const float markHeight = 0.35f;
 // Ink lower than this share of a character is small: lower case is at most 2/3 of a
 // capital's height, and writers vary a letter's height by about a fifth.

@@ -23,19 +23,28 @@ bool isSmall(const std::string &letter)
 bool WordCase::sizeOnly(const std::string &letter)
 {
     static const std::vector<std::string> letters = Utf8::characters(
-        "cosuvwxzçćĉċčòóôõöøōŏőśŝşšùúûüũūŭůűųŵźżž");
+        "cosuvwxzçćĉċčòóôõöøōŏőśŝşšùúûüũūŭůűųŵźżž" "κοόιίϊΐ");
     const std::string small = Utf8::lowered(letter);
     return std::find(letters.begin(), letters.end(), small) != letters.end();
 }
 
 std::vector<std::string> WordCase::inWordCase(std::vector<std::string> letters)
 {
-    int capitals = 0, small = 0;
-    for (const std::string &l : letters)
+    int capitals = 0, laterCapitals = 0, small = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const std::string &l = letters[i];
         if (!sizeOnly(l) && !isStem(l)) {
             capitals += Utf8::isCapital(l);
+            laterCapitals += i > 0 && Utf8::isCapital(l);
             small += isSmall(l);
         }
+    }
+    if (small > 0 && laterCapitals == 0) {
+        for (size_t i = 1; i < letters.size(); ++i)
+            if (sizeOnly(letters[i]))
+                letters[i] = Utf8::lowered(letters[i]);
+        return letters;
+    }
     if (capitals < 2 || small > 0)
         return letters;
     for (std::string &l : letters)

@@ -401,6 +401,8 @@ private slots:
     void wordsWrittenWithTheMouse();
     void noMarkTheInkLacks_data();
     void noMarkTheInkLacks();
+    void smallStemInASmallWord_data();
+    void smallStemInASmallWord();
     void wordsReadStrokeByStroke_data();
     void wordsReadStrokeByStroke();
     void wordsWithUsersMarks_data();
@@ -1080,6 +1082,29 @@ void TestRecognition::noMarkTheInkLacks()
     for (const QString &candidate : words.first().split('\t'))
         for (const QChar c : candidate)
             QVERIFY2(!marksApart.contains(c.toLower()), qPrintable(words.first()));
+}
+
+void TestRecognition::smallStemInASmallWord_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("και") << "και" << false;
+    QTest::newRow("ι alone") << "ι" << false;
+}
+
+// An iota as small as the letters beside it is small, as a stem of x-height is: no capital
+// Iota stands after a small letter among the candidates, nor first where it stands alone.
+void TestRecognition::smallStemInASmallWord()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, joined);
+    attachWriting("el_GR");
+    const QStringList words = EngineDriver::words(recognize(mouseWord(word, joined), ZK_UNIT_FREE));
+    QCOMPARE(words.size(), 1);
+    const QStringList candidates = words.first().split('\t');
+    QCOMPARE(candidates.first(), word);
+    for (const QString &candidate : candidates)
+        QVERIFY2(!candidate.mid(1).contains(u'Ι'), qPrintable(words.first()));
 }
 
 void TestRecognition::wordsReadStrokeByStroke_data()

@@ -1,5 +1,6 @@
 // A word written in capitals takes the capital form of its letters that only their size
-// tells, marked letters counted as their base letters are.
+// tells, marked letters counted as their base letters are; a word in small letters their
+// small form after its first letter.
 #include "engine/wordcase.h"
 
 #include <QtTest>
@@ -31,6 +32,10 @@ void TestWordCase::inWordCase_data()
     QTest::newRow("capitalised marked word") << "Über" << "Über";
     QTest::newRow("Turkish dotless i is a stem") << "Iı" << "Iı";
     QTest::newRow("Greek capitals unchanged") << "ΛΌΓΟΣ" << "ΛΌΓΟΣ";
+    QTest::newRow("a tall o after small letters") << "hellO" << "hello";
+    QTest::newRow("Greek iota after small letters") << "καΙ" << "και";
+    QTest::newRow("a capital first stays") << "Sos" << "Sos";
+    QTest::newRow("a telling capital inside keeps the others") << "iPOd" << "iPOd";
 }
 
 void TestWordCase::inWordCase()
