@@ -147,9 +147,6 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     // A flat line beside the rest is a minus sign or a bar of its own, whatever the rest is.
     if (StrokeGrouping::holdsLineBeside(boxes))
         return true;
-    // So is a wide flat line over or under the rest, clear of it: a fraction bar.
-    if (StrokeGrouping::holdsBarApart(boxes))
-        return true;
     // An equals sign has two lines.
     if (engineLabel == QLatin1String("=") && n == 1)
         return true;

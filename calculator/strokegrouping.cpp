@@ -26,8 +26,6 @@ constexpr double LowShare = 0.6;
 constexpr double SideShare = 0.15;
 // A line beside others overlaps them by at most this share of its length.
 constexpr double BesideOverlap = 0.1;
-// A bar over or under others keeps this share of their height away from them.
-constexpr double BarGap = 0.1;
 // Strokes before a stroke that may be the digit before it: the last of them at least this
 // share as high as the highest.
 constexpr int HeightReach = 4;
@@ -140,23 +138,6 @@ bool StrokeGrouping::holdsLineBeside(const QList<QRectF> &boxes)
         const double reach = BesideOverlap * s.width();
         const bool flat = s.height() <= Flat * s.width();
         if (flat && (s.right() < rest.left() + reach || s.left() > rest.right() - reach))
-            return true;
-    }
-    return false;
-}
-
-bool StrokeGrouping::holdsBarApart(const QList<QRectF> &boxes)
-{
-    if (boxes.size() < 2)
-        return false;
-    for (int i = 0; i < boxes.size(); ++i) {
-        const QRectF rest = unionWithout(boxes, i);
-        const QRectF s = boxes.at(i);
-        const double gap = BarGap * rest.height();
-        const bool flat = s.height() <= Flat * s.width();
-        const bool restFlat = rest.height() <= Flat * rest.width();
-        const bool apart = s.top() > rest.bottom() + gap || s.bottom() < rest.top() - gap;
-        if (flat && !restFlat && apart && s.width() >= rest.width())
             return true;
     }
     return false;

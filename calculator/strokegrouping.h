@@ -34,9 +34,6 @@ public:
     // Some stroke of these is a flat line beside the others (a minus sign), which are no
     // symbol with it.
     static bool holdsLineBeside(const QList<QRectF> &boxes);
-    // Some stroke of these is a flat line over or under the others, apart from them and at
-    // least as wide (a fraction bar), which are no symbol with it.
-    static bool holdsBarApart(const QList<QRectF> &boxes);
 
 private:
     QList<QPolygonF> m_strokes;

@@ -15,8 +15,6 @@ private slots:
     void dots();
     void linesBeside_data();
     void linesBeside();
-    void barsApart_data();
-    void barsApart();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -132,35 +130,6 @@ void TestStrokeGrouping::linesBeside()
 {
     QFETCH(QList<QRectF>, boxes);
     QTEST(StrokeGrouping::holdsLineBeside(boxes), "beside");
-}
-
-void TestStrokeGrouping::barsApart_data()
-{
-    QTest::addColumn<QList<QRectF>>("boxes");
-    QTest::addColumn<bool>("apart");
-    QTest::newRow("six over its bar") << QList<QRectF>{{0, 0, 30, 50}, {-15, 62, 60, 3}} << true;
-    QTest::newRow("bar over a three") << QList<QRectF>{{-15, 62, 60, 3}, {0, 75, 30, 50}}
-                                      << true;
-    QTest::newRow("bar written first") << QList<QRectF>{{-15, 62, 60, 3}, {0, 0, 30, 50}}
-                                       << true;
-    QTest::newRow("bar touching the digit") << QList<QRectF>{{0, 0, 30, 50}, {-15, 51, 60, 3}}
-                                            << false;
-    QTest::newRow("bar narrower than the digit")
-        << QList<QRectF>{{0, 0, 60, 100}, {10, 115, 40, 3}} << false;
-    QTest::newRow("five's flag") << QList<QRectF>{{0, 20, 50, 80}, {10, 0, 40, 5}} << false;
-    QTest::newRow("one's foot") << QList<QRectF>{{20, 0, 30, 100}, {10, 90, 50, 14}} << false;
-    QTest::newRow("pi's bar on its legs") << QList<QRectF>{{0, 0, 80, 6}, {15, 5, 50, 60}}
-                                          << false;
-    QTest::newRow("equals") << QList<QRectF>{{0, 30, 60, 2}, {5, 50, 60, 2}} << false;
-    QTest::newRow("divide") << QList<QRectF>{{25, 0, 8, 8}, {0, 20, 60, 3}, {25, 35, 8, 8}}
-                            << false;
-    QTest::newRow("one stroke") << QList<QRectF>{{0, 50, 50, 2}} << false;
-}
-
-void TestStrokeGrouping::barsApart()
-{
-    QFETCH(QList<QRectF>, boxes);
-    QTEST(StrokeGrouping::holdsBarApart(boxes), "apart");
 }
 
 void TestStrokeGrouping::decimalPoints_data()
