@@ -349,14 +349,10 @@ int main(int argc, char **argv)
     }
     int failed = 0;
     {
-        RecognizerConfig config;
-        config.setCalculator();
-        config.decimalSeparator = QStringLiteral(".");
-        CalcRecoEventHandler handler(engineBinding().engine, config);
-        if (!handler.isConfigured()) {
-            std::fprintf(stderr, "the calculator's recognizer was not configured\n");
+        const std::unique_ptr<CalcRecoEventHandler> configured = calculatorHandler();
+        if (!configured)
             return 1;
-        }
+        CalcRecoEventHandler &handler = *configured;
         ExpressionWriter writer(writers, seed);
         Tally t;
         while (t.expressions.expressions < count) {

@@ -2,6 +2,7 @@
 
 #include "calcink.h"
 #include "calculator/calcrecoeventhandler.h"
+#include "recognition/enginebinding.h"
 
 #include <QElapsedTimer>
 
@@ -31,6 +32,18 @@ RecognitionResult readAll(CalcRecoEventHandler &handler, const RecognitionResult
     handler.recognize();
     QObject::disconnect(c);
     return out;
+}
+
+std::unique_ptr<CalcRecoEventHandler> calculatorHandler()
+{
+    RecognizerConfig config;
+    config.setCalculator();
+    config.decimalSeparator = QStringLiteral(".");
+    auto handler = std::make_unique<CalcRecoEventHandler>(engineBinding().engine, config);
+    if (handler->isConfigured())
+        return handler;
+    std::fprintf(stderr, "the calculator's recognizer was not configured\n");
+    return nullptr;
 }
 
 Reading readStrokeByStroke(CalcRecoEventHandler &handler, const QList<Stroke> &strokes)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CalcRecoEventHandler;
 
 // What the calculator benches share: strokes handed to the calculator's recognizer one by one
@@ -19,6 +21,9 @@ struct Reading
     double processorMs = 0; // the same in processor time of the process
 };
 
+// The calculator's recognizer configured as the pad configures it, with "." for decimals;
+// null, with a message on stderr, when it cannot be configured.
+std::unique_ptr<CalcRecoEventHandler> calculatorHandler();
 Reading readStrokeByStroke(CalcRecoEventHandler &handler, const QList<Stroke> &strokes);
 // The handler's reading of a result model, handed over at once.
 RecognitionResult readAll(CalcRecoEventHandler &handler, const RecognitionResult &model);
