@@ -147,6 +147,10 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     // A flat line beside the rest is a minus sign or a bar of its own, whatever the rest is.
     if (StrokeGrouping::holdsLineBeside(boxes))
         return true;
+    // So is a wide flat line clear under the rest, a fraction bar under a numerator, but for
+    // the foot of a one, which some lift off the stem as far.
+    if (engineLabel != QLatin1String("1") && StrokeGrouping::holdsBarUnder(boxes))
+        return true;
     // An equals sign has two lines.
     if (engineLabel == QLatin1String("=") && n == 1)
         return true;

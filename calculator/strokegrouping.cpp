@@ -26,6 +26,11 @@ constexpr double LowShare = 0.6;
 constexpr double SideShare = 0.15;
 // A line beside others overlaps them by at most this share of its length.
 constexpr double BesideOverlap = 0.1;
+// A fraction bar under a symbol keeps this share of the symbol's height clear of it (most
+// ones' feet lifted off the stem stay closer), and the symbol stands at least this share of
+// the bar's width high (the other line of an equals sign does not).
+constexpr double BarGap = 0.15;
+constexpr double BarHeightShare = 0.5;
 // Strokes before a stroke that may be the digit before it: the last of them at least this
 // share as high as the highest.
 constexpr int HeightReach = 4;
@@ -138,6 +143,22 @@ bool StrokeGrouping::holdsLineBeside(const QList<QRectF> &boxes)
         const double reach = BesideOverlap * s.width();
         const bool flat = s.height() <= Flat * s.width();
         if (flat && (s.right() < rest.left() + reach || s.left() > rest.right() - reach))
+            return true;
+    }
+    return false;
+}
+
+bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes)
+{
+    if (boxes.size() < 2)
+        return false;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QRectF rest = unionWithout(boxes, i);
+        const QRectF s = boxes.at(i);
+        const bool flat = s.height() <= Flat * s.width();
+        const bool clear = s.top() > rest.bottom() + BarGap * rest.height();
+        const bool wide = s.width() >= rest.width();
+        if (flat && clear && wide && rest.height() >= BarHeightShare * s.width())
             return true;
     }
     return false;

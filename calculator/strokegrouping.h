@@ -34,6 +34,9 @@ public:
     // Some stroke of these is a flat line beside the others (a minus sign), which are no
     // symbol with it.
     static bool holdsLineBeside(const QList<QRectF> &boxes);
+    // Some stroke of these is a flat line under the others, clear of them and at least as
+    // wide (a fraction bar under its numerator), which are no symbol with it.
+    static bool holdsBarUnder(const QList<QRectF> &boxes);
 
 private:
     QList<QPolygonF> m_strokes;

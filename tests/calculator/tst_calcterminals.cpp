@@ -156,6 +156,12 @@ void TestCalcTerminals::rejections_data()
                                     << 1.0 << true;
     QTest::newRow("minus beside a seven")
         << "7" << QList<QRectF>{{0, 50, 50, 2}, {50, 0, 60, 100}} << 2.0 << true << 0.0 << false;
+    QTest::newRow("digit over a fraction bar")
+        << "6" << QList<QRectF>{{0, 0, 30, 50}, {-15, 62, 60, 3}} << 3.0 << true << 0.0 << false;
+    QTest::newRow("one over a foot lifted off it")
+        << "1" << QList<QRectF>{{20, 0, 35, 90}, {10, 104, 40, 2}} << 2.0 << false << 0.0 << false;
+    QTest::newRow("equals with a slanted line")
+        << "=" << QList<QRectF>{{0, 0, 30, 14}, {0, 40, 40, 2}} << 2.0 << false << 0.0 << false;
     QTest::newRow("two minus signs as one")
         << "-" << QList<QRectF>{{0, 50, 50, 2}, {120, 48, 50, 3}} << 3.0 << true << 0.0 << false;
     QTest::newRow("equals of one line") << "=" << QList<QRectF>{{0, 40, 60, 4}} << 60.0 << true

@@ -22,6 +22,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace calcink;
 
 namespace {
@@ -55,6 +57,8 @@ private slots:
     void cleanup();
     void writtenSumSettlesSolvesAndAnimates();
     void fractionsOverBars();
+    void fractionBarDrawnEitherWay_data();
+    void fractionBarDrawnEitherWay();
     void unknownIsSolved();
     void keyShapedStrokeIsWriting();
     void tapOnAnAnswerOpensItsListOnce();
@@ -249,6 +253,51 @@ void TestCalculatorWritepad::fractionsOverBars()
     QVERIFY(write(placed(symbols)));
     const RecognitionResult model = settle();
     QCOMPARE(formatCalcResult(model, int(CalcOutputMode::Text)), QStringLiteral("1/2+1/4=0.75"));
+    QVERIFY(!model.root().segmentsOfType(CalcFraction).isEmpty());
+}
+
+void TestCalculatorWritepad::fractionBarDrawnEitherWay_data()
+{
+    QTest::addColumn<bool>("leftToRight");
+    QTest::newRow("left to right") << true;
+    QTest::newRow("right to left") << false;
+}
+
+// A six, a bar under it and, once both are typeset, a three under the bar: the six reads
+// alone, and the bar stays a bar of its own whichever way it is drawn.
+void TestCalculatorWritepad::fractionBarDrawnEitherWay()
+{
+    QFETCH(bool, leftToRight);
+    const QList<QPointF> six{{4, -63}, {-8, -53}, {-16, -35}, {-14, -19}, {-2, -13},
+                             {8, -21}, {6, -33}, {-6, -37}, {-15, -29}};
+    const QList<QPointF> three{{-14, 17}, {0, 11}, {12, 17}, {10, 29}, {-2, 35},
+                               {12, 43}, {12, 57}, {-2, 63}, {-14, 59}};
+    QList<QPointF> bar{{-30, 1}, {-12, 3}, {8, 2}, {30, 0}};
+    if (!leftToRight)
+        std::reverse(bar.begin(), bar.end());
+    const QPointF at = m_pad->calculatorUpdater()->visibleRect().center();
+    const double perPixel = 1.0 / m_pad->view()->transform().m11();
+    // The points are pixels from the pad's centre; a point every four pixels, as the pointer
+    // reports a drawn line.
+    auto stroke = [at, perPixel](const QList<QPointF> &points) {
+        QList<QPointF> placed{at + points.first() * perPixel};
+        for (int i = 1; i < points.size(); ++i) {
+            const QPointF d = points.at(i) - points.at(i - 1);
+            const int n = qMax(1, int(qMax(qAbs(d.x()), qAbs(d.y())) / 4));
+            for (int k = 1; k <= n; ++k)
+                placed << at + (points.at(i - 1) + d * k / n) * perPixel;
+        }
+        return Symbol{polyline(placed)};
+    };
+    QVERIFY(write({stroke(six)}));
+    QCOMPARE(textOf(m_pad->calculatorUpdater()->model()), QStringLiteral("6"));
+    QVERIFY(write({stroke(bar)}));
+    QCOMPARE(textOf(m_pad->calculatorUpdater()->model()), QStringLiteral("6-"));
+    advance(CalculatorUpdater::TypesetAge);
+    QVERIFY(!m_pad->calculatorUpdater()->typeSetItems().isEmpty());
+    QVERIFY(write({stroke(three)}));
+    const RecognitionResult model = settle();
+    QCOMPARE(formatCalcResult(model, int(CalcOutputMode::Text)), QStringLiteral("6/3=2"));
     QVERIFY(!model.root().segmentsOfType(CalcFraction).isEmpty());
 }
 

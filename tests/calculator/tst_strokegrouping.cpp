@@ -15,6 +15,8 @@ private slots:
     void dots();
     void linesBeside_data();
     void linesBeside();
+    void barsUnder_data();
+    void barsUnder();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -130,6 +132,35 @@ void TestStrokeGrouping::linesBeside()
 {
     QFETCH(QList<QRectF>, boxes);
     QTEST(StrokeGrouping::holdsLineBeside(boxes), "beside");
+}
+
+void TestStrokeGrouping::barsUnder_data()
+{
+    QTest::addColumn<QList<QRectF>>("boxes");
+    QTest::addColumn<bool>("under");
+    QTest::newRow("six over its bar") << QList<QRectF>{{0, 0, 30, 50}, {-15, 62, 60, 3}} << true;
+    QTest::newRow("bar written first") << QList<QRectF>{{-15, 62, 60, 3}, {0, 0, 30, 50}}
+                                       << true;
+    QTest::newRow("four of two strokes over its bar")
+        << QList<QRectF>{{0, 0, 30, 35}, {22, 0, 6, 50}, {-15, 62, 60, 3}} << true;
+    // Most ones whose foot is lifted off the stem keep it within a tenth of their height.
+    QTest::newRow("one's foot lifted off") << QList<QRectF>{{20, 0, 12, 100}, {5, 108, 40, 4}}
+                                           << false;
+    QTest::newRow("bar narrower than the digit")
+        << QList<QRectF>{{0, 0, 60, 100}, {10, 115, 40, 3}} << false;
+    QTest::newRow("five's flag over its body") << QList<QRectF>{{10, 0, 60, 3}, {0, 15, 50, 80}}
+                                               << false;
+    QTest::newRow("equals with a slanted upper line")
+        << QList<QRectF>{{0, 0, 30, 14}, {0, 40, 40, 2}} << false;
+    QTest::newRow("divide") << QList<QRectF>{{25, 0, 8, 8}, {0, 20, 60, 3}, {25, 35, 8, 8}}
+                            << false;
+    QTest::newRow("one stroke") << QList<QRectF>{{0, 50, 50, 2}} << false;
+}
+
+void TestStrokeGrouping::barsUnder()
+{
+    QFETCH(QList<QRectF>, boxes);
+    QTEST(StrokeGrouping::holdsBarUnder(boxes), "under");
 }
 
 void TestStrokeGrouping::decimalPoints_data()
