@@ -14,8 +14,10 @@ const QChar Divide(0x00F7);
 const QChar Root(0x221A);
 // What reading a stroke without one it makes a symbol with costs.
 constexpr double SplitCost = 1.0;
-// The foot of a one is at least this share of the one's height wide.
+// The foot of a one is at least this share of the one's height wide; a line clear under a
+// one is a fraction bar only when it is at least this share wide.
 constexpr double FootWidth = 0.3;
+constexpr double OneBarWidth = 1.0;
 // How likely the shape alone makes a region a decimal point or an equals sign.
 constexpr double DotScore = 0.8;
 constexpr double EqualsScore = 0.5;
@@ -147,9 +149,10 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     // A flat line beside the rest is a minus sign or a bar of its own, whatever the rest is.
     if (StrokeGrouping::holdsLineBeside(boxes))
         return true;
-    // So is a wide flat line clear under the rest, a fraction bar under a numerator, but for
-    // the foot of a one, which some lift off the stem as far.
-    if (engineLabel != QLatin1String("1") && StrokeGrouping::holdsBarUnder(boxes))
+    // So is a wide flat line clear under the rest, a fraction bar under a numerator; under a
+    // one, whose foot some lift off the stem as far, only a line wider than the one is high.
+    const double least = engineLabel == QLatin1String("1") ? OneBarWidth : 0.0;
+    if (StrokeGrouping::holdsBarUnder(boxes, least))
         return true;
     // An equals sign has two lines.
     if (engineLabel == QLatin1String("=") && n == 1)

@@ -148,7 +148,7 @@ bool StrokeGrouping::holdsLineBeside(const QList<QRectF> &boxes)
     return false;
 }
 
-bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes)
+bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes, double least)
 {
     if (boxes.size() < 2)
         return false;
@@ -157,7 +157,7 @@ bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes)
         const QRectF s = boxes.at(i);
         const bool flat = s.height() <= Flat * s.width();
         const bool clear = s.top() > rest.bottom() + BarGap * rest.height();
-        const bool wide = s.width() >= rest.width();
+        const bool wide = s.width() >= rest.width() && s.width() >= least * rest.height();
         if (flat && clear && wide && rest.height() >= BarHeightShare * s.width())
             return true;
     }

@@ -34,9 +34,10 @@ public:
     // Some stroke of these is a flat line beside the others (a minus sign), which are no
     // symbol with it.
     static bool holdsLineBeside(const QList<QRectF> &boxes);
-    // Some stroke of these is a flat line under the others, clear of them and at least as
-    // wide (a fraction bar under its numerator), which are no symbol with it.
-    static bool holdsBarUnder(const QList<QRectF> &boxes);
+    // Some stroke of these is a flat line under the others, clear of them, at least as wide
+    // and at least least times as wide as they are high (a fraction bar under its
+    // numerator), which are no symbol with it.
+    static bool holdsBarUnder(const QList<QRectF> &boxes, double least = 0.0);
 
 private:
     QList<QPolygonF> m_strokes;

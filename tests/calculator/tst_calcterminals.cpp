@@ -160,6 +160,8 @@ void TestCalcTerminals::rejections_data()
         << "6" << QList<QRectF>{{0, 0, 30, 50}, {-15, 62, 60, 3}} << 3.0 << true << 0.0 << false;
     QTest::newRow("one over a foot lifted off it")
         << "1" << QList<QRectF>{{20, 0, 35, 90}, {10, 104, 40, 2}} << 2.0 << false << 0.0 << false;
+    QTest::newRow("one over a fraction bar")
+        << "1" << QList<QRectF>{{20, 0, 12, 50}, {-5, 63, 60, 3}} << 3.0 << true << 0.0 << false;
     QTest::newRow("equals with a slanted line")
         << "=" << QList<QRectF>{{0, 0, 30, 14}, {0, 40, 40, 2}} << 2.0 << false << 0.0 << false;
     QTest::newRow("two minus signs as one")

@@ -258,18 +258,27 @@ void TestCalculatorWritepad::fractionsOverBars()
 
 void TestCalculatorWritepad::fractionBarDrawnEitherWay_data()
 {
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QList<QPointF>>("numerator");
     QTest::addColumn<bool>("leftToRight");
-    QTest::newRow("left to right") << true;
-    QTest::newRow("right to left") << false;
-}
-
-// A six, a bar under it and, once both are typeset, a three under the bar: the six reads
-// alone, and the bar stays a bar of its own whichever way it is drawn.
-void TestCalculatorWritepad::fractionBarDrawnEitherWay()
-{
-    QFETCH(bool, leftToRight);
+    QTest::addColumn<QString>("solved");
     const QList<QPointF> six{{4, -63}, {-8, -53}, {-16, -35}, {-14, -19}, {-2, -13},
                              {8, -21}, {6, -33}, {-6, -37}, {-15, -29}};
+    const QList<QPointF> one{{-8, -52}, {4, -63}, {4, -13}};
+    QTest::newRow("six, left to right") << "6" << six << true << "6/3=2";
+    QTest::newRow("six, right to left") << "6" << six << false << "6/3=2";
+    // A line under a one may be its foot, but not one wider than the one is high.
+    QTest::newRow("one, left to right")
+        << "1" << one << true << QStringLiteral("1/3=0.333") + QChar(0x2026);
+}
+
+// A digit, a bar under it and, once both are typeset, a three under the bar: the digit
+// reads alone, and the bar stays a bar of its own whichever way it is drawn.
+void TestCalculatorWritepad::fractionBarDrawnEitherWay()
+{
+    QFETCH(QString, digit);
+    QFETCH(QList<QPointF>, numerator);
+    QFETCH(bool, leftToRight);
     const QList<QPointF> three{{-14, 17}, {0, 11}, {12, 17}, {10, 29}, {-2, 35},
                                {12, 43}, {12, 57}, {-2, 63}, {-14, 59}};
     QList<QPointF> bar{{-30, 1}, {-12, 3}, {8, 2}, {30, 0}};
@@ -289,15 +298,15 @@ void TestCalculatorWritepad::fractionBarDrawnEitherWay()
         }
         return Symbol{polyline(placed)};
     };
-    QVERIFY(write({stroke(six)}));
-    QCOMPARE(textOf(m_pad->calculatorUpdater()->model()), QStringLiteral("6"));
+    QVERIFY(write({stroke(numerator)}));
+    QCOMPARE(textOf(m_pad->calculatorUpdater()->model()), digit);
     QVERIFY(write({stroke(bar)}));
-    QCOMPARE(textOf(m_pad->calculatorUpdater()->model()), QStringLiteral("6-"));
+    QCOMPARE(textOf(m_pad->calculatorUpdater()->model()), digit + "-");
     advance(CalculatorUpdater::TypesetAge);
     QVERIFY(!m_pad->calculatorUpdater()->typeSetItems().isEmpty());
     QVERIFY(write({stroke(three)}));
     const RecognitionResult model = settle();
-    QCOMPARE(formatCalcResult(model, int(CalcOutputMode::Text)), QStringLiteral("6/3=2"));
+    QTEST(formatCalcResult(model, int(CalcOutputMode::Text)), "solved");
     QVERIFY(!model.root().segmentsOfType(CalcFraction).isEmpty());
 }
 
