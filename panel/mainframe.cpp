@@ -98,8 +98,8 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_pads(pads)
     , m_skin(std::make_unique<SkinReader>())
     , m_menus(new PanelMenus(this, *m_skin, services))
-    , m_geometry(new PanelGeometry(this, services))
-    , m_training(new PanelTraining(this, m_menus, services))
+    , m_geometry(new PanelGeometry(this, *m_skin, services))
+    , m_training(new PanelTraining(this, this, m_menus, services))
     , m_text(new PanelText(this, m_menus, m_geometry, services))
     , m_preferences(new PanelPreferences(this, *m_skin, m_menus, m_training, services))
 {
@@ -346,8 +346,7 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
         delete m_inputWidget.data();
     }
     m_inputWidget = widget;
-    m_text->setInputWidget(widget);
-    m_menus->setInputWidget(widget);
+    shareInputWidget(widget);
     if (!widget)
         return;
     connect(widget, &InputWidget::configStatus, this, &MainFrame::inputWidgetConfigStatusEvent);
@@ -384,6 +383,13 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
         languageButton->setEnabled(true);
     }
     widget->show();
+}
+
+void MainFrame::shareInputWidget(InputWidget *widget)
+{
+    m_text->setInputWidget(widget);
+    m_menus->setInputWidget(widget);
+    m_geometry->setInputWidget(widget);
 }
 
 void MainFrame::initInputWidget(InputWidget *widget)
@@ -462,8 +468,7 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
     if (m_inputWidget) {
         m_inputWidget->deleteLater();
         m_inputWidget = nullptr;
-        m_text->setInputWidget(nullptr);
-        m_menus->setInputWidget(nullptr);
+        shareInputWidget(nullptr);
     }
     bool leftToRight = m_menus->writingDirection() == WritingDirection::LeftToRight;
     if (!leftToRight) {
@@ -518,6 +523,11 @@ void MainFrame::toggleMiniKeyboardActEvent(bool checked)
 }
 
 // Preferences
+
+PrefDialog *MainFrame::prefDialog() const
+{
+    return m_preferences->prefDialog();
+}
 
 void MainFrame::applyPreferences()
 {

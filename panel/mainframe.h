@@ -8,6 +8,7 @@
 #include "panel/panelgeometry.h"
 #include "panel/panelmenus.h"
 #include "panel/paneltext.h"
+#include "panel/traininghost.h"
 
 #include <QList>
 #include <QLocale>
@@ -34,7 +35,7 @@ class SvgUIWidget;
 // that own the panel's parts: the text being written and sent (PanelText), the menus and
 // buttons (PanelMenus), the place and shape (PanelGeometry), training (PanelTraining) and the
 // preferences dialog (PanelPreferences).
-class MainFrame : public QWidget
+class MainFrame : public QWidget, public TrainingHost
 {
     Q_OBJECT
 public:
@@ -72,7 +73,7 @@ public:
     void setInputWidget(InputWidget *widget, bool initial = false);
     void initInputWidget(InputWidget *widget);
     void applyWritingLanguage();
-    void placeSkinElements(bool visible, bool keyboardOnly);
+    void placeSkinElements(bool visible, bool keyboardOnly) override;
 
 signals:
     void exportModel(const RecognitionResult &model);
@@ -91,7 +92,7 @@ public slots:
     void manageSendButtonVisibility();
     void toggleMiniKeyboardActEvent(bool checked);
     void updateRecoLocale();
-    void changeMainInputMode(QAction *action);
+    void changeMainInputMode(QAction *action) override;
     void updateMainInputMode(InputMode mode) { m_menus->updateMainInputMode(mode); }
     // The on-screen keyboard alone, for the login screen: no other mode, no settings, no
     // full-screen writing and no layout buttons.
@@ -133,8 +134,11 @@ private:
     void loadSkin();
     void createLayouts();
     void connectHelpers();
+    // The helpers that work on the hosted widget follow it.
+    void shareInputWidget(InputWidget *widget);
     // Accepted preferences reach the menus, the hosted widget and the keypad.
     void applyPreferences();
+    PrefDialog *prefDialog() const override;
 
     PanelServices *m_services;
     const PadHost m_pads;

@@ -1,10 +1,10 @@
 #include "panel/panelgeometry.h"
 
-#include "panel/mainframe.h"
-#include "panel/panelservices.h"
+#include "pad/inputwidget.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/writepad.h"
+#include "panel/panelservices.h"
 #include "skin/monitoring.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
@@ -27,9 +27,10 @@ constexpr int GridInset = 5;
 
 } // namespace
 
-PanelGeometry::PanelGeometry(MainFrame *panel, PanelServices *services)
+PanelGeometry::PanelGeometry(QWidget *panel, const SkinReader &skin, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
+    , m_skin(skin)
     , m_services(services)
 {
 }
@@ -43,7 +44,7 @@ void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
         return;
     const QRect screen = m_services->availableGeometry();
     const QRect desktop = m_services->desktopGeometry();
-    const InputWidget *widget = m_panel->inputWidget();
+    const InputWidget *widget = m_inputWidget;
     const bool keyboard = widget && widget->inputMode() == KeyboardMode;
     const int maxWidth = int(desktop.width() * (keyboard ? 1.1 : 1.5));
     m_panel->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -187,7 +188,7 @@ void PanelGeometry::expandScrivelEvent(float fx, float fy, Qt::Alignment align,
             grown.setWidth(grown.width() - (screen.left() - left));
             left = screen.left();
         }
-        if (auto *pad = qobject_cast<Writepad *>(m_panel->inputWidget())) {
+        if (auto *pad = qobject_cast<Writepad *>(m_inputWidget.data())) {
             const double scale = pad->view()->transform().m11();
             pad->scene()->updateInkMaxX((x - left) / (scale > 0 ? scale : 1.0));
         }
@@ -228,7 +229,7 @@ void PanelGeometry::createResizeHandles(bool docked)
 void PanelGeometry::filterTopPieces(bool on)
 {
     for (const char *name : {"modesBar", "onglet", "topLeft", "topRight"}) {
-        SvgUIWidget *piece = m_panel->skin().svgWidget(QLatin1String(name));
+        SvgUIWidget *piece = m_skin.svgWidget(QLatin1String(name));
         if (piece && on)
             piece->installEventFilter(this);
         else if (piece)
@@ -240,7 +241,7 @@ void PanelGeometry::raiseTitleButtons()
 {
     for (const char *name : {"minimizeButton", "sendButton", "cursiveLRModeButton",
                              "cursiveRLModeButton"}) {
-        if (QWidget *w = m_panel->skin().button(QLatin1String(name)))
+        if (QWidget *w = m_skin.button(QLatin1String(name)))
             w->raise();
     }
 }
@@ -268,9 +269,9 @@ void PanelGeometry::buildPanelOutline()
     const int height = m_panel->height();
     QPainterPath outline;
     outline.addRect(QRectF(0, 0, width, height));
-    const InputWidget *widget = m_panel->inputWidget();
+    const InputWidget *widget = m_inputWidget;
     const int mode = widget ? widget->inputMode() : UnknownMode;
-    for (const SkinPath &skinPath : m_panel->skin().paths()) {
+    for (const SkinPath &skinPath : m_skin.paths()) {
         if (skinPath.name == QLatin1String("sendPath")
             && (mode == KeyboardMode || mode == IsoTrainerMode))
             continue;
@@ -302,13 +303,13 @@ void PanelGeometry::updateWindowMask()
     QPainter painter(&image);
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     for (const char *name : cornerPieces) {
-        QWidget *corner = m_panel->skin().widget(QLatin1String(name));
+        QWidget *corner = m_skin.widget(QLatin1String(name));
         if (!corner)
             continue;
         const QString lower = QString::fromLatin1(name).toLower();
         const bool right = lower.contains(QLatin1String(rightToLeft ? "left" : "right"));
         const bool bottom = lower.contains(QLatin1String("bottom"));
-        const float coef = m_panel->skin().maskCoef(QLatin1String(name));
+        const float coef = m_skin.maskCoef(QLatin1String(name));
         const float c = coef > 0 ? coef : 0.5f;
         // Cut and drawn over the corner's own size: its size hint can be wider than the
         // place the layout gives it, which would leave a hole beside the corner.
@@ -365,7 +366,7 @@ void PanelGeometry::paintBackground(QPainter *painter, bool childrenVisible) con
     gradient.setColorAt(0.0, style.color(ItemStyle::LeftColor));
     gradient.setColorAt(0.75, style.color(ItemStyle::RightColor));
     painter->fillPath(m_outline, gradient);
-    const InputWidget *widget = m_panel->inputWidget();
+    const InputWidget *widget = m_inputWidget;
     if (widget && widget->inputMode() == CalculatorMode)
         paintCalculatorGrid(painter);
 }

@@ -5,16 +5,19 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 #include <memory>
 
-class MainFrame;
+class InputWidget;
 class Monitoring;
 class PanelServices;
 class QMouseEvent;
 class QPainter;
+class QWidget;
+class SkinReader;
 
 // The panel's place and shape: fitting it to the work area, growing it for a pad, docking,
 // moving and resizing it by mouse, its window mask and the outline its background fills.
@@ -22,8 +25,12 @@ class PanelGeometry final : public QObject
 {
     Q_OBJECT
 public:
-    PanelGeometry(MainFrame *panel, PanelServices *services);
+    // panel: the window placed and shaped, drawn from skin.
+    PanelGeometry(QWidget *panel, const SkinReader &skin, PanelServices *services);
     ~PanelGeometry() override;
+
+    // The panel's hosted widget, whose size and kind the shape follows; null for none.
+    void setInputWidget(InputWidget *widget) { m_inputWidget = widget; }
 
     QSize baseSize() const { return m_baseSize; }
     void setBaseSize(const QSize &size) { m_baseSize = size; }
@@ -79,8 +86,10 @@ private:
     void fitFloating(double scale, bool rescale);
     // The slid panel's tab keeps to the edge of the desktop it was slid to.
     void followWithPenSlider(bool docked, const QRect &screen, const QRect &desktop);
-    MainFrame *m_panel;
+    QWidget *m_panel;
+    const SkinReader &m_skin;
     PanelServices *m_services;
+    QPointer<InputWidget> m_inputWidget;
     ResizeHandles m_handles;
     std::unique_ptr<Monitoring> m_drag;
     QPainterPath m_outline;

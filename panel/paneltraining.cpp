@@ -1,20 +1,33 @@
 #include "panel/paneltraining.h"
 
 #include "lang/localeprefs.h"
-#include "panel/mainframe.h"
 #include "panel/panelmenus.h"
-#include "panel/panelpreferences.h"
 #include "panel/panelservices.h"
 #include "panel/prefdialog.h"
+#include "panel/traininghost.h"
 #include "platform/prompt.h"
 #include "recognition/configrepository.h"
+#include "recognition/inputmode.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 
-PanelTraining::PanelTraining(MainFrame *panel, PanelMenus *menus, PanelServices *services)
+namespace {
+
+// The program's name, translated as the panel's other texts are.
+QString appTitle()
+{
+    return QCoreApplication::translate("MainFrame", "Inkora Scrivel");
+}
+
+} // namespace
+
+PanelTraining::PanelTraining(QWidget *panel, TrainingHost *host, PanelMenus *menus,
+                             PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
+    , m_host(host)
     , m_menus(menus)
     , m_services(services)
 {
@@ -27,8 +40,8 @@ bool PanelTraining::isTraining() const
 
 QMessageBox::StandardButton PanelTraining::ask(const QString &text) const
 {
-    return Prompt::message(QMessageBox::Question, m_panel, MainFrame::tr("Inkora Scrivel"),
-                           text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return Prompt::message(QMessageBox::Question, m_panel, appTitle(), text,
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 void PanelTraining::changeTrainingMode(QAction *languageAction)
@@ -37,9 +50,10 @@ void PanelTraining::changeTrainingMode(QAction *languageAction)
     if (!languageAction)
         languageAction = languages->checkedAction();
     if (isTraining()) {
-        if (ask(MainFrame::tr("If you stop the training session now, you will lose everything "
-                              "you have written for it. Do you really want to quit and lose "
-                              "all your training text?"))
+        if (ask(QCoreApplication::translate(
+                "MainFrame", "If you stop the training session now, you will lose everything "
+                             "you have written for it. Do you really want to quit and lose "
+                             "all your training text?"))
             == QMessageBox::Yes)
             cancelTrainingMode(QString());
         return;
@@ -48,26 +62,29 @@ void PanelTraining::changeTrainingMode(QAction *languageAction)
         return;
     // Training starts from applied preferences. Only a dialog still on screen is accepted: a
     // closed one holds an old copy that would overwrite newer preferences and words.
-    PrefDialog *dialog = m_panel->preferences()->prefDialog();
+    PrefDialog *dialog = m_host->prefDialog();
     if (dialog && dialog->isVisible())
         dialog->accept();
     const QString label = languageAction->data().toString();
     if (hasUnderscorePrefix(label)) {
-        Prompt::message(QMessageBox::Information, m_panel, MainFrame::tr("Inkora Scrivel"),
-                        MainFrame::tr("You have already done a training session on this "
-                                      "language. Please go back and choose a different "
-                                      "language option (choose one that is not marked "
-                                      "\"Customized\")."),
+        Prompt::message(QMessageBox::Information, m_panel, appTitle(),
+                        QCoreApplication::translate(
+                            "MainFrame", "You have already done a training session on this "
+                                         "language. Please go back and choose a different "
+                                         "language option (choose one that is not marked "
+                                         "\"Customized\")."),
                         QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     const QString question =
         findCustomizedLanguage(languages, label)
-            ? MainFrame::tr("You have already done a training session for %1. If you "
-                            "continue, your last training session will be deleted and "
-                            "replaced with this new one. Are you sure you want to do another "
-                            "training session on this language?")
-            : MainFrame::tr("Do you want to start training for the %1 language?");
+            ? QCoreApplication::translate(
+                  "MainFrame", "You have already done a training session for %1. If you "
+                               "continue, your last training session will be deleted and "
+                               "replaced with this new one. Are you sure you want to do "
+                               "another training session on this language?")
+            : QCoreApplication::translate("MainFrame",
+                                          "Do you want to start training for the %1 language?");
     if (ask(question.arg(languageAction->text())) != QMessageBox::Yes)
         return;
     m_menus->lockMenusForTraining(true);
@@ -83,9 +100,9 @@ void PanelTraining::startTraining(QAction *languageAction)
         languageAction->setChecked(true);
     const QAction *mode = m_menus->modeGroup()->checkedAction();
     QAction *training = m_menus->trainingAction();
-    m_panel->changeMainInputMode(training);
+    m_host->changeMainInputMode(training);
     training->setData(mode ? mode->data().toInt() : int(CursiveMode));
-    training->setText(MainFrame::tr("Abort training"));
+    training->setText(QCoreApplication::translate("MainFrame", "Abort training"));
     training->setToolTip(training->text());
 }
 
@@ -98,8 +115,8 @@ void PanelTraining::cancelTrainingMode(const QString &trainingName)
         if (action->text() == m_languageBeforeTraining)
             action->setChecked(true);
     }
-    m_panel->changeMainInputMode(training);
-    m_panel->placeSkinElements(true, false);
+    m_host->changeMainInputMode(training);
+    m_host->placeSkinElements(true, false);
     if (!trainingName.isEmpty()) {
         auto *action = new QAction(trainingName, languages);
         action->setData(trainingName);
@@ -110,7 +127,7 @@ void PanelTraining::cancelTrainingMode(const QString &trainingName)
         m_menus->updateLanguageMenu(collectLocalePrefs(languages), false);
     }
     training->setData(int(IsoTrainerMode));
-    training->setText(MainFrame::tr("Start training"));
+    training->setText(QCoreApplication::translate("MainFrame", "Start training"));
     training->setToolTip(training->text());
 }
 
@@ -119,10 +136,11 @@ bool PanelTraining::confirmClose()
     if (!isTraining())
         return true;
     const QString question =
-        MainFrame::tr("If you quit %1 now, you will lose all the writings you made for the "
-                      "training of the recognition engine. Do you really want to quit, and "
-                      "then loose your writings?")
-            .arg(MainFrame::tr("Inkora Scrivel"));
+        QCoreApplication::translate(
+            "MainFrame", "If you quit %1 now, you will lose all the writings you made for the "
+                         "training of the recognition engine. Do you really want to quit, and "
+                         "then loose your writings?")
+            .arg(appTitle());
     if (ask(question) != QMessageBox::Yes)
         return false;
     cancelTrainingMode(QString());

@@ -4,10 +4,11 @@
 #include <QObject>
 #include <QString>
 
-class MainFrame;
 class PanelMenus;
 class PanelServices;
 class QAction;
+class QWidget;
+class TrainingHost;
 
 // Training mode of the panel: asking before a session starts or is dropped, the trainer pad
 // in place of the user's mode, and the trained language added to the menu at the end.
@@ -15,7 +16,9 @@ class PanelTraining final : public QObject
 {
     Q_OBJECT
 public:
-    PanelTraining(MainFrame *panel, PanelMenus *menus, PanelServices *services);
+    // panel: the parent of the questions asked; host: the panel's side of a session.
+    PanelTraining(QWidget *panel, TrainingHost *host, PanelMenus *menus,
+                  PanelServices *services);
 
     // The training action holds the mode to come back to while a session runs.
     bool isTraining() const;
@@ -29,7 +32,8 @@ private:
     void startTraining(QAction *languageAction);
     QMessageBox::StandardButton ask(const QString &text) const;
 
-    MainFrame *m_panel;
+    QWidget *m_panel;
+    TrainingHost *m_host;
     PanelMenus *m_menus;
     PanelServices *m_services;
     QString m_languageBeforeTraining;
