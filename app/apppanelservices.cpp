@@ -62,7 +62,7 @@ void AppPanelServices::setPreferences(const AppPreferences &preferences)
 
 void AppPanelServices::placeDialog(QWidget *dialog)
 {
-    placeOverPanel(dialog);
+    placeOverPanel(dialog, m_app->panelWindow());
 }
 
 void AppPanelServices::announceDialog(bool shown)
@@ -199,7 +199,7 @@ void AppPanelServices::transmitExportedModel(MainFrame *, const RecognitionResul
 
 QMenu *AppPanelServices::createMenu(QWidget *parent)
 {
-    return new ScrivelMenu(parent);
+    return new ScrivelMenu(m_app, parent);
 }
 
 void AppPanelServices::startProcessEventsTimer()

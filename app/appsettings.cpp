@@ -167,8 +167,8 @@ void AppSettings::reportSettingsProblem(const QString &text)
 {
     qCWarning(lcSettings).noquote() << text;
     // Shown from the event loop, so that a save on the way out never waits for the user.
-    QTimer::singleShot(0, this, [text] {
-        ScrivelMsgBox::warning(nullptr, QString::fromLatin1(productName), text);
+    QTimer::singleShot(0, this, [this, text] {
+        ScrivelMsgBox::warning(m_app, nullptr, QString::fromLatin1(productName), text);
     });
 }
 

@@ -61,7 +61,7 @@ void ExitSequence::runExitSequence()
 {
     const QString message = exitMessage(m_exitCode, m_exitDetail);
     if (!message.isEmpty())
-        ScrivelMsgBox::critical(nullptr, QString::fromLatin1(productName), message,
+        ScrivelMsgBox::critical(m_app, nullptr, QString::fromLatin1(productName), message,
                                 QMessageBox::Ok, QMessageBox::Ok);
     QTimer::singleShot(m_app->integrator()->exitDelay(m_exitCode != 0), this,
                        &ExitSequence::lastExitSequencePart);

@@ -1,7 +1,5 @@
 #include "app/placement.h"
 
-#include "app/scrivelapp.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -21,11 +19,10 @@ QPoint centredInside(const QSize &frame, const QRect &reference, const QRect &av
     return QPoint(x, y);
 }
 
-void placeOverPanel(QWidget *window)
+void placeOverPanel(QWidget *window, const QWidget *panel)
 {
     QRect reference;
     QRect available;
-    QWidget *panel = ScrivelApp::instance() ? ScrivelApp::instance()->panelWindow() : nullptr;
     if (panel) {
         reference = panel->frameGeometry();
         QScreen *screen = panel->screen();

@@ -10,6 +10,6 @@ class QWidget;
 // inside `available`; when the window is larger than the area its top left corner wins.
 QPoint centredInside(const QSize &frame, const QRect &reference, const QRect &available);
 
-// Moves a dialog or message box over the application's panel (over the primary screen's
-// available area when there is no panel).
-void placeOverPanel(QWidget *window);
+// Moves a dialog or message box over the panel (over the primary screen's available area when
+// panel is null).
+void placeOverPanel(QWidget *window, const QWidget *panel);

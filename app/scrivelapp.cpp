@@ -58,11 +58,6 @@ ScrivelApp::~ScrivelApp()
     delete m_panel;
 }
 
-ScrivelApp *ScrivelApp::instance()
-{
-    return qobject_cast<ScrivelApp *>(QCoreApplication::instance());
-}
-
 void ScrivelApp::setPanelWindow(QWidget *panel)
 {
     m_panel = panel;

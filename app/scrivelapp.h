@@ -43,9 +43,6 @@ public:
     ScrivelApp(int &argc, char **argv);
     ~ScrivelApp() override;
 
-    // The running application object, or null when the QApplication is of another kind.
-    static ScrivelApp *instance();
-
     QWidget *panelWindow() const { return m_panel; }
     void setPanelWindow(QWidget *panel);
     // The output integrator, which types the panel's text into the focused window.

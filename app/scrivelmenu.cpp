@@ -9,22 +9,17 @@ namespace {
 
 constexpr int GuardMs = 500;
 
-void lockPanelHiding(bool lock)
-{
-    ScrivelApp *app = ScrivelApp::instance();
-    if (app && app->panelWindow())
-        app->setLockHiding(lock);
-}
-
 } // namespace
 
-ScrivelMenu::ScrivelMenu(QWidget *parent)
+ScrivelMenu::ScrivelMenu(ScrivelApp *app, QWidget *parent)
     : QMenu(parent)
+    , m_app(app)
 {
 }
 
-ScrivelMenu::ScrivelMenu(const QString &title, QWidget *parent)
+ScrivelMenu::ScrivelMenu(ScrivelApp *app, const QString &title, QWidget *parent)
     : QMenu(title, parent)
+    , m_app(app)
 {
 }
 
@@ -32,6 +27,12 @@ ScrivelMenu::~ScrivelMenu()
 {
     if (m_guard.isActive())
         m_guard.stop();
+}
+
+void ScrivelMenu::lockPanelHiding(bool lock)
+{
+    if (m_app && m_app->panelWindow())
+        m_app->setLockHiding(lock);
 }
 
 void ScrivelMenu::timerEvent(QTimerEvent *event)

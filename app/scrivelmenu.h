@@ -3,6 +3,8 @@
 #include <QBasicTimer>
 #include <QMenu>
 
+class ScrivelApp;
+
 // The program's pop-up menu: keeps the panel from hiding while open, and ignores mouse presses
 // for 500 ms after each showing, so that the press that opened it cannot pick an entry.
 class ScrivelMenu : public QMenu
@@ -10,8 +12,9 @@ class ScrivelMenu : public QMenu
     Q_OBJECT
 
 public:
-    explicit ScrivelMenu(QWidget *parent = nullptr);
-    ScrivelMenu(const QString &title, QWidget *parent = nullptr);
+    // app: whose panel stays while the menu is open; null for none.
+    explicit ScrivelMenu(ScrivelApp *app, QWidget *parent = nullptr);
+    ScrivelMenu(ScrivelApp *app, const QString &title, QWidget *parent = nullptr);
     ~ScrivelMenu() override;
 
     bool isGuarded() const { return m_guard.isActive(); }
@@ -27,5 +30,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void lockPanelHiding(bool lock);
+
+    ScrivelApp *m_app;
     QBasicTimer m_guard;
 };

@@ -4,23 +4,26 @@
 #include "app/scrivelapp.h"
 #include "platform/prompt.h"
 
-ScrivelMsgBox::ScrivelMsgBox(Icon icon, const QString &title, const QString &text,
-                             StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags)
+ScrivelMsgBox::ScrivelMsgBox(ScrivelApp *app, Icon icon, const QString &title,
+                             const QString &text, StandardButtons buttons, QWidget *parent,
+                             Qt::WindowFlags flags)
     : QMessageBox(icon, title, text, buttons, parent, flags | Qt::WindowStaysOnTopHint)
+    , m_app(app)
 {
-    if (ScrivelApp *app = ScrivelApp::instance())
+    if (app)
         connect(this, &ScrivelMsgBox::dialogEvent, app, &ScrivelApp::generalDialogEvent);
 }
 
 ScrivelMsgBox::~ScrivelMsgBox() = default;
 
-QMessageBox::StandardButton ScrivelMsgBox::showMessageBox(Icon icon, QWidget *parent,
+QMessageBox::StandardButton ScrivelMsgBox::showMessageBox(ScrivelApp *app, Icon icon,
+                                                          QWidget *parent,
                                                           const QString &title,
                                                           const QString &text,
                                                           StandardButtons buttons,
                                                           StandardButton defaultButton)
 {
-    ScrivelMsgBox box(icon, title, text, buttons, parent,
+    ScrivelMsgBox box(app, icon, title, text, buttons, parent,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setDefaultButton(defaultButton);
     const Prompt::Request request{Prompt::Message, int(icon),          title, text,
@@ -36,15 +39,20 @@ QMessageBox::StandardButton ScrivelMsgBox::showMessageBox(Icon icon, QWidget *pa
     return StandardButton(box.exec());
 }
 
+void ScrivelMsgBox::placeOverAppPanel()
+{
+    placeOverPanel(this, m_app ? m_app->panelWindow() : nullptr);
+}
+
 void ScrivelMsgBox::resizeEvent(QResizeEvent *event)
 {
-    placeOverPanel(this);
+    placeOverAppPanel();
     QMessageBox::resizeEvent(event);
 }
 
 void ScrivelMsgBox::showEvent(QShowEvent *event)
 {
-    placeOverPanel(this);
+    placeOverAppPanel();
     QMessageBox::showEvent(event);
     emit dialogEvent(true);
 }

@@ -2,45 +2,49 @@
 
 #include <QMessageBox>
 
-// The program's message box: stays on top, centres itself on the panel and announces itself
-// to the application once it is shown. The static helpers answer through the platform's
-// prompt seam when a test handler or the headless platform answers.
+class ScrivelApp;
+
+// The program's message box: stays on top, centres itself on the application's panel and
+// announces itself to the application once it is shown (a null application has neither). The
+// static helpers answer through the platform's prompt seam when a test handler or the headless
+// platform answers.
 class ScrivelMsgBox : public QMessageBox
 {
     Q_OBJECT
 
 public:
-    ScrivelMsgBox(Icon icon, const QString &title, const QString &text,
+    ScrivelMsgBox(ScrivelApp *app, Icon icon, const QString &title, const QString &text,
                   StandardButtons buttons = NoButton, QWidget *parent = nullptr,
                   Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     ~ScrivelMsgBox() override;
 
-    static StandardButton showMessageBox(Icon icon, QWidget *parent, const QString &title,
-                                         const QString &text, StandardButtons buttons,
-                                         StandardButton defaultButton);
-    static StandardButton critical(QWidget *parent, const QString &title, const QString &text,
-                                   StandardButtons buttons = Ok,
+    static StandardButton showMessageBox(ScrivelApp *app, Icon icon, QWidget *parent,
+                                         const QString &title, const QString &text,
+                                         StandardButtons buttons, StandardButton defaultButton);
+    static StandardButton critical(ScrivelApp *app, QWidget *parent, const QString &title,
+                                   const QString &text, StandardButtons buttons = Ok,
                                    StandardButton defaultButton = NoButton)
     {
-        return showMessageBox(Critical, parent, title, text, buttons, defaultButton);
+        return showMessageBox(app, Critical, parent, title, text, buttons, defaultButton);
     }
-    static StandardButton information(QWidget *parent, const QString &title,
+    static StandardButton information(ScrivelApp *app, QWidget *parent, const QString &title,
                                       const QString &text, StandardButtons buttons = Ok,
                                       StandardButton defaultButton = NoButton)
     {
-        return showMessageBox(Information, parent, title, text, buttons, defaultButton);
+        return showMessageBox(app, Information, parent, title, text, buttons, defaultButton);
     }
-    static StandardButton question(QWidget *parent, const QString &title, const QString &text,
+    static StandardButton question(ScrivelApp *app, QWidget *parent, const QString &title,
+                                   const QString &text,
                                    StandardButtons buttons = StandardButtons(Yes | No),
                                    StandardButton defaultButton = NoButton)
     {
-        return showMessageBox(Question, parent, title, text, buttons, defaultButton);
+        return showMessageBox(app, Question, parent, title, text, buttons, defaultButton);
     }
-    static StandardButton warning(QWidget *parent, const QString &title, const QString &text,
-                                  StandardButtons buttons = Ok,
+    static StandardButton warning(ScrivelApp *app, QWidget *parent, const QString &title,
+                                  const QString &text, StandardButtons buttons = Ok,
                                   StandardButton defaultButton = NoButton)
     {
-        return showMessageBox(Warning, parent, title, text, buttons, defaultButton);
+        return showMessageBox(app, Warning, parent, title, text, buttons, defaultButton);
     }
 
 signals:
@@ -50,4 +54,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+private:
+    void placeOverAppPanel();
+
+    ScrivelApp *m_app;
 };

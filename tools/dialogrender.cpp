@@ -27,14 +27,15 @@ bool save(QWidget &window, const QString &path)
 }
 
 // Texts of both directions: the right-to-left pictures carry an Arabic question.
-bool renderAll(const QDir &folder, const QString &suffix, const QString &questionText)
+bool renderAll(ScrivelApp *app, const QDir &folder, const QString &suffix,
+               const QString &questionText)
 {
     const QString title = QStringLiteral("Inkora Scrivel");
     bool saved = true;
     AboutBox about(nullptr);
     saved &= save(about, folder.filePath(QStringLiteral("about%1.png").arg(suffix)));
     ScrivelMsgBox critical(
-        QMessageBox::Critical, title,
+        app, QMessageBox::Critical, title,
         QCoreApplication::translate("ScrivelApp",
                                     "%1 does not support your operating system environment.\n"
                                     "Please check minimum requirements, and note that earlier "
@@ -42,7 +43,7 @@ bool renderAll(const QDir &folder, const QString &suffix, const QString &questio
             .arg(title),
         QMessageBox::Ok);
     saved &= save(critical, folder.filePath(QStringLiteral("critical%1.png").arg(suffix)));
-    ScrivelMsgBox question(QMessageBox::Question, title, questionText.arg(title),
+    ScrivelMsgBox question(app, QMessageBox::Question, title, questionText.arg(title),
                            QMessageBox::Yes | QMessageBox::No);
     saved &= save(question, folder.filePath(QStringLiteral("question%1.png").arg(suffix)));
     return saved;
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QCoreApplication::setApplicationVersion(QStringLiteral("3.2.60.140 zk"));
+    ScrivelApp *app = program.application();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
@@ -71,10 +73,12 @@ int main(int argc, char **argv)
             "MainFrame", "If you quit %1 now, you will lose all the writings you made for the "
                          "training of the recognition engine. Do you really want to quit, and "
                          "then loose your writings?");
-        return renderAll(folder, QLatin1Char('_') + locale, question) ? 0 : 1;
+        return renderAll(app, folder, QLatin1Char('_') + locale, question) ? 0 : 1;
     }
-    bool saved = renderAll(folder, QString(), QStringLiteral("Do you really want to quit %1?"));
+    bool saved =
+        renderAll(app, folder, QString(), QStringLiteral("Do you really want to quit %1?"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    saved &= renderAll(folder, QStringLiteral("_rtl"), QStringLiteral("هل تريد حقا إنهاء %1؟"));
+    saved &= renderAll(app, folder, QStringLiteral("_rtl"),
+                       QStringLiteral("هل تريد حقا إنهاء %1؟"));
     return saved ? 0 : 1;
 }

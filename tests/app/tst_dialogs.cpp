@@ -100,8 +100,8 @@ void TestDialogs::messageBoxAnnouncesAfterPlacing()
     panel.setGeometry(100, 100, 500, 400);
     program().application()->setPanelWindow(&panel);
 
-    ScrivelMsgBox box(QMessageBox::Information, QStringLiteral("Inkora Scrivel"),
-                      QStringLiteral("Text"), QMessageBox::Ok);
+    ScrivelMsgBox box(program().application(), QMessageBox::Information,
+                      QStringLiteral("Inkora Scrivel"), QStringLiteral("Text"), QMessageBox::Ok);
     QPoint atAnnouncement;
     connect(&box, &ScrivelMsgBox::dialogEvent, this, [&](bool shown) {
         if (shown)
@@ -144,20 +144,22 @@ void TestDialogs::messageBoxAnswersThroughThePrompt()
     QSignalSpy relayed(program().application(), &ScrivelApp::generalDialogEvent);
     const QString title = QStringLiteral("Inkora Scrivel");
     const QString text = QStringLiteral("Message");
+    ScrivelApp *app = program().application();
     QMessageBox::StandardButton result = QMessageBox::NoButton;
     switch (QMessageBox::Icon(icon)) {
     case QMessageBox::Critical:
-        result = ScrivelMsgBox::critical(nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
+        result = ScrivelMsgBox::critical(app, nullptr, title, text, QMessageBox::Ok,
+                                         QMessageBox::Ok);
         break;
     case QMessageBox::Question:
-        result = ScrivelMsgBox::question(nullptr, title, text);
+        result = ScrivelMsgBox::question(app, nullptr, title, text);
         break;
     case QMessageBox::Warning:
-        result = ScrivelMsgBox::warning(nullptr, title, text,
+        result = ScrivelMsgBox::warning(app, nullptr, title, text,
                                         QMessageBox::Ok | QMessageBox::Cancel);
         break;
     default:
-        result = ScrivelMsgBox::information(nullptr, title, text);
+        result = ScrivelMsgBox::information(app, nullptr, title, text);
         break;
     }
     QCOMPARE(int(result), expected);
@@ -183,7 +185,7 @@ void TestDialogs::menuIgnoresPressesRightAfterShowing()
 {
     QFETCH(bool, guardOver);
     QFETCH(bool, triggered);
-    ScrivelMenu menu;
+    ScrivelMenu menu(program().application());
     QAction *entry = menu.addAction(QStringLiteral("Entry"));
     QSignalSpy shown(&menu, &ScrivelMenu::menuShown);
     QSignalSpy spy(entry, &QAction::triggered);
@@ -203,7 +205,7 @@ void TestDialogs::menuIgnoresPressesRightAfterShowing()
 void TestDialogs::menuLocksHidingOnlyWithAPanel()
 {
     ScrivelApp *app = program().application();
-    ScrivelMenu menu(QStringLiteral("Menu"));
+    ScrivelMenu menu(app, QStringLiteral("Menu"));
     menu.addAction(QStringLiteral("Entry"));
     menu.popup(QPoint(10, 10));
     QVERIFY(!app->isHidingLocked());

@@ -948,8 +948,8 @@ void TestStateMachine::messageBoxOverADialogKeepsThePanelUnderIt()
     AboutBox box(program().panelServices());
     box.show();
     QTRY_COMPARE(app->currentState(), WindowState::ShownUnderDialog);
-    ScrivelMsgBox::warning(&box, QStringLiteral("Inkora Scrivel"), QStringLiteral("Careful"),
-                           QMessageBox::Ok, QMessageBox::Ok);
+    ScrivelMsgBox::warning(app, &box, QStringLiteral("Inkora Scrivel"),
+                           QStringLiteral("Careful"), QMessageBox::Ok, QMessageBox::Ok);
     QCOMPARE(Prompt::requests().size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(app->currentState(), WindowState::ShownUnderDialog);
@@ -980,7 +980,7 @@ void TestStateMachine::messageBoxTakesThePanelUnderIt()
             panelShown = app->panelWindow()->isVisible();
         });
     const QMessageBox::StandardButton answer =
-        ScrivelMsgBox::question(nullptr, QStringLiteral("Inkora Scrivel"),
+        ScrivelMsgBox::question(app, nullptr, QStringLiteral("Inkora Scrivel"),
                                 QStringLiteral("Really?"), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No);
     disconnect(watch);
