@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     }
     WriterGroups groups;
     if (!groups.read(argv[1])) {
-        std::fprintf(stderr, "cannot read the writers of %s\n", argv[1]);
+        std::fprintf(stderr, "%s\n", groups.error().c_str());
         return 1;
     }
     std::ofstream out(argv[2]);

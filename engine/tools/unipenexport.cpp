@@ -66,22 +66,8 @@ bool UnipenExport::fail(const std::string &reason)
 bool UnipenExport::open(const std::string &folder)
 {
     m_folder = folder;
-    m_writers.clear();
     m_samples.clear();
-    std::ifstream in(folder + "/writers.tsv");
-    if (!in)
-        return fail("cannot read " + folder + "/writers.tsv");
-    std::string line;
-    std::getline(in, line); // the column names
-    while (std::getline(in, line)) {
-        std::istringstream row(line);
-        int writer = -1;
-        Writer w;
-        if (!(row >> writer >> w.site >> w.group) || writer < 0 || w.group < 0)
-            return fail("malformed writer line in " + folder + "/writers.tsv: " + line);
-        m_writers[writer] = w;
-    }
-    return !m_writers.empty() || fail(folder + "/writers.tsv names no writer");
+    return m_writers.read(folder + "/writers.tsv") || fail(m_writers.error());
 }
 
 bool UnipenExport::stream(const std::string &category, const Filter &filter, const Take &take)
@@ -102,8 +88,8 @@ bool UnipenExport::stream(const std::string &category, const Filter &filter, con
         if (!(head >> cat >> s.writer >> strokes) || cat != category || strokes < 1
             || head.get() != ' ' || !std::getline(head, s.label) || s.label.empty())
             return fail("malformed sample header in " + path + ": " + line);
-        const auto writer = m_writers.find(s.writer);
-        if (writer == m_writers.end())
+        const auto writer = m_writers.writers().find(s.writer);
+        if (writer == m_writers.writers().end())
             return fail("unknown writer in " + path + ": " + line);
         for (int k = 0; k < strokes; ++k) {
             if (!readLine(pipe.get(), line))

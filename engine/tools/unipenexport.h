@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/inkpoint.h"
+#include "engine/tools/writergroups.h"
 
 #include <functional>
 #include <map>
@@ -23,10 +24,7 @@ class UnipenExport final
 public:
     static constexpr float capitalHeight = 100.0f;
 
-    struct Writer {
-        std::string site;
-        int group = -1; // writers of one group are probably one person
-    };
+    using Writer = WriterGroups::Writer;
     struct Sample {
         std::string label;
         int writer = 0;
@@ -47,13 +45,13 @@ public:
     // or malformed.
     bool read(const std::vector<std::string> &categories, const Filter &filter);
 
-    const std::map<int, Writer> &writers() const { return m_writers; }
+    const std::map<int, Writer> &writers() const { return m_writers.writers(); }
     const std::vector<Sample> &samples() const { return m_samples; }
     const std::string &error() const { return m_error; }
 
     // The writers every model and bench leaves out of training: a tenth of the groups.
     static bool heldOut(const Writer &writer) { return heldOut(writer.group); }
-    static bool heldOut(int group) { return group % 10 == 0; }
+    static bool heldOut(int group) { return WriterGroups::isHeldOut(group); }
 
 private:
     void bringToSize();
@@ -61,7 +59,7 @@ private:
     bool fail(const std::string &reason);
 
     std::string m_folder;
-    std::map<int, Writer> m_writers;
+    WriterGroups m_writers;
     std::vector<Sample> m_samples;
     std::string m_error;
 };

@@ -332,10 +332,18 @@ void TestInkCorpus::writersAndTheirGroups()
     QVERIFY(!groups.isHeldOutWriter(20));
     QVERIFY(!groups.isHeldOutWriter(4));
 
-    QVERIFY(table.open(QIODevice::WriteOnly));
-    table.write("writer\tsite\tgroup\n3\taga\n");
-    table.close();
-    QVERIFY(!groups.read(QFile::encodeName(table.fileName()).toStdString()));
+    QCOMPARE(groups.writers().at(11).site, std::string("apb"));
+
+    // A damaged table is refused with its reason: a row cut short, or no column names, which
+    // would otherwise cost the first writer.
+    for (const auto &[text, reason] : {std::pair{"writer\tsite\tgroup\n3\taga\n", "malformed"},
+                                       std::pair{"3\taga\t3\t1\n", "column names"}}) {
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(text);
+        table.close();
+        QVERIFY(!groups.read(QFile::encodeName(table.fileName()).toStdString()));
+        QVERIFY2(QString::fromStdString(groups.error()).contains(reason), groups.error().c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInkCorpus)
