@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const char productName[] = "Inkora Scrivel";
@@ -67,10 +69,25 @@ void ExitSequence::runExitSequence()
                        &ExitSequence::lastExitSequencePart);
 }
 
+void ExitSequence::forceExitSequence()
+{
+    if (m_forced) {
+        lastExitSequencePart();
+        return;
+    }
+    m_forced = true;
+    runExitSequence();
+}
+
 void ExitSequence::lastExitSequencePart()
 {
-    if (m_exitCode == 0)
-        QCoreApplication::quit();
-    else
+    // quit() closes the windows first and gives up where one refuses (the panel asks during
+    // a training); exit() ends the loop without asking them.
+    const bool forced = std::exchange(m_forced, false);
+    if (m_exitCode != 0)
         QCoreApplication::exit(1);
+    else if (forced)
+        QCoreApplication::exit(0);
+    else
+        QCoreApplication::quit();
 }

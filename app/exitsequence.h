@@ -15,6 +15,8 @@ public:
     explicit ExitSequence(ScrivelApp *app);
 
     int exitCode() const { return m_exitCode; }
+    // Whether a forced sequence runs.
+    bool isForced() const { return m_forced; }
     void setExitError(int code, const QString &detail);
     // The message that the exit sequence shows for a code; empty for none.
     static QString exitMessage(int code, const QString &detail);
@@ -24,6 +26,9 @@ public slots:
     void enterExitScrivelState();
     void scheduleExitSequence();
     void runExitSequence();
+    // The same sequence, whose end no window can refuse; asked again while it runs (its
+    // message open, its delay pending), it ends the event loop at once.
+    void forceExitSequence();
 
 private slots:
     void lastExitSequencePart();
@@ -32,4 +37,5 @@ private:
     ScrivelApp *m_app;
     int m_exitCode = 0;
     QString m_exitDetail;
+    bool m_forced = false;
 };

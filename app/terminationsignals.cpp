@@ -1,6 +1,10 @@
 #include "app/terminationsignals.h"
 
+#include "app/appsettings.h"
+#include "app/exitsequence.h"
 #include "app/scrivelapp.h"
+#include "panel/mainframe.h"
+#include "panel/paneltraining.h"
 
 #include <QSocketNotifier>
 
@@ -19,6 +23,19 @@ void onSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
 }
 
+// Quitting closes a shown panel, which writes the settings, but not one hidden in the tray. A
+// panel that failed to load its resources writes nothing. A training is dropped first, as the
+// panel does when the user quits during one, so that the language from before it is written.
+void writeSettings(ScrivelApp *app)
+{
+    if (!app->panelWindow() || app->exitSequence()->exitCode() != 0)
+        return;
+    auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
+    if (panel && panel->training()->isTraining())
+        panel->training()->cancelTrainingMode(QString());
+    app->settings()->saveSettings();
+}
+
 } // namespace
 
 void quitOnTerminationSignals(ScrivelApp *app)
@@ -26,15 +43,13 @@ void quitOnTerminationSignals(ScrivelApp *app)
     if (signalSockets[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [app, notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [app] {
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(signalSockets[1], &byte, 1);
-        notifier->setEnabled(false);
-        // Quitting closes a shown panel, which writes the settings, but not one hidden in the
-        // tray. A panel that failed to load its resources writes nothing.
-        if (app->panelWindow() && app->exitSequence()->exitCode() == 0)
-            app->settings()->saveSettings();
-        app->exitSequence()->runExitSequence();
+        ExitSequence *exit = app->exitSequence();
+        if (!exit->isForced())
+            writeSettings(app);
+        exit->forceExitSequence();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

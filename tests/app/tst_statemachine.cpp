@@ -22,6 +22,7 @@
 #include "windows/imfintegrator.h"
 #include "windows/settingsstore.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -88,6 +89,8 @@ private slots:
     void exitSequence();
     void exitFromTheTrayQuitsWithoutMessage();
     void terminationAfterAnErrorWritesNoSettings();
+    void terminationEndsTheProgram_data();
+    void terminationEndsTheProgram();
     void trayIcon();
     void floatingMenuBar();
     void storedInputModeAtStart_data();
@@ -1099,6 +1102,50 @@ void TestStateMachine::terminationAfterAnErrorWritesNoSettings()
     QCOMPARE(Prompt::requests().size(), 1);
     store.sync();
     QCOMPARE(store.value(key).toString(), QStringLiteral("calculator"));
+}
+
+namespace {
+
+// A window that refuses to close, as the panel does when the user keeps a training.
+class RefusingWindow : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
+
+void TestStateMachine::terminationEndsTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("refusingWindow");
+    QTest::addRow("shown") << QStringList() << false;
+    QTest::addRow("hidden") << QStringList{QStringLiteral("--hide")} << false;
+    QTest::addRow("a window refuses to close") << QStringList() << true;
+}
+
+// A termination signal writes the settings and ends the program with 0, the first time and
+// every time after, even where a window refuses to close.
+void TestStateMachine::terminationEndsTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, refusingWindow);
+    start(arguments);
+    ScrivelApp *app = program().application();
+    app->settings()->saveSettings();
+    const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
+    QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const QVariant written = store.value(key);
+    store.setValue(key, QStringLiteral("calculator"));
+    store.sync();
+    RefusingWindow window;
+    window.setVisible(refusingWindow);
+    quitOnTerminationSignals(app);
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    QCOMPARE(runEventLoop(), 0);
+    QVERIFY(Prompt::requests().isEmpty());
+    store.sync();
+    QCOMPARE(store.value(key), written);
 }
 
 void TestStateMachine::trayIcon()

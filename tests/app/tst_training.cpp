@@ -1,3 +1,4 @@
+#include "app/terminationsignals.h"
 #include "appmain.h"
 #include "enginepaneltest.h"
 #include "modes/isoboxitem.h"
@@ -16,6 +17,7 @@
 #include "platform/prompt.h"
 #include "recognition/inputmode.h"
 #include "recognition/recognizerconfig.h"
+#include "windows/settingsstore.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,7 +26,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -79,6 +84,7 @@ class TestTraining : public EnginePanelTest
 private slots:
     void init();
     void cleanup();
+    void terminationDropsTheTrainingWithoutAsking();
     void suspendedTrainingResumesWhereItStopped();
     void trainedLanguageReadsTheTrainedShapes();
 
@@ -312,6 +318,31 @@ void TestTraining::trainedLanguageReadsTheTrainedShapes()
         program().tearDown();
         QVERIFY(start({}));
     }
+}
+
+// A termination signal during a training ends the program without asking whether to drop
+// it: the training is dropped and the mode from before it written, as when the user quits and
+// drops it.
+void TestTraining::terminationDropsTheTrainingWithoutAsking()
+{
+    QVERIFY(chooseMode(IsolatedMode));
+    program().application()->settings()->saveSettings();
+    const QString key = settingsGroupName() + QStringLiteral("/lastInputMode");
+    QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const QVariant written = store.value(key);
+    QVERIFY(startTraining());
+    Prompt::clearRequests();
+    Prompt::setHandler([](const Prompt::Request &) { return QVariant(int(QMessageBox::No)); });
+    quitOnTerminationSignals(program().application());
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(Prompt::requests().isEmpty());
+    QVERIFY(!panel()->training()->isTraining());
+    store.sync();
+    QCOMPARE(store.value(key), written);
 }
 
 SCRIVEL_APP_TEST_MAIN(TestTraining)
