@@ -80,8 +80,9 @@ int capitalsAround(const std::vector<const Guesses *> &all, size_t except)
 }
 
 // A lone 0 or 1 goes behind the best of the letters of its very shape, unless the model is
-// all but sure of the digit (a 1 with its flag).
-void loneLetter(Guesses &guesses)
+// all but sure of the digit. A one written in more than one stroke (its flag or foot apart)
+// is no l: there the digit goes first where the model rates it above those letters.
+void loneLetter(Guesses &guesses, int strokes)
 {
     if (guesses.empty() || (guesses[0].label != "0" && guesses[0].label != "1") || guesses[0].own)
         return;
@@ -89,7 +90,9 @@ void loneLetter(Guesses &guesses)
     auto letter = std::find_if(guesses.begin() + 1, guesses.end(), [&](const Guess &g) {
         return g.label.size() == 1 && letters.find(g.label[0]) != std::string::npos;
     });
-    if (letter == guesses.end() || letter->margin + LookAlikes::sameShapeTie < guesses[0].margin)
+    const bool flagged = guesses[0].label == "1" && strokes > 1;
+    if (letter == guesses.end()
+        || letter->margin + (flagged ? 0.0f : LookAlikes::sameShapeTie) < guesses[0].margin)
         return;
     letter->score = std::max(letter->score, guesses[0].score);
     std::rotate(guesses.begin(), letter, letter + 1);
@@ -176,10 +179,11 @@ void noStopsInside(std::vector<Guesses> &characters)
 
 } // namespace
 
-void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context)
+void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context,
+                        int strokes)
 {
     if (characters.size() == 1 && context.empty()) {
-        loneLetter(characters.front());
+        loneLetter(characters.front(), strokes);
         stemCase(characters.front(), 0);
         return;
     }

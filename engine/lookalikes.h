@@ -10,7 +10,8 @@ namespace zk {
 // characters around them: among digits a look-alike letter reads as its digit, among letters
 // a look-alike digit as its letter, where the model rates both forms nearly alike. Ink that
 // the model clearly takes for one form keeps it ("2nd", "A4"). Alone, a 0 or 1 is the letter of
-// its shape unless the ink is all but surely the digit. A plain stem is l or I by the case of
+// its shape unless the ink is all but surely the digit, or a 1 of several strokes the model
+// rates above those letters. A plain stem is l or I by the case of
 // the letters around it, l when none tell. Inside a word of letters any other digit or mark
 // is read only where the ink is plainly that (its margin ahead of the best letter's by
 // `plainly`); marks that open or close a word stay, and a full stop or comma only ends one.
@@ -29,8 +30,10 @@ public:
     static constexpr float plainly = 2.5f;
 
     // Reorders each word character's candidates, best first; the characters of context (the
-    // boxes beside a box) count as neighbours and stay as they are.
-    static void decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context = {});
+    // boxes beside a box) count as neighbours and stay as they are. strokes: those a lone
+    // character is written in.
+    static void decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context = {},
+                       int strokes = 1);
 };
 
 } // namespace zk

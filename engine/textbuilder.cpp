@@ -334,7 +334,7 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
         guesses.push_back(c.guesses.empty() ? Guesses{{"#", 1e-6f}} : c.guesses);
     }
     if (!m_context.isIdeographic())
-        LookAlikes::decide(guesses, context);
+        LookAlikes::decide(guesses, context, int(characters.front().ink.size()));
     WordSearch search(m_context.words(), m_context.isIdeographic() ? WordSearch::Ideographic
                                                                    : WordSearch::Alphabetic);
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {

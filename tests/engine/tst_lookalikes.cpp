@@ -7,6 +7,7 @@
 using zk::Guesses;
 using zk::LookAlikes;
 
+Q_DECLARE_METATYPE(zk::Guesses)
 Q_DECLARE_METATYPE(std::vector<zk::Guesses>)
 
 class TestLookAlikes : public QObject
@@ -16,6 +17,8 @@ class TestLookAlikes : public QObject
 private slots:
     void decide_data();
     void decide();
+    void loneOfStrokes_data();
+    void loneOfStrokes();
 };
 
 namespace {
@@ -154,4 +157,26 @@ void TestLookAlikes::decide()
 }
 
 QTEST_GUILESS_MAIN(TestLookAlikes)
+void TestLookAlikes::loneOfStrokes_data()
+{
+    QTest::addColumn<Guesses>("guesses");
+    QTest::addColumn<int>("strokes");
+    QTest::addColumn<QString>("first");
+    const Guesses one{g("1", 3.0f), g("t", -4.0f), g("I", -5.0f)};
+    QTest::newRow("a one of one stroke") << one << 1 << "I";
+    QTest::newRow("a one with its flag apart") << one << 2 << "1";
+    QTest::newRow("a zero of two strokes") << Guesses{g("0", 3.0f), g("o", -5.0f)} << 2 << "o";
+}
+
+// A lone one written in several strokes is no l: the model's lead over I decides.
+void TestLookAlikes::loneOfStrokes()
+{
+    QFETCH(Guesses, guesses);
+    QFETCH(int, strokes);
+    QFETCH(QString, first);
+    std::vector<Guesses> characters{guesses};
+    LookAlikes::decide(characters, {}, strokes);
+    QCOMPARE(QString::fromStdString(characters.front().front().label), first);
+}
+
 #include "tst_lookalikes.moc"
