@@ -418,6 +418,12 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         facts.equalsLines = m_partners.at(later).contains(earlier)
                             && StrokeGrouping(m_outlines).formEquals(earlier, later);
     }
+    if (indices.size() > 1) {
+        QList<QPolygonF> outlines;
+        for (const int i : indices)
+            outlines << m_outlines.at(i);
+        facts.uprightBeside = StrokeGrouping::holdsUprightBeside(outlines);
+    }
     facts.digitBefore = m_digitBefore.at(*std::min_element(indices.begin(), indices.end()));
     runEngine(target, region, facts);
 }

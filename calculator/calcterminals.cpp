@@ -146,8 +146,9 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     if (!engineLabel.isEmpty() && engineLabel.back().isDigit() && n > 1
         && (endsWithMark(engineLabel, boxes) || StrokeGrouping::holdsDot(boxes)))
         return true;
-    // A flat line beside the rest is a minus sign or a bar of its own, whatever the rest is.
-    if (StrokeGrouping::holdsLineBeside(boxes))
+    // A flat line beside the rest is a minus sign or a bar of its own, an upright one a one,
+    // whatever the rest is.
+    if (StrokeGrouping::holdsLineBeside(boxes) || region.uprightBeside)
         return true;
     // So is a wide flat line clear under the rest, a fraction bar under a numerator; under a
     // one, whose foot some lift off the stem as far, only a line wider than the one is high.

@@ -42,6 +42,8 @@ struct TerminalRegion
     bool splitsSymbol = false;
     // Two strokes that are the lines of an equals sign.
     bool equalsLines = false;
+    // Some stroke is a one beside the others (StrokeGrouping::holdsUprightBeside).
+    bool uprightBeside = false;
     // The box of the digit written just before the region (empty when unknown).
     QRectF digitBefore;
 };

@@ -31,6 +31,11 @@ constexpr double BesideOverlap = 0.1;
 // the bar's width high (the other line of an equals sign does not).
 constexpr double BarGap = 0.15;
 constexpr double BarHeightShare = 0.5;
+// An upright line is at most this share as wide as high; the others beside it stand at least
+// this share of its height, and their ink keeps at least this share of it away.
+constexpr double Upright = 0.6;
+constexpr double UprightNeighbour = 0.5;
+constexpr double UprightClear = 0.2;
 // Strokes before a stroke that may be the digit before it: the last of them at least this
 // share as high as the highest.
 constexpr int HeightReach = 4;
@@ -42,6 +47,30 @@ double length(const QPolygonF &p)
     for (int i = 1; i < p.size(); ++i)
         sum += QLineF(p.at(i - 1), p.at(i)).length();
     return sum;
+}
+
+double distance(const QPointF &p, const QLineF &segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double square = QPointF::dotProduct(d, d);
+    const double t = square > 0 ? QPointF::dotProduct(p - segment.p1(), d) / square : 0.0;
+    return QLineF(p, segment.p1() + qBound(0.0, t, 1.0) * d).length();
+}
+
+// The least distance between the points of one polyline and the segments of the other.
+double nearest(const QPolygonF &a, const QPolygonF &b)
+{
+    double least = HUGE_VAL;
+    for (const QPolygonF *from : {&a, &b}) {
+        const QPolygonF &to = from == &a ? b : a;
+        for (const QPointF &p : *from) {
+            if (to.size() == 1)
+                least = qMin(least, QLineF(p, to.first()).length());
+            for (int i = 1; i < to.size(); ++i)
+                least = qMin(least, distance(p, QLineF(to.at(i - 1), to.at(i))));
+        }
+    }
+    return least;
 }
 
 QRectF unionWithout(const QList<QRectF> &boxes, int without)
@@ -159,6 +188,29 @@ bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes, double least)
         const bool clear = s.top() > rest.bottom() + BarGap * rest.height();
         const bool wide = s.width() >= rest.width() && s.width() >= least * rest.height();
         if (flat && clear && wide && rest.height() >= BarHeightShare * s.width())
+            return true;
+    }
+    return false;
+}
+
+bool StrokeGrouping::holdsUprightBeside(const QList<QPolygonF> &strokes)
+{
+    QList<QRectF> boxes;
+    for (const QPolygonF &p : strokes)
+        boxes << p.boundingRect();
+    for (int i = 0; i < boxes.size() && boxes.size() >= 2; ++i) {
+        const QRectF rest = unionWithout(boxes, i);
+        const QRectF s = boxes.at(i);
+        const double reach = BesideOverlap * s.height();
+        const bool upright = s.width() <= Upright * s.height();
+        const bool tallRest = rest.height() >= UprightNeighbour * s.height();
+        if (!upright || !tallRest
+            || (s.right() >= rest.left() + reach && s.left() <= rest.right() - reach))
+            continue;
+        bool clear = true;
+        for (int j = 0; j < strokes.size() && clear; ++j)
+            clear = j == i || nearest(strokes.at(i), strokes.at(j)) > UprightClear * s.height();
+        if (clear)
             return true;
     }
     return false;

@@ -38,6 +38,9 @@ public:
     // and at least least times as wide as they are high (a fraction bar under its
     // numerator), which are no symbol with it.
     static bool holdsBarUnder(const QList<QRectF> &boxes, double least = 0.0);
+    // Some stroke of these is an upright line beside the others, clear of their ink, and
+    // they stand at least half as high: a one beside a digit, no part of its symbol.
+    static bool holdsUprightBeside(const QList<QPolygonF> &strokes);
 
 private:
     QList<QPolygonF> m_strokes;

@@ -17,6 +17,8 @@ private slots:
     void linesBeside();
     void barsUnder_data();
     void barsUnder();
+    void uprightBeside_data();
+    void uprightBeside();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -161,6 +163,34 @@ void TestStrokeGrouping::barsUnder()
 {
     QFETCH(QList<QRectF>, boxes);
     QTEST(StrokeGrouping::holdsBarUnder(boxes), "under");
+}
+
+void TestStrokeGrouping::uprightBeside_data()
+{
+    QTest::addColumn<QList<QPolygonF>>("strokes");
+    QTest::addColumn<bool>("beside");
+    const QPolygonF four = line(40, 0, 0, 70) + line(0, 70, 70, 70);
+    const QPolygonF stem = line(55, 0, 55, 100);
+    QTest::newRow("one after a four")
+        << QList<QPolygonF>{four, stem, line(100, 0, 95, 100)} << true;
+    QTest::newRow("one before a seven")
+        << QList<QPolygonF>{line(0, 0, 5, 100), line(30, 0, 90, 0) + line(90, 0, 50, 100)} << true;
+    QTest::newRow("four's stem through its bar") << QList<QPolygonF>{four, stem} << false;
+    // A four whose stem stands beside its bar, the bar reaching it, is one symbol.
+    QTest::newRow("four's stem touching its bar")
+        << QList<QPolygonF>{line(40, 0, 0, 70) + line(0, 70, 52, 70), stem} << false;
+    QTest::newRow("one's flag") << QList<QPolygonF>{line(0, 20, 18, 0), line(20, 0, 20, 100)}
+                                << false;
+    QTest::newRow("one close to a seven, ink apart but for a sliver")
+        << QList<QPolygonF>{line(0, 0, 5, 100), line(12, 0, 72, 0) + line(72, 0, 32, 100)} << false;
+    QTest::newRow("minus before a one")
+        << QList<QPolygonF>{line(0, 50, 40, 50), line(60, 0, 60, 100)} << false;
+}
+
+void TestStrokeGrouping::uprightBeside()
+{
+    QFETCH(QList<QPolygonF>, strokes);
+    QTEST(StrokeGrouping::holdsUprightBeside(strokes), "beside");
 }
 
 void TestStrokeGrouping::decimalPoints_data()
