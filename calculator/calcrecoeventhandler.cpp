@@ -423,6 +423,7 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         for (const int i : indices)
             outlines << m_outlines.at(i);
         facts.uprightBeside = StrokeGrouping::holdsUprightBeside(outlines);
+        facts.allSlanted = std::all_of(outlines.begin(), outlines.end(), &StrokeGrouping::isSlanted);
     }
     facts.digitBefore = m_digitBefore.at(*std::min_element(indices.begin(), indices.end()));
     runEngine(target, region, facts);
@@ -465,7 +466,7 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
             double cost = terminalCost(p, k, n);
             if (rejectsTerminal(engineText, facts, &cost))
                 continue;
-            QString label = engineText;
+            QString label = shapedLabel(engineText, facts);
             const TerminalGeometry g = terminalGeometry(label, box, m_config.decimalSeparator);
             bool &open = allowed[int(g.kind)];
             if (!open)

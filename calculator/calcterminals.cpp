@@ -163,6 +163,14 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     return false;
 }
 
+QString shapedLabel(const QString &engineLabel, const TerminalRegion &region)
+{
+    // The lines of a plus run along the axes; slanted ones make a times sign.
+    if (engineLabel == QLatin1String("+") && region.strokeBoxes.size() == 2 && region.allSlanted)
+        return QString(Times);
+    return engineLabel;
+}
+
 QList<QPair<QString, double>> shapeTerminals(const TerminalRegion &region)
 {
     const QList<QRectF> &boxes = region.strokeBoxes;

@@ -44,6 +44,8 @@ struct TerminalRegion
     bool equalsLines = false;
     // Some stroke is a one beside the others (StrokeGrouping::holdsUprightBeside).
     bool uprightBeside = false;
+    // Every stroke is slanted (StrokeGrouping::isSlanted).
+    bool allSlanted = false;
     // The box of the digit written just before the region (empty when unknown).
     QRectF digitBefore;
 };
@@ -51,6 +53,10 @@ struct TerminalRegion
 // Whether an engine candidate (its label as the engine gave it) is refused over the region;
 // cost is raised where the label is kept at a price.
 bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, double *cost);
+
+// The engine's label, or the one the region's shape makes of it: a plus of slanted lines is a
+// times sign.
+QString shapedLabel(const QString &engineLabel, const TerminalRegion &region);
 
 // Labels the region's shape stands for whatever the engine reads in it, each with its cost:
 // a dot among digits is a decimal point, the lines of an equals sign are one.

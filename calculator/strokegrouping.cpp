@@ -36,6 +36,8 @@ constexpr double BarHeightShare = 0.5;
 constexpr double Upright = 0.6;
 constexpr double UprightNeighbour = 0.5;
 constexpr double UprightClear = 0.2;
+// A slanted line runs at least this many degrees off the nearer axis.
+constexpr double SlantDegrees = 20.0;
 // Strokes before a stroke that may be the digit before it: the last of them at least this
 // share as high as the highest.
 constexpr int HeightReach = 4;
@@ -214,6 +216,14 @@ bool StrokeGrouping::holdsUprightBeside(const QList<QPolygonF> &strokes)
             return true;
     }
     return false;
+}
+
+bool StrokeGrouping::isSlanted(const QPolygonF &stroke)
+{
+    if (stroke.size() < 2)
+        return false;
+    const double angle = std::fmod(QLineF(stroke.first(), stroke.last()).angle(), 90.0);
+    return qMin(angle, 90.0 - angle) > SlantDegrees;
 }
 
 bool StrokeGrouping::formEquals(int i, int j) const

@@ -41,6 +41,9 @@ public:
     // Some stroke of these is an upright line beside the others, clear of their ink, and
     // they stand at least half as high: a one beside a digit, no part of its symbol.
     static bool holdsUprightBeside(const QList<QPolygonF> &strokes);
+    // Whether the line from a stroke's first point to its last runs well off both axes, as the
+    // lines of a times sign do and those of a plus do not.
+    static bool isSlanted(const QPolygonF &stroke);
 
 private:
     QList<QPolygonF> m_strokes;

@@ -22,6 +22,8 @@ private slots:
     void rejections();
     void shapes_data();
     void shapes();
+    void shapedLabels_data();
+    void shapedLabels();
 };
 
 void TestCalcTerminals::labels_data()
@@ -223,6 +225,32 @@ void TestCalcTerminals::shapes()
         const double cost = shapes.first().second;
         QVERIFY(region.splitsSymbol ? cost >= 1 : cost >= 0 && cost < 1);
     }
+}
+
+void TestCalcTerminals::shapedLabels_data()
+{
+    QTest::addColumn<QString>("engineLabel");
+    QTest::addColumn<int>("strokes");
+    QTest::addColumn<bool>("allSlanted");
+    QTest::addColumn<QString>("label");
+    const QString times(QChar(0x00D7));
+    QTest::newRow("plus of slanted lines") << "+" << 2 << true << times;
+    QTest::newRow("plus along the axes") << "+" << 2 << false << "+";
+    QTest::newRow("plus of one slanted stroke") << "+" << 1 << true << "+";
+    QTest::newRow("times sign") << times << 2 << true << times;
+    QTest::newRow("four of slanted lines") << "4" << 2 << true << "4";
+}
+
+void TestCalcTerminals::shapedLabels()
+{
+    QFETCH(QString, engineLabel);
+    QFETCH(int, strokes);
+    TerminalRegion region;
+    for (int i = 0; i < strokes; ++i)
+        region.strokeBoxes << QRectF(0, 0, 60, 60);
+    QFETCH(bool, allSlanted);
+    region.allSlanted = allSlanted;
+    QTEST(shapedLabel(engineLabel, region), "label");
 }
 
 QTEST_MAIN(TestCalcTerminals)

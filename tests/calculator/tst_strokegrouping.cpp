@@ -19,6 +19,8 @@ private slots:
     void barsUnder();
     void uprightBeside_data();
     void uprightBeside();
+    void slant_data();
+    void slant();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -191,6 +193,26 @@ void TestStrokeGrouping::uprightBeside()
 {
     QFETCH(QList<QPolygonF>, strokes);
     QTEST(StrokeGrouping::holdsUprightBeside(strokes), "beside");
+}
+
+void TestStrokeGrouping::slant_data()
+{
+    QTest::addColumn<QPolygonF>("stroke");
+    QTest::addColumn<bool>("slanted");
+    QTest::newRow("times sign's line down") << line(0, 0, 60, 60) << true;
+    QTest::newRow("times sign's line up, steep") << line(0, 100, 50, 0) << true;
+    QTest::newRow("plus's bar, a little askew") << line(0, 50, 100, 62) << false;
+    QTest::newRow("plus's upright, drawn upwards") << line(50, 100, 40, 0) << false;
+    // Only the ends count: a bent stroke from corner to corner is slanted.
+    QTest::newRow("bent corner to corner")
+        << QPolygonF(line(0, 0, 60, 0) + line(60, 0, 60, 60)) << true;
+    QTest::newRow("a dot") << QPolygonF{QPointF(5, 5)} << false;
+}
+
+void TestStrokeGrouping::slant()
+{
+    QFETCH(QPolygonF, stroke);
+    QTEST(StrokeGrouping::isSlanted(stroke), "slanted");
 }
 
 void TestStrokeGrouping::decimalPoints_data()
