@@ -2,6 +2,7 @@
 
 #include "calculator/calcsegmenttypes.h"
 #include "calculator/calcterminals.h"
+#include "calculator/readingsyntax.h"
 #include "calculator/strokegrouping.h"
 #include "model/metatypes.h"
 #include "model/resultbuilding.h"
@@ -313,10 +314,21 @@ void CalcRecoEventHandler::recognize()
 
 RecognitionResult CalcRecoEventHandler::buildCalcResult(const Result *parsed) const
 {
-    if (zkTesselResultGetCandidateCount(parsed) == 0)
+    const int count = zkTesselResultGetCandidateCount(parsed);
+    if (count == 0)
         return RecognitionResult();
+    // The cheapest reading that can be arithmetic, else the cheapest of all.
     const ParseObject *best = zkTesselResultGetCandidate(parsed, 0);
-    RecognitionResult r = resultFromSegment(parseObjectToResult(best));
+    Segment reading = parseObjectToResult(best);
+    for (int i = 1; i < count && !readsWellFormed(reading); ++i) {
+        const ParseObject *next = zkTesselResultGetCandidate(parsed, i);
+        const Segment candidate = parseObjectToResult(next);
+        if (readsWellFormed(candidate)) {
+            best = next;
+            reading = candidate;
+        }
+    }
+    RecognitionResult r = resultFromSegment(reading);
     QString bare = r.root().selectedCandidate().label();
     bare.remove(QLatin1Char('-')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     const double y = zkTesselObjectGetY(best);
