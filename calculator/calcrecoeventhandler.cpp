@@ -14,7 +14,7 @@
 #include <QResource>
 
 #include <algorithm>
-
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +27,8 @@ const QString packageRoot = QStringLiteral("/data/languages/");
 constexpr int MaxTerminalStrokes = 3;
 constexpr double TypedCost = 0.1;
 constexpr double EdgeSlashCost = 0.3;
+// What a slash costs where no operand stands before it or after it (a minus sign may).
+constexpr double MisplacedSlashCost = 1.0;
 
 const EngineEntryPoints &entryPoints()
 {
@@ -44,11 +46,64 @@ double sqrtRuleCallback(ParseObject *)
     return 0.0;
 }
 
+// The parser label of the terminal at the start or the end of an object; empty where a
+// fraction, a power's exponent or a root stands there, which are operands.
+QByteArray endLabel(const ParseObject *object, bool atEnd)
+{
+    while (object) {
+        const QByteArray type(zkTesselObjectGetType(object));
+        if (type == "Recognizer")
+            return QByteArray(zkTesselObjectGetLabel(object));
+        if (type == "HPair")
+            object = zkTesselObjectGetChild(object, atEnd ? 1 : 0);
+        else if (type == "Superscript" && !atEnd)
+            object = zkTesselObjectGetChild(object, 0);
+        else
+            return QByteArray();
+    }
+    return QByteArray();
+}
+
+bool isDigit(const QByteArray &label)
+{
+    return label.size() == 1 && std::isdigit(static_cast<unsigned char>(label.at(0)));
+}
+
+bool endsOperand(const ParseObject *object)
+{
+    static const QList<QByteArray> ends = {"?", ")", ".", ",", "\\pi"};
+    const QByteArray label = endLabel(object, true);
+    return label.isEmpty() || isDigit(label) || ends.contains(label);
+}
+
+bool startsOperand(const ParseObject *object)
+{
+    static const QList<QByteArray> starts = {"?", "(", ".", ",", "-", "\\pi", "\\sqrt"};
+    const QByteArray label = endLabel(object, false);
+    return label.isEmpty() || isDigit(label) || starts.contains(label);
+}
+
+// A slash divides an operand before it by one after it.
+double slashAfterCallback(ParseObject *pair)
+{
+    return endsOperand(zkTesselObjectGetChild(pair, 0)) ? 0.0 : MisplacedSlashCost;
+}
+
+double slashBeforeCallback(ParseObject *pair)
+{
+    return startsOperand(zkTesselObjectGetChild(pair, 1)) ? 0.0 : MisplacedSlashCost;
+}
+
 // A slash at the edge of an expression divides nothing yet: it costs more than the other
 // readings of its stroke, such as a one written as a slanted line.
-double edgeSlashCallback(ParseObject *)
+double edgeSlashAfterCallback(ParseObject *pair)
 {
-    return EdgeSlashCost;
+    return EdgeSlashCost + slashAfterCallback(pair);
+}
+
+double edgeSlashBeforeCallback(ParseObject *pair)
+{
+    return EdgeSlashCost + slashBeforeCallback(pair);
 }
 
 bool calcProgressCallback(int32_t, int32_t, void *context)
@@ -238,10 +293,10 @@ void CalcRecoEventHandler::buildParser()
     zkTesselAddIdentityRule(p, expression, root);
     zkTesselAddHPairRule(p, expression, expression, expression, nullptr);
     // A slash divides the expressions either side of it; at the edge of one it costs more.
-    zkTesselAddHPairRule(p, divisor, slash, expression, nullptr);
-    zkTesselAddHPairRule(p, expression, expression, divisor, nullptr);
-    zkTesselAddHPairRule(p, expression, expression, slash, edgeSlashCallback);
-    zkTesselAddHPairRule(p, expression, slash, expression, edgeSlashCallback);
+    zkTesselAddCheckedHPairRule(p, divisor, slash, expression, slashBeforeCallback);
+    zkTesselAddCheckedHPairRule(p, expression, expression, divisor, slashAfterCallback);
+    zkTesselAddHPairRule(p, expression, expression, slash, edgeSlashAfterCallback);
+    zkTesselAddHPairRule(p, expression, slash, expression, edgeSlashBeforeCallback);
     zkTesselAddPartialFractionRule(p, expression, expression, bar, expression, nullptr);
     zkTesselAddSqrtRule(p, root, radical, expression, sqrtRuleCallback);
     zkTesselAddIdentityRule(p, base, root);
@@ -435,7 +490,8 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         for (const int i : indices)
             outlines << m_outlines.at(i);
         facts.uprightBeside = StrokeGrouping::holdsUprightBeside(outlines);
-        facts.allSlanted = std::all_of(outlines.begin(), outlines.end(), &StrokeGrouping::isSlanted);
+        facts.allSlanted =
+            std::all_of(outlines.begin(), outlines.end(), &StrokeGrouping::isSlanted);
     }
     facts.digitBefore = m_digitBefore.at(*std::min_element(indices.begin(), indices.end()));
     runEngine(target, region, facts);

@@ -13,7 +13,7 @@ double HPairObject::combinedHeight(const ParseObject &a, const ParseObject *b)
 }
 
 HPairObject::HPairObject(const Weights &w, const Region *objectRegion, const ParseObject &a,
-                         const ParseObject &b, double g, CostCallback callback)
+                         const ParseObject &b, double g, CostCallback callback, bool callbackAdds)
     : CompositeObject(objectRegion, {&a, &b})
 {
     h = combinedHeight(a, &b);
@@ -44,7 +44,10 @@ HPairObject::HPairObject(const Weights &w, const Region *objectRegion, const Par
     for (const ParseObject *c : {&a, &b})
         if (c->hasFlag(Shrinkable) && c->h > h)
             penalty += sq(c->h - h) * c->sw * w.h / h2;
-    addConsistency(callback, penalty);
+    if (callbackAdds && callback)
+        cost += penalty + callback(this);
+    else
+        addConsistency(callback, penalty);
 }
 
 void HPairObject::appendLabel(std::string &text) const

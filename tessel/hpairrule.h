@@ -8,8 +8,11 @@ namespace tessel {
 class HPairRule : public TwoPartRule
 {
 public:
-    HPairRule(int first, int second, CostCallback callback)
+    // With callbackAdds the callback's answer is added to the pair's penalty, not put in its
+    // place.
+    HPairRule(int first, int second, CostCallback callback, bool callbackAdds = false)
         : TwoPartRule(first, second, callback)
+        , m_callbackAdds(callbackAdds)
     {
     }
 
@@ -18,6 +21,9 @@ protected:
     double normalisingHeight(const ParseObject &a, const ParseObject *b) const override;
     std::unique_ptr<ParseObject> build(const Weights &w, const Region &region, const ParseObject &a,
                                        const ParseObject &b, double g) const override;
+
+private:
+    bool m_callbackAdds;
 };
 
 }

@@ -53,6 +53,9 @@ TESSEL_EXPORT void zkTesselAddIdentityRule(TESSEL_NS Parser *parser, int lhs, in
 TESSEL_EXPORT void zkTesselAddFilterRule(TESSEL_NS Parser *parser, int lhs, int child, const char *labels);
 TESSEL_EXPORT void zkTesselAddHPairRule(TESSEL_NS Parser *parser, int lhs, int left, int right,
                                         TESSEL_NS CostCallback callback);
+/* As zkTesselAddHPairRule, but the callback's answer is added to the built-in penalty. */
+TESSEL_EXPORT void zkTesselAddCheckedHPairRule(TESSEL_NS Parser *parser, int lhs, int left, int right,
+                                               TESSEL_NS CostCallback extra);
 TESSEL_EXPORT void zkTesselAddSuperscriptRule(TESSEL_NS Parser *parser, int lhs, int base, int exponent,
                                               TESSEL_NS CostCallback callback);
 TESSEL_EXPORT void zkTesselAddSubscriptRule(TESSEL_NS Parser *parser, int lhs, int base, int subscript,

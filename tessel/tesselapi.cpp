@@ -139,6 +139,12 @@ void zkTesselAddHPairRule(Parser *parser, int lhs, int left, int right, CostCall
     addRule<HPairRule>(parser, lhs, left, right, callback);
 }
 
+void zkTesselAddCheckedHPairRule(Parser *parser, int lhs, int left, int right, CostCallback extra)
+{
+    if (extra)
+        addRule<HPairRule>(parser, lhs, left, right, extra, true);
+}
+
 void zkTesselAddSuperscriptRule(Parser *parser, int lhs, int base, int exponent, CostCallback callback)
 {
     addRule<SuperscriptRule>(parser, lhs, base, exponent, callback);

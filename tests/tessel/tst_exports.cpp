@@ -50,7 +50,7 @@ void TestExports::onlyTheInterfaceIsExported()
         "zkTesselSetHWeight", "zkTesselClear", "zkTesselRun", "zkTesselAddStroke",
         "zkTesselCreateSymbol", "zkTesselSetStartSymbol", "zkTesselAddRecognizerRule",
         "zkTesselAddMatcherRule", "zkTesselAddIdentityRule", "zkTesselAddFilterRule",
-        "zkTesselAddHPairRule", "zkTesselAddSuperscriptRule", "zkTesselAddSubscriptRule",
+        "zkTesselAddHPairRule", "zkTesselAddCheckedHPairRule", "zkTesselAddSuperscriptRule", "zkTesselAddSubscriptRule",
         "zkTesselAddSqrtRule", "zkTesselAddSigmaRule", "zkTesselAddLimitRule", "zkTesselAddFractionRule",
         "zkTesselAddPartialFractionRule", "zkTesselAddOperatorRule", "zkTesselAddParenthesisRule",
         "zkTesselAddSumRule", "zkTesselAddIntegralRule", "zkTesselResultGetCandidateCount",
@@ -61,7 +61,7 @@ void TestExports::onlyTheInterfaceIsExported()
         "zkTesselObjectGetYW", "zkTesselObjectGetH", "zkTesselObjectGetHW", "zkTesselObjectGetRegion",
         "zkTesselObjectGetChildCount", "zkTesselObjectGetChild", "zkTesselRegionGetStrokeCount",
         "zkTesselRegionGetFirstStroke", "zkTesselRegionGetNextStroke", "zkTesselRegionGetBoundingBox"};
-    QCOMPARE(expected.size(), size_t(49));
+    QCOMPARE(expected.size(), size_t(50));
     QCOMPARE(definedDynamicSymbols(image), expected);
 }
 

@@ -11,6 +11,8 @@ private slots:
     void pairGeometry_data();
     void pairGeometry();
     void weightsTakeEffectAfterClear();
+    void pairCallbacks_data();
+    void pairCallbacks();
     void bracketCostsScaleWithHeight_data();
     void bracketCostsScaleWithHeight();
 };
@@ -50,8 +52,16 @@ int answer(Result *target, Region *region, void *user)
     return 0;
 }
 
+enum PairRule { Unchecked, Checked };
+
+double quarter(ParseObject *)
+{
+    return 0.25;
+}
+
 // Two strokes far apart, paired as first then second terminal.
-Parser *pairParser(Terminal *first, Terminal *second)
+Parser *pairParser(Terminal *first, Terminal *second, PairRule rule = Unchecked,
+                   tessel::CostCallback callback = nullptr)
 {
     Parser *parser = zkCreateTessel();
     const int pair = zkTesselCreateSymbol(parser);
@@ -59,7 +69,10 @@ Parser *pairParser(Terminal *first, Terminal *second)
     const int b = zkTesselCreateSymbol(parser);
     zkTesselAddRecognizerRule(parser, a, &answer, first);
     zkTesselAddRecognizerRule(parser, b, &answer, second);
-    zkTesselAddHPairRule(parser, pair, a, b, nullptr);
+    if (rule == Checked)
+        zkTesselAddCheckedHPairRule(parser, pair, a, b, callback);
+    else
+        zkTesselAddHPairRule(parser, pair, a, b, callback);
     zkTesselSetStartSymbol(parser, pair);
     addStroke(parser, {{0, 0}, {0, 20}});
     addStroke(parser, {{20, 0}, {20, 20}});
@@ -108,6 +121,35 @@ void TestObjects::pairGeometry()
     QCOMPARE(zkTesselObjectGetY(pair), y);
     QCOMPARE(zkTesselObjectGetCost(pair), cost);
     QCOMPARE(zkTesselObjectGetRelCost(pair), cost - 0.5);
+    zkTesselDestroy(parser);
+}
+
+// Of terminals costing 0.5 together, whose pair's own penalty is 0.0625: a callback's cost
+// takes the penalty's place, a checked pair's adds to it.
+void TestObjects::pairCallbacks_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("withCallback");
+    QTest::addColumn<double>("cost");
+    QTest::newRow("own penalty") << int(Unchecked) << false << 0.5625;
+    QTest::newRow("callback in its place") << int(Unchecked) << true << 0.75;
+    QTest::newRow("checked: callback added") << int(Checked) << true << 0.8125;
+    QTest::newRow("checked without a callback: no rule") << int(Checked) << false << -1.0;
+}
+
+void TestObjects::pairCallbacks()
+{
+    QFETCH(int, rule);
+    QFETCH(bool, withCallback);
+    QFETCH(double, cost);
+    Terminal a{Plain, 0.2, 20, 10};
+    Terminal b{Plain, 0.3, 24, 6};
+    Parser *parser = pairParser(&a, &b, PairRule(rule), withCallback ? &quarter : nullptr);
+    const Result *result = zkTesselRun(parser);
+    if (cost < 0)
+        QCOMPARE(zkTesselResultGetCandidateCount(result), 0);
+    else
+        QCOMPARE(zkTesselObjectGetCost(zkTesselResultGetCandidate(result, 0)), cost);
     zkTesselDestroy(parser);
 }
 
