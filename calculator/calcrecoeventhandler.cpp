@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace tessel;
@@ -48,39 +49,42 @@ double sqrtRuleCallback(ParseObject *)
 
 // The parser label of the terminal at the start or the end of an object; empty where a
 // fraction, a power's exponent or a root stands there, which are operands.
-QByteArray endLabel(const ParseObject *object, bool atEnd)
+const char *endLabel(const ParseObject *object, bool atEnd)
 {
     while (object) {
-        const QByteArray type(zkTesselObjectGetType(object));
-        if (type == "Recognizer")
-            return QByteArray(zkTesselObjectGetLabel(object));
-        if (type == "HPair")
+        const char *type = zkTesselObjectGetType(object);
+        if (std::strcmp(type, "Recognizer") == 0)
+            return zkTesselObjectGetLabel(object);
+        if (std::strcmp(type, "HPair") == 0)
             object = zkTesselObjectGetChild(object, atEnd ? 1 : 0);
-        else if (type == "Superscript" && !atEnd)
+        else if (std::strcmp(type, "Superscript") == 0 && !atEnd)
             object = zkTesselObjectGetChild(object, 0);
         else
-            return QByteArray();
+            return "";
     }
-    return QByteArray();
+    return "";
 }
 
-bool isDigit(const QByteArray &label)
+// Whether a label can end or start an operand: none (a structure), a digit, pi or one of the
+// marks.
+bool isOperandLabel(const char *label, const char *marks)
 {
-    return label.size() == 1 && std::isdigit(static_cast<unsigned char>(label.at(0)));
+    if (label[0] == '\0')
+        return true;
+    if (label[1] == '\0')
+        return std::isdigit(static_cast<unsigned char>(label[0])) || std::strchr(marks, label[0]);
+    return std::strcmp(label, "\\pi") == 0;
 }
 
 bool endsOperand(const ParseObject *object)
 {
-    static const QList<QByteArray> ends = {"?", ")", ".", ",", "\\pi"};
-    const QByteArray label = endLabel(object, true);
-    return label.isEmpty() || isDigit(label) || ends.contains(label);
+    return isOperandLabel(endLabel(object, true), "?).,");
 }
 
 bool startsOperand(const ParseObject *object)
 {
-    static const QList<QByteArray> starts = {"?", "(", ".", ",", "-", "\\pi", "\\sqrt"};
-    const QByteArray label = endLabel(object, false);
-    return label.isEmpty() || isDigit(label) || starts.contains(label);
+    const char *label = endLabel(object, false);
+    return isOperandLabel(label, "?(.,-") || std::strcmp(label, "\\sqrt") == 0;
 }
 
 // A slash divides an operand before it by one after it.

@@ -59,6 +59,14 @@ double distance(const QPointF &p, const QLineF &segment)
     return QLineF(p, segment.p1() + qBound(0.0, t, 1.0) * d).length();
 }
 
+// The least distance between two boxes, no more than that between any ink inside them.
+double boxDistance(const QRectF &a, const QRectF &b)
+{
+    const double dx = qMax(0.0, qMax(a.left() - b.right(), b.left() - a.right()));
+    const double dy = qMax(0.0, qMax(a.top() - b.bottom(), b.top() - a.bottom()));
+    return std::hypot(dx, dy);
+}
+
 // The least distance between the points of one polyline and the segments of the other.
 double nearest(const QPolygonF &a, const QPolygonF &b)
 {
@@ -209,9 +217,11 @@ bool StrokeGrouping::holdsUprightBeside(const QList<QPolygonF> &strokes)
         if (!upright || !tallRest
             || (s.right() >= rest.left() + reach && s.left() <= rest.right() - reach))
             continue;
+        const double clearance = UprightClear * s.height();
         bool clear = true;
         for (int j = 0; j < strokes.size() && clear; ++j)
-            clear = j == i || nearest(strokes.at(i), strokes.at(j)) > UprightClear * s.height();
+            clear = j == i || boxDistance(s, boxes.at(j)) > clearance
+                    || nearest(strokes.at(i), strokes.at(j)) > clearance;
         if (clear)
             return true;
     }
