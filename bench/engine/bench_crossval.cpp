@@ -125,8 +125,7 @@ Score readFold(const Fold &fold, const std::string &chars)
             if (s.label.size() != 1 || chars.find(s.label) == std::string::npos)
                 continue;
             std::vector<std::string> got;
-            const double ms = library.recognize(reco, input, s.ink, ZK_UNIT_BOXED, got);
-            score.add(got, s.label, ms);
+            score.add(got, s.label, library.recognize(reco, input, s.ink, ZK_UNIT_BOXED, got));
             miss(s.label, got);
         }
     }

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -75,8 +74,11 @@ void print(const Score &score, const std::string &set, const char *unit)
                 set.c_str(), current->name().c_str(), total, 100.0 * score.top1() / total,
                 100.0 * score.top5() / total, 100.0 * score.folded1() / total, score.medianMs(), unit);
     if (std::string(unit) == "word")
-        std::printf("  max %.1f ms  split %.1f %%  marks %.1f %%", score.maxMs(),
-                    100.0 * score.split() / total, 100.0 * score.marked() / total);
+        std::printf("  max %.1f ms (\"%s\")  processor %.3f ms, max %.1f ms  split %.1f %%"
+                    "  marks %.1f %%",
+                    score.maxMs(), score.slowest().c_str(), score.medianProcessorMs(),
+                    score.maxProcessorMs(), 100.0 * score.split() / total,
+                    100.0 * score.marked() / total);
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -110,11 +112,11 @@ Score readBare(const Samples &samples, const BareZinnia &zinnia)
     Score score;
     for (const Sample &s : samples) {
         std::vector<std::string> got;
-        auto start = std::chrono::steady_clock::now();
-        for (const auto &guess : zinnia.classify(s.ink, s.hasGuide ? s.guide : StrokeForm::squareAround(s.ink), 5))
-            got.push_back(guess.first);
-        score.add(got, s.label,
-                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const ReadTime time = timed([&] {
+            for (const auto &guess : zinnia.classify(s.ink, s.hasGuide ? s.guide : StrokeForm::squareAround(s.ink), 5))
+                got.push_back(guess.first);
+        });
+        score.add(got, s.label, time);
         miss(s.label, got);
     }
     if (verbose())
@@ -138,8 +140,9 @@ Score readAll(const Samples &samples, const std::vector<std::string> &resources,
     Score score;
     for (const Sample &s : samples) {
         std::vector<std::string> got;
-        double ms = current->recognize(reco, input, s.ink, unit, got, s.hasGuide ? &s.guide : nullptr);
-        score.add(got, s.label, ms, unit == ZK_UNIT_FREE ? current->textWords(reco) : 1);
+        const ReadTime time =
+            current->recognize(reco, input, s.ink, unit, got, s.hasGuide ? &s.guide : nullptr);
+        score.add(got, s.label, time, unit == ZK_UNIT_FREE ? current->textWords(reco) : 1);
         miss(s.label, got);
     }
     if (verbose())

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <type_traits>
 #include <utility>
@@ -137,7 +136,7 @@ void EngineLibrary::addInk(zkId input, const InkStrokes &ink) const
     }
 }
 
-double EngineLibrary::recognize(zkId reco, zkId input, const InkStrokes &ink, uint32_t unit,
+ReadTime EngineLibrary::recognize(zkId reco, zkId input, const InkStrokes &ink, uint32_t unit,
                                 std::vector<std::string> &got, const InkBox *guide) const
 {
     op<zkOpClear>(ZK_IF_INPUT, 0)(m_id, input, 0);
@@ -147,11 +146,9 @@ double EngineLibrary::recognize(zkId reco, zkId input, const InkStrokes &ink, ui
         op<zkOpGuideBox>(ZK_IF_INPUT, 6)(m_id, input, b.left, b.top, b.width(), b.height());
     }
     addInk(input, ink);
-    auto start = std::chrono::steady_clock::now();
-    op<zkOpRun>(ZK_IF_RUN, 0)(m_id, reco, nullptr, nullptr);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const ReadTime time = timed([&] { op<zkOpRun>(ZK_IF_RUN, 0)(m_id, reco, nullptr, nullptr); });
     got = firstWordCandidates(reco);
-    return ms;
+    return time;
 }
 
 InkBox EngineLibrary::lineBox(const InkStrokes &ink)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "score.h"
+
 #include "engine/inkpoint.h"
 #include "engine/zkengine.h"
 
@@ -36,8 +38,8 @@ public:
     void addInk(zkId input, const zk::InkStrokes &ink) const;
     // The number of words (not separators) of the recognizer's text.
     size_t textWords(zkId reco) const;
-    // Writes the ink in a unit of the input and runs the recognizer: its time in ms.
-    double recognize(zkId reco, zkId input, const zk::InkStrokes &ink, uint32_t unit,
+    // Writes the ink in a unit of the input and runs the recognizer: the run's time.
+    ReadTime recognize(zkId reco, zkId input, const zk::InkStrokes &ink, uint32_t unit,
                      std::vector<std::string> &got, const zk::InkBox *guide = nullptr) const;
 
     // The box of a writing line around ink: as tall as the ink, or a capital of 21 units.

@@ -21,6 +21,17 @@ std::string folded(std::string s)
     return s;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double most(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 bool letters(const std::string &s)
 {
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(uint8_t(c)); });
@@ -28,7 +39,7 @@ bool letters(const std::string &s)
 
 } // namespace
 
-void Score::add(const std::vector<std::string> &got, const std::string &want, double ms,
+void Score::add(const std::vector<std::string> &got, const std::string &want, const ReadTime &time,
                 size_t words)
 {
     ++m_total;
@@ -38,7 +49,10 @@ void Score::add(const std::vector<std::string> &got, const std::string &want, do
     m_folded1 += !got.empty() && folded(got[0]) == folded(want);
     const auto end = got.begin() + long(std::min<size_t>(5, got.size()));
     m_top5 += std::find(got.begin(), end, want) != end;
-    m_ms.push_back(ms);
+    if (time.ms > maxMs())
+        m_slowest = want;
+    m_ms.push_back(time.ms);
+    m_processorMs.push_back(time.processorMs);
 }
 
 void Score::merge(const Score &other)
@@ -49,17 +63,29 @@ void Score::merge(const Score &other)
     m_folded1 += other.m_folded1;
     m_split += other.m_split;
     m_marked += other.m_marked;
+    if (other.maxMs() > maxMs())
+        m_slowest = other.m_slowest;
     m_ms.insert(m_ms.end(), other.m_ms.begin(), other.m_ms.end());
+    m_processorMs.insert(m_processorMs.end(), other.m_processorMs.begin(),
+                         other.m_processorMs.end());
 }
 
 double Score::medianMs() const
 {
-    std::vector<double> sorted = m_ms;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
+    return median(m_ms);
 }
 
 double Score::maxMs() const
 {
-    return m_ms.empty() ? 0 : *std::max_element(m_ms.begin(), m_ms.end());
+    return most(m_ms);
+}
+
+double Score::medianProcessorMs() const
+{
+    return median(m_processorMs);
+}
+
+double Score::maxProcessorMs() const
+{
+    return most(m_processorMs);
 }
