@@ -1409,6 +1409,27 @@ void TestRecognition::gestures_data()
                             << QString::fromUcs4(U"\U000F0004");
     QTest::newRow("scribble") << Ink{polyline({{0, 10}, {30, 60}, {60, 5}, {90, 62}, {120, 8}, {150, 60}, {180, 12}})}
                               << "W";
+    // Legs from half to all of the height.
+    QTest::newRow("scribble, uneven legs")
+        << Ink{polyline({{0, 20}, {25, 60}, {45, 0}, {80, 48}, {95, 10}, {130, 62}, {150, 25}, {175, 55}})}
+        << "W";
+    QTest::newRow("scribble, back and forth")
+        << Ink{polyline({{10, 0}, {150, 8}, {0, 14}, {120, 22}, {20, 30}, {160, 40}, {30, 48}})} << "W";
+    // A hand's tremble is no zig-zag.
+    QTest::newRow("strike, trembling")
+        << Ink{polyline({{0, 50}, {30, 52}, {60, 49}, {90, 53}, {120, 50}, {150, 52}, {180, 49}, {220, 52}})}
+        << "-";
+    QTest::newRow("backspace, trembling")
+        << Ink{polyline({{220, 50}, {190, 52}, {160, 49}, {130, 53}, {100, 50}, {70, 52}, {40, 49}, {0, 52}})}
+        << QString::fromUcs4(U"\U000F0002");
+    QTest::newRow("space, rounded corners")
+        << Ink{polyline({{0, 0}, {2, 64}, {8, 76}, {20, 80}, {160, 82}, {172, 78}, {178, 66}, {180, 2}})}
+        << QString::fromUcs4(U"\U000F0003");
+    QTest::newRow("space, tall and narrow") << Ink{polyline({{0, 0}, {2, 90}, {50, 92}, {52, 2}})}
+                                            << QString::fromUcs4(U"\U000F0003");
+    QTest::newRow("return, rounded corner")
+        << Ink{polyline({{150, 0}, {152, 90}, {146, 102}, {134, 106}, {0, 108}})}
+        << QString::fromUcs4(U"\U000F0004");
     QTest::newRow("insert bar") << Ink{line({50, 0}, {52, 120}, 20)} << "|";
     QTest::newRow("insert slash") << Ink{line({80, 0}, {20, 100}, 20)} << "/";
     QTest::newRow("insert bow") << Ink{arc({60, 60}, 35, 60, 250, 110)} << "(";
@@ -1437,6 +1458,12 @@ void TestRecognition::lettersWhenNoGesture_data()
     QTest::newRow("a real writer's S") << "S 40" << "s";
     QTest::newRow("a real writer's s") << "s 40" << "s";
     QTest::newRow("a real writer's 9") << "9 60" << "9";
+    // Its lead-in and exit strokes make legs, but short ones: no scribble.
+    QTest::newRow("a real writer's a") << "a 60" << "a";
+    // Down, across and up, as the space gesture, but to a point (v, V, r) or twice (w).
+    QTest::newRow("a real writer's V") << "V 60" << "v";
+    QTest::newRow("a real writer's r") << "r 40" << "r";
+    QTest::newRow("a real writer's w") << "w 40" << "w";
 }
 
 // Strokes that are no gesture read as the characters they are.

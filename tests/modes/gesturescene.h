@@ -162,6 +162,22 @@ inline Stroke letterO(const QPointF &topLeft)
                               .map(o.path()));
 }
 
+// A character of a writer the models never learnt from ("<character> <writer>" in the
+// engine's fixtures), written afresh as one pen stroke, its box width wide at topLeft.
+inline Stroke realLetter(const QString &name, const QPointF &topLeft, double width)
+{
+    const QList<Stroke> ink = readInkFile(
+        QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/engine/fixtures/unipen-heldout.ink")).value(name);
+    if (ink.size() != 1)
+        return Stroke();
+    const QRectF box = ink.first().boundingRect();
+    const double scale = width / box.width();
+    QTransform t = QTransform::fromTranslate(topLeft.x(), topLeft.y());
+    t.scale(scale, scale);
+    t.translate(-box.x(), -box.y());
+    return makePathStroke(t.map(ink.first().path()));
+}
+
 // A straight mark of 12 points from a to b.
 inline Stroke line(const QPointF &a, const QPointF &b)
 {

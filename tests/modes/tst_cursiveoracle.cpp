@@ -82,6 +82,10 @@ void TestCursiveOracle::demonstrationGestures_data()
         QTest::newRow(sizedRow("return", pad)) << demonstration("returnAnimationInk", pad)
                                                << false << 2 << "gesture" << QVariant(newline);
     }
+    // Down, across and up as the space key, wider than a key must be, on an empty pad.
+    for (const char *letter : {"r 40", "w 40", "V 60"})
+        QTest::addRow("a real writer's %s", letter)
+            << realLetter(letter, QPointF(100, 40), 200) << false << 2 << "append" << QVariant(1);
     QTest::newRow("return beside the line") << demonstration("returnAnimationInk", padRect())
                                             << true << 1 << "gesture" << QVariant(newline);
     QTest::newRow("letter after the line") << letterO(world.topRight() + QPointF(30, 20))

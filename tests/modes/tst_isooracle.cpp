@@ -82,6 +82,10 @@ void TestIsoOracle::demonstrationGestures_data()
         QTest::newRow(sizedRow("return", pad)) << demonstration("returnAnimationInk", pad)
                                                << false << 2 << "gesture" << QVariant(newline);
     }
+    // Down, across and up as the space key, wider than a key must be, on an empty pad.
+    for (const char *letter : {"r 40", "w 40", "V 60"})
+        QTest::addRow("a real writer's %s", letter)
+            << realLetter(letter, QPointF(100, 40), 200) << false << 2 << "append" << QVariant(1);
     QTest::newRow("letter in a box of its own")
         << letterO(o.topRight() + QPointF(120, 0)) << true << 1 << "append" << QVariant(1);
 }
