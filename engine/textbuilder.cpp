@@ -524,7 +524,9 @@ SegmentPtr TextBuilder::separator(const char *label)
 
 const char *TextBuilder::trailingKey(const WordGroup &word, const LineGroup &line) const
 {
-    if (m_regions || m_context.hasGestures() || word.empty())
+    // A stroke alone on its line stands among no words: it is the character it looks like.
+    if (m_regions || m_context.hasGestures() || word.empty()
+        || (line.words.size() == 1 && word.size() == 1))
         return nullptr;
     const CharacterGroup &last = word.back();
     if (last.size() != 1 || last.front().entry->kind != InkEntry::Stroke)

@@ -1493,6 +1493,8 @@ void TestRecognition::keysAmongWords_data()
     QTest::newRow("space after a word") << hello + Ink{space} << QStringList{"hello", " "};
     QTest::newRow("space between two words")
         << hello + Ink{space} + world << QStringList{"hello", " ", "world"};
+    QTest::newRow("a dash alone, drawn leftwards, is no key")
+        << Ink{line({320, 66}, {170, 64}, 30)} << QStringList{"-"};
     QTest::newRow("a dash after a word is no key")
         << hello + Ink{line({200, 66}, {170, 66}, 10)} << QStringList{"hello", " ", "-"};
 }
