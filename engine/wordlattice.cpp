@@ -170,6 +170,35 @@ bool WordLattice::together(size_t first, size_t last) const
     return true;
 }
 
+bool WordLattice::standsBetweenLetters(size_t i) const
+{
+    if (!m_pieces.piece(i).late || m_pieces.piece(i).overJoined)
+        return false;
+    size_t before = i, after = i;
+    while (before > 0 && m_pieces.piece(before).late)
+        --before;
+    while (after < m_pieces.size() && m_pieces.piece(after).late)
+        ++after;
+    const WordPieces::Piece &left = m_pieces.piece(before);
+    if (left.late || size_t(left.last) + 1 != m_refs[left.stroke].entry->points.size())
+        return false;
+    if (after == m_pieces.size())
+        return true;
+    const WordPieces::Piece &right = m_pieces.piece(after);
+    return right.first == 0
+           && m_groups[m_groupOf[right.stroke]].left > m_groups[m_groupOf[left.stroke]].right;
+}
+
+bool WordLattice::marksOwnLetter(size_t first, size_t last) const
+{
+    if (first > 0 && standsBetweenLetters(first))
+        return false;
+    for (size_t i = first + 1; i < last; ++i)
+        if (!m_pieces.piece(i).late && standsBetweenLetters(i - 1))
+            return false;
+    return true;
+}
+
 InkStrokes WordLattice::strokesOf(const std::vector<EntryRef> &refs)
 {
     InkStrokes out;
@@ -238,7 +267,7 @@ void WordLattice::read(const Reader &reader)
     for (size_t first = 0; first < m_pieces.size(); ++first)
         for (size_t last = first + 1; last <= std::min(m_pieces.size(), first + maxRun);
              ++last)
-            if (m_pieces.fits(first, last) && together(first, last))
+            if (m_pieces.fits(first, last) && together(first, last) && marksOwnLetter(first, last))
                 runs.push_back({first, last});
     // Each run reads alone: together on the pool's threads, kept in order.
     std::vector<RunRead> reads(runs.size());

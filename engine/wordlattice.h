@@ -80,6 +80,14 @@ private:
     // Whether the run's pieces may be one letter: the segmenter's character groups they come
     // from stand close enough to be the parts of one (a d written as bowl and stem).
     bool together(size_t first, size_t last) const;
+    // Whether the piece is of a late stroke (a mark, a dot, a bar) placed between two
+    // character groups that stand apart, after the one it stands over. Where the groups
+    // overlap (a letter's stroke begun in one and ended in the next) or the letters are joined
+    // up, it is placed by ink that may be its neighbour's, and the runs decide.
+    bool standsBetweenLetters(size_t piece) const;
+    // Whether the run's late strokes that stand between letters go with the letter before
+    // them: a run neither starts with one nor goes on past one.
+    bool marksOwnLetter(size_t first, size_t last) const;
     // Whether the run's pieces are those of one character group, all of them.
     bool isGroup(size_t first, size_t last) const;
     // The log-likelihood that the run reads as the guess, weighted by the run's share; that it

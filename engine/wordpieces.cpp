@@ -260,8 +260,11 @@ void WordPieces::placeDelayed(std::vector<Piece> delayed, const std::vector<size
         // Over joined-up letters a late stroke's pieces stay together, placed by its middle.
         size_t end = k + 1;
         InkBox box = p.box;
-        for (; end < delayed.size() && delayed[end].stroke == p.stroke; ++end)
+        p.overJoined = true;
+        for (; end < delayed.size() && delayed[end].stroke == p.stroke; ++end) {
             box = unite(box, delayed[end].box);
+            delayed[end].overJoined = true;
+        }
         const auto at = placeOf((box.left + box.right) / 2, (box.top + box.bottom) / 2, true);
         m_pieces.insert(m_pieces.begin() + long(at), delayed.begin() + long(k),
                         delayed.begin() + long(end));

@@ -25,6 +25,7 @@ public:
         InkBox box;
         float length = 0;  // the path's length, and a little more so that dots count
         bool late = false; // of a small stroke written later over earlier ink
+        bool overJoined = false; // late, placed by the nearest ink of joined-up letters
         bool pairsNext = false; // a late dot, with the next stroke's one of its group beside it
     };
 

@@ -967,6 +967,10 @@ void TestRecognition::wordsWithMarks_data()
     QTest::newRow("Italian ì") << "it_IT" << "così" << false << false;
     QTest::newRow("Italian ì, marks last") << "it_IT" << "così" << false << true;
     QTest::newRow("Italian à") << "it_IT" << "già" << false << false;
+    // A mark written right after its letter goes with it, not with the letter after it.
+    QTest::newRow("Portuguese à") << "pt_PT" << "às" << false << false;
+    QTest::newRow("Portuguese à, marks last") << "pt_PT" << "às" << false << true;
+    QTest::newRow("Spanish é, marks last") << "es_ES" << "él" << false << true;
 }
 
 // Words of each language's lexicon written with their marks in its held-out font read first
