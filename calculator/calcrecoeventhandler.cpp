@@ -14,7 +14,6 @@
 #include <QResource>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -65,37 +64,34 @@ const char *endLabel(const ParseObject *object, bool atEnd)
     return "";
 }
 
-// Whether a label can end or start an operand: none (a structure), a digit, pi or one of the
-// marks.
-bool isOperandLabel(const char *label, const char *marks)
+// The symbol a parser label stands for.
+QString symbolOf(const char *label)
 {
-    if (label[0] == '\0')
-        return true;
-    if (label[1] == '\0')
-        return std::isdigit(static_cast<unsigned char>(label[0])) || std::strchr(marks, label[0]);
-    return std::strcmp(label, "\\pi") == 0;
+    return mapEngineLabel(QString::fromLatin1(label), QStringLiteral("."));
 }
 
-bool endsOperand(const ParseObject *object)
+bool endsWithOperand(const ParseObject *object)
 {
-    return isOperandLabel(endLabel(object, true), "?).,");
+    const char *label = endLabel(object, true);
+    return label[0] == '\0' || endsOperand(symbolOf(label));
 }
 
-bool startsOperand(const ParseObject *object)
+// After a slash a minus sign may start the operand too.
+bool startsWithOperand(const ParseObject *object)
 {
     const char *label = endLabel(object, false);
-    return isOperandLabel(label, "?(.,-") || std::strcmp(label, "\\sqrt") == 0;
+    return label[0] == '\0' || std::strcmp(label, "-") == 0 || startsOperand(symbolOf(label));
 }
 
 // A slash divides an operand before it by one after it.
 double slashAfterCallback(ParseObject *pair)
 {
-    return endsOperand(zkTesselObjectGetChild(pair, 0)) ? 0.0 : MisplacedSlashCost;
+    return endsWithOperand(zkTesselObjectGetChild(pair, 0)) ? 0.0 : MisplacedSlashCost;
 }
 
 double slashBeforeCallback(ParseObject *pair)
 {
-    return startsOperand(zkTesselObjectGetChild(pair, 1)) ? 0.0 : MisplacedSlashCost;
+    return startsWithOperand(zkTesselObjectGetChild(pair, 1)) ? 0.0 : MisplacedSlashCost;
 }
 
 // A slash at the edge of an expression divides nothing yet: it costs more than the other

@@ -17,16 +17,6 @@ bool isOperand(const QString &token)
            || (token.size() == 1 && token.at(0).isDigit());
 }
 
-bool endsOperand(const QString &token)
-{
-    return isOperand(token) || token == QLatin1String(")");
-}
-
-bool startsOperand(const QString &token)
-{
-    return isOperand(token) || token == QLatin1String("(") || token == QString(QChar(0x221A));
-}
-
 bool flatten(const Segment &segment, QStringList &tokens);
 
 bool tokensWellFormed(const QStringList &tokens)
@@ -86,6 +76,16 @@ bool flatten(const Segment &segment, QStringList &tokens)
 }
 
 } // namespace
+
+bool endsOperand(const QString &symbol)
+{
+    return isOperand(symbol) || symbol == QLatin1String(")");
+}
+
+bool startsOperand(const QString &symbol)
+{
+    return isOperand(symbol) || symbol == QLatin1String("(") || symbol == QString(QChar(0x221A));
+}
 
 bool readsWellFormed(const Segment &reading)
 {
