@@ -21,7 +21,7 @@ QRect AppPadHost::panelGeometry() const
 
 QRect AppPadHost::floatingMenuGeometry() const
 {
-    const QWidget *menu = m_app->fullScreenWriting()->floatingMenu();
+    const QWidget *menu = m_app->floatingMenuBar()->floatingMenu();
     return menu && menu->isVisible() ? menu->frameGeometry() : QRect();
 }
 
@@ -37,7 +37,7 @@ void AppPadHost::setWidgetTranslation(int index, const QPointF &origin)
 
 void AppPadHost::setFullScreenMinGUIWidgetPos(const QRectF &ink)
 {
-    m_app->fullScreenWriting()->setFullScreenMinGUIWidgetPos(ink);
+    m_app->floatingMenuBar()->setFullScreenMinGUIWidgetPos(ink);
 }
 
 void AppPadHost::adjustMinGUIWidgetPosWhenCandidatesShown(const QRectF &list)
@@ -52,7 +52,7 @@ void AppPadHost::mouseIsOnFloatingMenuEvent(const QPointF &point)
 
 MiniKeyboard *AppPadHost::floatingKeypad() const
 {
-    return m_app->fullScreenWriting()->floatingMiniKeyboard();
+    return m_app->floatingMenuBar()->floatingMiniKeyboard();
 }
 
 void AppPadHost::setupInk(bool fullScreen, QWidget *view)

@@ -92,7 +92,7 @@ void AppPanelServices::setFloatingMenuPosition(const QPoint &position)
 
 void AppPanelServices::keepFloatingMenuPlace()
 {
-    m_app->fullScreenWriting()->setFloatingMenuNeedsPlacement(false);
+    m_app->floatingMenuBar()->setFloatingMenuNeedsPlacement(false);
 }
 
 QSize AppPanelServices::desktopSize() const

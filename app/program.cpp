@@ -82,7 +82,7 @@ WindowStateMachine *Program::buildStateMachine(const QList<CommandLineOption> &o
     buildPanel();
     m_services->recordScreens();
     app->tray()->createTrayIcon();
-    app->fullScreenWriting()->createFloatingMenuBar();
+    app->floatingMenuBar()->createFloatingMenuBar();
     app->slider()->createSliderButton();
     app->slider()->stopSliding();
     app->fader()->disableAutoHiding();
@@ -113,7 +113,7 @@ void Program::stop()
     delete m_app->stateMachine();
     if (QWidget *panel = m_app->panelWindow())
         panel->hide();
-    if (FloatingMenu *menu = m_app->fullScreenWriting()->floatingMenu())
+    if (FloatingMenu *menu = m_app->floatingMenuBar()->floatingMenu())
         menu->hide();
     if (ScrivelView *view = m_app->fullScreenWriting()->getFullScreenInputWidgetView())
         view->hide();
@@ -151,6 +151,6 @@ void Program::buildPanel()
     panel->menus()->setHiddenStateQuery([app] {
         return app->isPanelHiddenState()
                || (app->currentState() == WindowState::FullScreenHidden
-                   && !app->fullScreenWriting()->isFloatingMenuShown());
+                   && !app->floatingMenuBar()->isFloatingMenuShown());
     });
 }

@@ -23,7 +23,7 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     connect(&m_slider, &PanelSlider::animationFinishedSemiSlide, this,
             &ScrivelApp::animationFinishedSemiSlide);
     connect(&m_fader, &PanelFader::autoHideTimeout, this, &ScrivelApp::hideApplication);
-    connect(&m_fullScreen, &FullScreenWriting::sendRequested, &m_behaviour,
+    connect(&m_menuBar, &FloatingMenuBar::sendRequested, &m_behaviour,
             &WindowStateBehaviour::checkStateForSendActionBehaviour);
 }
 
@@ -50,11 +50,11 @@ ScrivelApp::~ScrivelApp()
     // The machine goes before the panel that its states act on.
     m_fader.disableAutoHiding();
     m_slider.stopSliding();
-    delete m_fullScreen.quickAccessIcon();
+    delete m_quickAccess.quickAccessIcon();
     delete m_slider.sliderButton();
     delete m_machine;
     delete m_tray.trayIcon();
-    delete m_fullScreen.floatingMenu();
+    delete m_menuBar.floatingMenu();
     delete m_panel;
 }
 

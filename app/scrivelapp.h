@@ -3,9 +3,11 @@
 #include "app/appsettings.h"
 #include "app/apptray.h"
 #include "app/exitsequence.h"
+#include "app/floatingmenubar.h"
 #include "app/fullscreenwriting.h"
 #include "app/panelfader.h"
 #include "app/panelslider.h"
+#include "app/quickaccessholder.h"
 #include "app/screenwatch.h"
 #include "app/servercommands.h"
 #include "app/windowstatebehaviour.h"
@@ -23,8 +25,9 @@ class IMFIntegrator;
 
 // The application object: holds the panel window, the output integrator and the window-state
 // machine, and the parts that act for it: the preferences, the tray icon, the exit sequence,
-// the second instances' commands, the window states' behaviours, sliding, fading and
-// full-screen writing. Its signals are the events that drive the machine.
+// the second instances' commands, the window states' behaviours, sliding, fading, full-screen
+// writing with its floating menu, and the quick-access icon. Its signals are the events that
+// drive the machine.
 class ScrivelApp : public QApplication
 {
     Q_OBJECT
@@ -56,6 +59,8 @@ public:
     ServerCommands *serverCommands() { return &m_commands; }
     WindowStateBehaviour *behaviour() { return &m_behaviour; }
     FullScreenWriting *fullScreenWriting() { return &m_fullScreen; }
+    FloatingMenuBar *floatingMenuBar() { return &m_menuBar; }
+    QuickAccessHolder *quickAccess() { return &m_quickAccess; }
     PanelSlider *slider() { return &m_slider; }
     PanelFader *fader() { return &m_fader; }
 
@@ -129,6 +134,9 @@ private:
     PanelSlider m_slider{this};
     PanelFader m_fader{this};
     ScreenWatch m_screenWatch{this};
-    FullScreenWriting m_fullScreen{this, m_settings.preferencesRecord()};
+    FloatingMenuBar m_menuBar{this, m_settings.preferencesRecord()};
+    QuickAccessHolder m_quickAccess{this, m_settings.preferencesRecord(), &m_menuBar};
+    FullScreenWriting m_fullScreen{this, m_settings.preferencesRecord(), &m_menuBar,
+                                   &m_quickAccess};
     WindowStateBehaviour m_behaviour{this};
 };

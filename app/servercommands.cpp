@@ -41,10 +41,10 @@ void ServerCommands::messageReceived(const QString &command, ThreadedLocalServer
     ScrivelApp *app = m_app;
     QWidget *window = app->panelWindow();
     auto *panel = qobject_cast<MainFrame *>(window);
-    FullScreenWriting *fullScreen = app->fullScreenWriting();
+    QuickAccessHolder *quickAccess = app->quickAccess();
     const WindowState state = app->currentState();
     const bool machine = app->stateMachine();
-    const bool menuShown = fullScreen->isFloatingMenuShown();
+    const bool menuShown = app->floatingMenuBar()->isFloatingMenuShown();
     if (command == QLatin1String("i")) {
         if (window && machine && state != WindowState::ShownUnderDialog) {
             app->fader()->stopAutoHideTimer();
@@ -84,9 +84,9 @@ void ServerCommands::messageReceived(const QString &command, ThreadedLocalServer
     } else if (command == QLatin1String("z")) {
         if (state == WindowState::FullScreenHidden && menuShown) {
             m_remoteRequest = true;
-            fullScreen->checkInputForQuickAccessBehaviourFullScreen(false, 0);
+            quickAccess->checkInputForQuickAccessBehaviourFullScreen(false, 0);
             emit app->isNotVsdMoveBeforeWritingInApp();
-            fullScreen->checkInputForQuickAccessBehaviourFullScreen(true, 5);
+            quickAccess->checkInputForQuickAccessBehaviourFullScreen(true, 5);
             if (auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
                 pad && pad->updater())
                 pad->updater()->unsetWritingCursor();

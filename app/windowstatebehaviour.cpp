@@ -30,6 +30,8 @@ Q_LOGGING_CATEGORY(lcState, "scrivel.app.state", QtWarningMsg)
 WindowStateBehaviour::WindowStateBehaviour(ScrivelApp *app)
     : m_app(app)
     , m_fullScreen(*app->fullScreenWriting())
+    , m_menuBar(*app->floatingMenuBar())
+    , m_quickAccess(*app->quickAccess())
     , m_slider(*app->slider())
     , m_fader(*app->fader())
     , m_preferences(*app->settings()->preferencesRecord())
@@ -77,7 +79,7 @@ void WindowStateBehaviour::enterHiddenState()
         m_app->tray()->appAccessibilityChangedEvent(true);
     m_app->tray()->showTrayIcon();
     hidePanel();
-    m_fullScreen.createWindowedQuickAccessIcon();
+    m_quickAccess.createWindowedQuickAccessIcon();
 }
 
 void WindowStateBehaviour::enterShownWindowedState()
@@ -91,7 +93,7 @@ void WindowStateBehaviour::enterShownWindowedState()
         showingNotFromSlide();
         break;
     case WindowState::Hidden:
-        m_fullScreen.checkInputForQuickAccessBehaviour(false);
+        m_quickAccess.checkInputForQuickAccessBehaviour(false);
         showingNotFromSlide();
         m_fader.disableAutoHiding();
         break;
@@ -100,9 +102,9 @@ void WindowStateBehaviour::enterShownWindowedState()
         removePadRect();
         if (m_app->previousState() == WindowState::ShownTransparent)
             emit m_app->newStateFromTransparentWithText(false);
-        m_fullScreen.hideFullScreenFloatingMenu();
+        m_menuBar.hideFullScreenFloatingMenu();
         m_fullScreen.hideFullScreenInputWidgetView();
-        m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
+        m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(false, 0);
         showingNotFromSlide();
         m_fader.disableAutoHiding();
         takeRemoteRequest();
@@ -110,7 +112,7 @@ void WindowStateBehaviour::enterShownWindowedState()
         break;
     case WindowState::ShownSemiSlid:
     case WindowState::ShownFullySlid:
-        m_fullScreen.checkInputForQuickAccessBehaviour(false);
+        m_quickAccess.checkInputForQuickAccessBehaviour(false);
         showShownWindowed();
         break;
     case WindowState::ShownUnderDialog:
@@ -154,7 +156,7 @@ void WindowStateBehaviour::enterShownFullySlidState()
     const WindowState previous = m_app->previousState();
     if (previous == WindowState::ShownWindowed || previous == WindowState::ShownSemiSlid)
         m_slider.fullySlide();
-    m_fullScreen.createWindowedQuickAccessIcon();
+    m_quickAccess.createWindowedQuickAccessIcon();
 }
 
 void WindowStateBehaviour::noAnimationHideBehaviour()
@@ -255,11 +257,11 @@ void WindowStateBehaviour::enterFullScreenHiddenState()
     if (placedAnew)
         m_preferences.floatingMenuPosition = QPoint(0, 0);
     else
-        m_fullScreen.checkInputForQuickAccessBehaviour(false);
-    m_fullScreen.showFullScreenFloatingMenu();
+        m_quickAccess.checkInputForQuickAccessBehaviour(false);
+    m_menuBar.showFullScreenFloatingMenu();
     if (placedAnew)
-        m_fullScreen.setFloatingMenuNeedsPlacement(true);
-    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+        m_menuBar.setFloatingMenuNeedsPlacement(true);
+    m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 2);
 }
 
 // Left from transparent writing: hidden or by the tray it ends with the text cleared and the
@@ -267,15 +269,15 @@ void WindowStateBehaviour::enterFullScreenHiddenState()
 void WindowStateBehaviour::leaveTransparentForFullScreenHidden()
 {
     m_fullScreen.hideFullScreenInputWidgetView();
-    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(false, 0);
+    m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(false, 0);
     removePadRect();
     switch (m_app->stateMachine()->previousSubstate()) {
     case TransparentExit::Hidden:
     case TransparentExit::ByTray:
         clearWrittenText();
         m_preferences.floatingMenuPosition = QPoint(0, 0);
-        m_fullScreen.hideFullScreenFloatingMenu();
-        m_fullScreen.checkInputForQuickAccessBehaviour(true);
+        m_menuBar.hideFullScreenFloatingMenu();
+        m_quickAccess.checkInputForQuickAccessBehaviour(true);
         break;
     case TransparentExit::Edited:
         clearWrittenText();
@@ -283,15 +285,15 @@ void WindowStateBehaviour::leaveTransparentForFullScreenHidden()
     case TransparentExit::Emptied:
         if (!m_cursorPos.isNull())
             SetCursorPos(m_cursorPos.x(), m_cursorPos.y());
-        if (m_fullScreen.floatingMenu() && m_fullScreen.floatingMenu()->writeButton()->isChecked())
+        if (m_menuBar.floatingMenu() && m_menuBar.floatingMenu()->writeButton()->isChecked())
             break;
-        if (m_fullScreen.isFloatingMenuShown())
-            m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+        if (m_menuBar.isFloatingMenuShown())
+            m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 2);
         else
-            m_fullScreen.checkInputForQuickAccessBehaviour(true);
+            m_quickAccess.checkInputForQuickAccessBehaviour(true);
         break;
     case TransparentExit::Sent:
-        m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 2);
+        m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 2);
         break;
     }
     m_fullScreen.catchPenInPenMode();
@@ -302,10 +304,10 @@ void WindowStateBehaviour::leaveTransparentForFullScreenHidden()
 void WindowStateBehaviour::storeCursorPos(const QPoint &point)
 {
     if (m_app->currentState() == WindowState::ShownTransparent
-        || (m_fullScreen.isFloatingMenuShown()
-            && m_fullScreen.floatingMenu()->frameGeometry().contains(point)))
+        || (m_menuBar.isFloatingMenuShown()
+            && m_menuBar.floatingMenu()->frameGeometry().contains(point)))
         return;
-    const QuickAccessIcon *icon = m_fullScreen.quickAccessIcon();
+    const QuickAccessIcon *icon = m_quickAccess.quickAccessIcon();
     if (icon && icon->isInsideMenus(point) && !padHoldsResult())
         return;
     m_cursorPos = point;
@@ -315,9 +317,9 @@ void WindowStateBehaviour::enterShownTransparentState()
 {
     m_app->tray()->showTrayIcon();
     disconnect(m_penUpRaisesMenu);
-    if (auto *pad = currentPad(); pad && m_fullScreen.floatingMenu())
+    if (auto *pad = currentPad(); pad && m_menuBar.floatingMenu())
         m_penUpRaisesMenu = connect(pad->scene(), &ScrivelScene::penUp,
-                                    m_fullScreen.floatingMenu(), &QWidget::raise);
+                                    m_menuBar.floatingMenu(), &QWidget::raise);
     if (m_app->previousState() == WindowState::FullScreenHidden) {
         m_fullScreen.showFullScreenInputWidgetView();
         enableFullScreenInk();
@@ -329,12 +331,12 @@ void WindowStateBehaviour::enterShownTransparentState()
         emit m_app->hideApp();
         emit m_app->newStateFromWindowWithText();
         m_fader.disableAutoHiding();
-        m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 5);
+        m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 5);
         m_fullScreen.showFullScreenInputWidgetView();
         notifyStartShowingTransparent();
-        m_fullScreen.setFloatingMenuNeedsPlacement(true);
+        m_menuBar.setFloatingMenuNeedsPlacement(true);
         if (!padHoldsResult())
-            m_fullScreen.showFullScreenFloatingMenu();
+            m_menuBar.showFullScreenFloatingMenu();
         else
             emit m_app->newStateFromTransparentWithText(true);
         m_fullScreen.raiseFullScreenWindows();
@@ -392,7 +394,7 @@ void WindowStateBehaviour::showForFullScreenWriting()
         m_preferences.floatingMenuPosition = QPoint(0, 0);
         m_fullScreen.raiseFullScreenWindows();
     }
-    m_fullScreen.checkInputForQuickAccessBehaviourFullScreen(true, 5);
+    m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 5);
 }
 
 void WindowStateBehaviour::checkInkForNextFullScreenState()
@@ -433,8 +435,8 @@ void WindowStateBehaviour::resetFullScreenInputWidgetView()
     if (!m_app->isFullScreenState())
         return;
     emit m_app->newScreenChanged();
-    m_fullScreen.showFullScreenFloatingMenu();
-    m_fullScreen.setFloatingMenuNeedsPlacement(true);
+    m_menuBar.showFullScreenFloatingMenu();
+    m_menuBar.setFloatingMenuNeedsPlacement(true);
     emit m_app->newStateFromTransparentWithText(true);
 }
 
@@ -524,8 +526,8 @@ void WindowStateBehaviour::enterShownUnderDialogState()
     // The entry may have set the previous state in the switch above.
     const WindowState left = m_app->previousState();
     if (left == WindowState::ShownWindowed || left == WindowState::FullScreenHidden)
-        m_fullScreen.hideFullScreenFloatingMenu();
-    m_fullScreen.deleteQuickAccessIcon();
+        m_menuBar.hideFullScreenFloatingMenu();
+    m_quickAccess.deleteQuickAccessIcon();
     m_app->tray()->appAccessibilityChangedEvent(false);
     if (slid)
         showingFromSlide();
@@ -538,7 +540,7 @@ void WindowStateBehaviour::enterShownLoginState()
     if (m_app->previousState() != WindowState::OsCheck)
         return;
     m_app->tray()->appAccessibilityChangedEvent(true);
-    m_fullScreen.checkInputForQuickAccessBehaviour(true);
+    m_quickAccess.checkInputForQuickAccessBehaviour(true);
     if (MainFrame *panel = this->panel()) {
         m_app->settings()->setLoginMode(true);
         panel->loginKeyboardMode();

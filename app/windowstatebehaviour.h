@@ -8,10 +8,12 @@
 #include <QTimer>
 
 struct AppPreferences;
+class FloatingMenuBar;
 class FullScreenWriting;
 class MainFrame;
 class PanelFader;
 class PanelSlider;
+class QuickAccessHolder;
 class RecognitionResult;
 class ScrivelApp;
 class Updater;
@@ -104,6 +106,8 @@ private:
 
     ScrivelApp *m_app;
     FullScreenWriting &m_fullScreen;
+    FloatingMenuBar &m_menuBar;
+    QuickAccessHolder &m_quickAccess;
     PanelSlider &m_slider;
     PanelFader &m_fader;
     AppPreferences &m_preferences;

@@ -171,8 +171,8 @@ void WindowStateMachine::connectEntries(const States &s)
             &WindowStateBehaviour::enterShownUnderDialogState);
     connect(s.shownUnderDialog, &QState::entered, fader, &PanelFader::disableAutoHiding);
     connect(s.exitScrivel, &QState::entered, exit, &ExitSequence::enterExitScrivelState);
-    connect(s.exitScrivel, &QState::entered, app->fullScreenWriting(),
-            &FullScreenWriting::deleteQuickAccessIcon);
+    connect(s.exitScrivel, &QState::entered, app->quickAccess(),
+            &QuickAccessHolder::deleteQuickAccessIcon);
     connect(s.exitScrivel, &QState::entered, exit, &ExitSequence::scheduleExitSequence);
     connect(s.shownLogin, &QState::entered, behaviour, &WindowStateBehaviour::enterShownLoginState);
 }
@@ -254,17 +254,17 @@ void WindowStateMachine::addShownTransitions(const States &s)
     s.underDialogGroup->addTransition(app, &ScrivelApp::generalDialogShownWindowedEvent,
                                       s.windowedGroup);
 
-    FullScreenWriting *fullScreen = app->fullScreenWriting();
+    QuickAccessHolder *quickAccess = app->quickAccess();
     QSignalTransition *loginShow = targetless(s.shownLogin, &ScrivelApp::showLogin);
-    connect(loginShow, &QSignalTransition::triggered, fullScreen,
-            &FullScreenWriting::deleteQuickAccessIcon);
+    connect(loginShow, &QSignalTransition::triggered, quickAccess,
+            &QuickAccessHolder::deleteQuickAccessIcon);
     connect(loginShow, &QSignalTransition::triggered, behaviour,
             &WindowStateBehaviour::showingNotFromSlide);
     QSignalTransition *loginHide = targetless(s.shownLogin, &ScrivelApp::hideApplication);
     connect(loginHide, &QSignalTransition::triggered, behaviour,
             &WindowStateBehaviour::noAnimationHideBehaviour);
-    connect(loginHide, &QSignalTransition::triggered, fullScreen,
-            &FullScreenWriting::createWindowedQuickAccessIcon);
+    connect(loginHide, &QSignalTransition::triggered, quickAccess,
+            &QuickAccessHolder::createWindowedQuickAccessIcon);
 }
 
 void WindowStateMachine::addSlidTransitions(const States &s)

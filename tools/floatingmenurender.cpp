@@ -53,7 +53,7 @@ int main(int argc, char **argv)
         const QString suffix = direction == Qt::RightToLeft ? QStringLiteral("-rtl") : QString();
         program.tearDown();
         program.start(QStringList());
-        FloatingMenu *menu = program.application()->fullScreenWriting()->floatingMenu();
+        FloatingMenu *menu = program.application()->floatingMenuBar()->floatingMenu();
         menu->show();
         ok = save(menu, out.filePath("floatingmenu-pen" + suffix + ".png")) && ok;
         menu->enableButtons(Clear, true);

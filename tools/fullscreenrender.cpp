@@ -6,9 +6,11 @@
 //   quickaccess-button     the quick-access button beside the click of the hidden panel.
 //   scrivel_fullscreenrender [output folder]
 
+#include "app/floatingmenubar.h"
 #include "app/program.h"
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"
+#include "app/quickaccessholder.h"
 #include "app/scrivelapp.h"
 #include "app/windowstatemachine.h"
 #include "hook/hookprotocol.h"
@@ -109,9 +111,9 @@ bool saveDesktop(const QString &path, bool rightToLeft)
     QPainter painter(&image);
     paintDesktop(painter, rightToLeft);
     drawWindow(painter, app()->fullScreenWriting()->getFullScreenInputWidgetView());
-    drawWindow(painter, app()->fullScreenWriting()->floatingMenu());
+    drawWindow(painter, app()->floatingMenuBar()->floatingMenu());
     drawWindow(painter, panel());
-    drawWindow(painter, app()->fullScreenWriting()->quickAccessIcon());
+    drawWindow(painter, app()->quickAccess()->quickAccessIcon());
     painter.end();
     const bool saved = image.save(path);
     std::printf("%s %s\n", qPrintable(path), saved ? "written" : "FAILED");
@@ -196,7 +198,7 @@ bool renderWriting(const QDir &out, const QString &suffix, bool rightToLeft,
         return false;
     bool ok = saveDesktop(out.filePath("fullscreen-ink" + suffix + ".png"), rightToLeft);
     // The menu first stands where the word's list opens.
-    FloatingMenu *menu = app()->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app()->floatingMenuBar()->floatingMenu();
     const QRect wordInView = view->mapFromScene(word->sceneBoundingRect()).boundingRect();
     menu->move(view->viewport()->mapToGlobal(wordInView.bottomLeft()) + QPoint(0, 15));
     tap(view, word);
@@ -209,7 +211,7 @@ bool renderWriting(const QDir &out, const QString &suffix, bool rightToLeft,
 bool renderQuickAccess(const QDir &out, const QString &suffix, bool rightToLeft)
 {
     bool ok = startMachine({QStringLiteral("--fullscreen")});
-    QuickAccessIcon *icon = app()->fullScreenWriting()->quickAccessIcon();
+    QuickAccessIcon *icon = app()->quickAccess()->quickAccessIcon();
     if (!ok || !icon)
         return false;
     icon->setHideDelay(60000);
@@ -218,7 +220,7 @@ bool renderQuickAccess(const QDir &out, const QString &suffix, bool rightToLeft)
     clickInEditor(caret(rightToLeft));
     ok = saveDesktop(out.filePath("quickaccess-pen" + suffix + ".png"), rightToLeft);
 
-    if (!startMachine({QStringLiteral("--hide")}) || !app()->fullScreenWriting()->quickAccessIcon())
+    if (!startMachine({QStringLiteral("--hide")}) || !app()->quickAccess()->quickAccessIcon())
         return false;
     clickInEditor(caret(rightToLeft));
     ok = saveDesktop(out.filePath("quickaccess-button" + suffix + ".png"), rightToLeft) && ok;
@@ -272,7 +274,7 @@ int main(int argc, char **argv)
         ok = renderQuickAccess(out, suffix, rightToLeft) && ok;
     }
     built.stop();
-    app()->fullScreenWriting()->deleteQuickAccessIcon();
+    app()->quickAccess()->deleteQuickAccessIcon();
     built.tearDown();
     stopEngine();
     return ok ? 0 : 1;

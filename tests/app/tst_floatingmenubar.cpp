@@ -1,5 +1,7 @@
 #include "app/appsettings.h"
 #include "appmain.h"
+#include "app/floatingmenubar.h"
+#include "app/quickaccessholder.h"
 #include "pad/minikeyboard.h"
 #include "pad/writepad.h"
 #include "panel/floatingmenu.h"
@@ -38,8 +40,9 @@ private slots:
     void frameCornersInBothDirections();
 
 private:
-    FullScreenWriting *writing() const { return program().application()->fullScreenWriting(); }
-    FloatingMenu *menu() const { return writing()->floatingMenu(); }
+    FloatingMenuBar *menuBar() const { return program().application()->floatingMenuBar(); }
+    QuickAccessHolder *quickAccess() const { return program().application()->quickAccess(); }
+    FloatingMenu *menu() const { return menuBar()->floatingMenu(); }
     MainFrame *panel() const
     {
         return qobject_cast<MainFrame *>(program().application()->panelWindow());
@@ -115,7 +118,7 @@ void TestFloatingMenuBar::stripFitsBelowTheButtonRow()
     QCOMPARE(bar.height(), menu()->topMargin() + stripRect.height() + menu()->bottomMargin());
 
     const QList<QWidget *> inStrip =
-        pointer ? QList<QWidget *>{writing()->floatingMiniKeyboard()}
+        pointer ? QList<QWidget *>{menuBar()->floatingMiniKeyboard()}
                 : QList<QWidget *>{menu()->languageButton(), menu()->closeButton(),
                                    menu()->fullScreenButton()};
     for (QWidget *widget : inStrip) {
@@ -127,12 +130,12 @@ void TestFloatingMenuBar::stripFitsBelowTheButtonRow()
 void TestFloatingMenuBar::pointerModeHoldsAFullScreenQuickAccessIcon()
 {
     menu()->writeButton()->setChecked(true);
-    QVERIFY(!writing()->holdsFullScreenQuickAccess());
+    QVERIFY(!quickAccess()->holdsFullScreenQuickAccess());
     menu()->selectButton()->setChecked(true);
-    QVERIFY(writing()->holdsFullScreenQuickAccess());
-    QCOMPARE(writing()->quickAccessSyncState(), 0);
+    QVERIFY(quickAccess()->holdsFullScreenQuickAccess());
+    QCOMPARE(quickAccess()->quickAccessSyncState(), 0);
     menu()->writeButton()->setChecked(true);
-    QVERIFY(!writing()->holdsFullScreenQuickAccess());
+    QVERIFY(!quickAccess()->holdsFullScreenQuickAccess());
 }
 
 void TestFloatingMenuBar::quickAccessCheckFollowsItsCaller_data()
@@ -151,22 +154,22 @@ void TestFloatingMenuBar::quickAccessCheckFollowsItsCaller()
     QFETCH(bool, fromWriteButton);
     QFETCH(bool, start);
     QFETCH(bool, held);
-    FullScreenWriting *writing = this->writing();
-    writing->checkInputForQuickAccessBehaviourFullScreen(!held, 2);
+    QuickAccessHolder *holder = quickAccess();
+    holder->checkInputForQuickAccessBehaviourFullScreen(!held, 2);
     QObject other;
     QObject *caller = fromWriteButton ? static_cast<QObject *>(menu()->writeButton()) : &other;
     const QMetaObject::Connection call =
-        connect(caller, &QObject::objectNameChanged, writing, [writing, start] {
-            writing->checkInputForQuickAccessBehaviourFullScreen(start, 5);
+        connect(caller, &QObject::objectNameChanged, holder, [holder, start] {
+            holder->checkInputForQuickAccessBehaviourFullScreen(start, 5);
         });
     caller->setObjectName(QString::fromLatin1(QTest::currentDataTag()));
     disconnect(call);
-    QCOMPARE(writing->holdsFullScreenQuickAccess(), held);
+    QCOMPARE(holder->holdsFullScreenQuickAccess(), held);
     if (held)
-        QCOMPARE(writing->quickAccessSyncState(), 5);
-    writing->checkInputForQuickAccessBehaviourFullScreen(true, 2);
-    QCOMPARE(writing->quickAccessSyncState(), held ? 5 : 2);
-    writing->checkInputForQuickAccessBehaviourFullScreen(false);
+        QCOMPARE(holder->quickAccessSyncState(), 5);
+    holder->checkInputForQuickAccessBehaviourFullScreen(true, 2);
+    QCOMPARE(holder->quickAccessSyncState(), held ? 5 : 2);
+    holder->checkInputForQuickAccessBehaviourFullScreen(false);
 }
 
 void TestFloatingMenuBar::keysReachTheCurrentPad_data()
@@ -191,7 +194,7 @@ void TestFloatingMenuBar::keysReachTheCurrentPad()
     auto *pad = qobject_cast<Writepad *>(panel()->inputWidget());
     QVERIFY(pad);
     QSignalSpy exported(pad, &InputWidget::exportModel);
-    writing()->floatingMiniKeyboard()->sendKey(MiniKeyboard::Space);
+    menuBar()->floatingMiniKeyboard()->sendKey(MiniKeyboard::Space);
     QTRY_VERIFY(!exported.isEmpty());
     panel()->undoEvent(Clear);
 }
@@ -218,7 +221,7 @@ void TestFloatingMenuBar::pointerModeShowsKeysWhateverTheKeypadSetting()
     QVERIFY(pad && pad->miniKeyboard());
     QCOMPARE(pad->miniKeyboard()->isVisibleTo(pad), showKeypad);
 
-    MiniKeyboard *keys = writing()->floatingMiniKeyboard();
+    MiniKeyboard *keys = menuBar()->floatingMiniKeyboard();
     menu()->writeButton()->setChecked(true);
     settle();
     QVERIFY(!keys->isVisibleTo(menu()));

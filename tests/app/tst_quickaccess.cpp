@@ -1,5 +1,6 @@
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"
+#include "app/quickaccessholder.h"
 #include "app/scrivelmenu.h"
 #include "appmain.h"
 #include "hook/hookprotocol.h"
@@ -63,7 +64,7 @@ private:
     void start(const QStringList &arguments, bool quickAccess = true);
     static ScrivelApp *app() { return program().application(); }
     static MainFrame *panel();
-    static QuickAccessIcon *icon() { return app()->fullScreenWriting()->quickAccessIcon(); }
+    static QuickAccessIcon *icon() { return app()->quickAccess()->quickAccessIcon(); }
     static int iconState() { return icon() ? icon()->quickAccessState() : -1; }
     // A press, moves and a release that the hook sees in the editor.
     static void press(const QPoint &point);
@@ -106,7 +107,7 @@ void TestQuickAccess::init()
 void TestQuickAccess::cleanup()
 {
     program().stop();
-    app()->fullScreenWriting()->deleteQuickAccessIcon();
+    app()->quickAccess()->deleteQuickAccessIcon();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app()->tray()->appAccessibilityChangedEvent(false);
     Desktop::instance()->destroyWindow(m_editor);
@@ -324,7 +325,7 @@ void TestQuickAccess::noIconWhileTraining()
         QVERIFY2(!icon(), signal);
     }
     QCOMPARE(app()->currentState(), WindowState::FullScreenHidden);
-    app()->fullScreenWriting()->floatingMenu()->selectButton()->setChecked(true);
+    app()->floatingMenuBar()->floatingMenu()->selectButton()->setChecked(true);
     QVERIFY(!icon());
     QAction cursive;
     cursive.setData(int(CursiveMode));
@@ -371,7 +372,7 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     release(caret);
     QCOMPARE(app()->behaviour()->getCursorPos(), caret);
     // A click on the floating menu does not count.
-    release(app()->fullScreenWriting()->floatingMenu()->geometry().center());
+    release(app()->floatingMenuBar()->floatingMenu()->geometry().center());
     QCOMPARE(app()->behaviour()->getCursorPos(), caret);
     QTRY_COMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
 
@@ -400,7 +401,7 @@ void TestQuickAccess::clickBeforePenModeIsWhereTheCursorGoesBack()
     const QPoint caret(350, 280);
     Desktop::instance()->injectMouse(WM_LBUTTONDOWN, caret.x(), caret.y());
     Desktop::instance()->injectMouse(WM_LBUTTONUP, caret.x(), caret.y());
-    SvgUIButton *write = app()->fullScreenWriting()->floatingMenu()->writeButton();
+    SvgUIButton *write = app()->floatingMenuBar()->floatingMenu()->writeButton();
     QTest::mouseClick(write, Qt::LeftButton);
     QVERIFY(write->isChecked());
     QVERIFY(!icon());

@@ -754,9 +754,9 @@ void TestStateMachine::draggedFloatingMenuStaysWhereItWasPut()
 {
     start({QStringLiteral("--fullscreen")});
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     QVERIFY(menu->isVisible());
-    QVERIFY(app->fullScreenWriting()->floatingMenuNeedsPlacement());
+    QVERIFY(app->floatingMenuBar()->floatingMenuNeedsPlacement());
     const QPoint start = menu->mapToGlobal(QPoint(3, 3));
     const QPoint target = start - QPoint(200, 150);
     QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
@@ -766,8 +766,8 @@ void TestStateMachine::draggedFloatingMenuStaysWhereItWasPut()
     QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, menu->mapFromGlobal(target));
     const QPoint dragged = menu->pos();
     QCOMPARE(app->settings()->preferences().floatingMenuPosition, dragged);
-    QVERIFY(!app->fullScreenWriting()->floatingMenuNeedsPlacement());
-    app->fullScreenWriting()->setFullScreenMinGUIWidgetPos(QRectF(50, 60, 200, 80));
+    QVERIFY(!app->floatingMenuBar()->floatingMenuNeedsPlacement());
+    app->floatingMenuBar()->setFullScreenMinGUIWidgetPos(QRectF(50, 60, 200, 80));
     QCOMPARE(menu->pos(), dragged);
 }
 
@@ -777,7 +777,7 @@ void TestStateMachine::pointerModeMenuFitsItsKeys()
 {
     start({QStringLiteral("--fullscreen")});
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     emitSignals({"isNotVsdMoveBeforeWritingInApp", "layoutTimeLineFinished"});
     QVERIFY(menu->writeButton()->isChecked());
     emitSignals({"trayIconTriggerActivation"});
@@ -795,11 +795,11 @@ void TestStateMachine::fullScreenHiddenShowsTheFloatingMenu()
 {
     start({QStringLiteral("--fullscreen")});
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     QVERIFY(menu->isVisible());
     QVERIFY(!app->panelWindow()->isVisible());
     QVERIFY(menu->selectButton()->isChecked());
-    QVERIFY(app->fullScreenWriting()->floatingMiniKeyboard()->isVisible());
+    QVERIFY(app->floatingMenuBar()->floatingMiniKeyboard()->isVisible());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(menu->frameGeometry().bottomRight(), area.bottomRight() - QPoint(10, 10));
 
@@ -833,8 +833,8 @@ void TestStateMachine::floatingMenuKeepsItsStoredPlace()
     program().panelServices()->setFloatingMenuPosition(QPoint(120, 90));
     emitSignals({"showFullScreenMode"});
     QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
-    QVERIFY(app->fullScreenWriting()->floatingMenu()->isVisible());
-    QCOMPARE(app->fullScreenWriting()->floatingMenu()->pos(), QPoint(120, 90));
+    QVERIFY(app->floatingMenuBar()->floatingMenu()->isVisible());
+    QCOMPARE(app->floatingMenuBar()->floatingMenu()->pos(), QPoint(120, 90));
 }
 
 void TestStateMachine::dialogOverTransparentIsNotFullScreen()
@@ -1171,7 +1171,7 @@ void TestStateMachine::floatingMenuBar()
     ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QVERIFY(qobject_cast<Writepad *>(panel->inputWidget()));
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     QVERIFY(menu);
     QVERIFY(menu->keyboardArea() && menu->writeButtonArea());
     QVERIFY(menu->writeButton()->isChecked());
@@ -1187,7 +1187,7 @@ void TestStateMachine::floatingMenuBar()
     QCOMPARE(menu->maximumHeight(),
              menu->topMargin() + menu->clearButton()->height() + menu->bottomMargin());
     QVERIFY(menu->keyboardArea()->isHidden());
-    QVERIFY(QObject::disconnect(app->fullScreenWriting()->floatingMiniKeyboard(),
+    QVERIFY(QObject::disconnect(app->floatingMenuBar()->floatingMiniKeyboard(),
                                 &InputWidget::exportModel, nullptr, nullptr));
 
     // A panel that starts on the on-screen keyboard gets a bar without the mini keyboard's keys.
@@ -1201,8 +1201,8 @@ void TestStateMachine::floatingMenuBar()
     start({QStringLiteral("--windowed")});
     panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), KeyboardMode);
-    QVERIFY(app->fullScreenWriting()->floatingMiniKeyboard());
-    QVERIFY(!QObject::disconnect(app->fullScreenWriting()->floatingMiniKeyboard(),
+    QVERIFY(app->floatingMenuBar()->floatingMiniKeyboard());
+    QVERIFY(!QObject::disconnect(app->floatingMenuBar()->floatingMiniKeyboard(),
                                  &InputWidget::exportModel, nullptr, nullptr));
 }
 

@@ -1,3 +1,4 @@
+#include "app/floatingmenubar.h"
 #include "app/fullscreenwriting.h"
 #include "appmain.h"
 #include "enginepaneltest.h"
@@ -97,7 +98,7 @@ void TestStateMachineFullScreen::write(QGraphicsView *view, const QPointF &scene
 
 bool TestStateMachineFullScreen::sendFromMenu()
 {
-    SvgUIButton *send = program().application()->fullScreenWriting()->floatingMenu()->sendButton();
+    SvgUIButton *send = program().application()->floatingMenuBar()->floatingMenu()->sendButton();
     if (!QTest::qWaitFor([send] { return send->isEnabled(); }))
         return false;
     QTest::mouseClick(send, Qt::LeftButton);
@@ -138,11 +139,11 @@ void TestStateMachineFullScreen::inkAnywhereIsSentToTheFocusedWindow()
     // The ink lies far outside the hidden panel's rectangle.
     write(view, view->mapToScene(QPoint(150, 520)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     QVERIFY(menu->isVisible());
     // Once laid out, the ink has the menu beside it, on the screen.
     const QRect ink = inkOnScreen(view);
-    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->floatingMenuBar()->floatingMenuNeedsPlacement(), 10000);
     QVERIFY2(qAbs(menu->y() - (ink.bottom() + 10)) < 120 || menu->geometry().bottom() < ink.top(),
              qPrintable(QStringLiteral("menu %1,%2 ink bottom %3").arg(menu->x()).arg(menu->y())
                             .arg(ink.bottom())));
@@ -183,12 +184,12 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
                             .arg(inFullScreen.x()).arg(inFullScreen.y())));
     const int undoDepth = panel()->text()->undoStack().size();
 
-    emit app->fullScreenWriting()->floatingMenu()->fullScreenButton()->clicked(false);
+    emit app->floatingMenuBar()->floatingMenu()->fullScreenButton()->clicked(false);
     QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     QCOMPARE(app->previousState(), WindowState::ShownTransparent);
     QVERIFY(panel()->isVisible());
     QVERIFY(!fullScreenView()->isVisible());
-    QVERIFY(!app->fullScreenWriting()->floatingMenu()->isVisible());
+    QVERIFY(!app->floatingMenuBar()->floatingMenu()->isVisible());
     // The panel comes back as it was, its pad showing the ink from its corner.
     QCOMPARE(panel()->geometry(), panelBefore);
     const QRect back = inkOnScreen(pad()->view());
@@ -230,11 +231,11 @@ void TestStateMachineFullScreen::panelComesBackAsItWas()
     if (arguments.isEmpty())
         emit app->showFullScreenMode();
     QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
-    app->fullScreenWriting()->floatingMenu()->writeButton()->click();
+    app->floatingMenuBar()->floatingMenu()->writeButton()->click();
     ScrivelView *view = fullScreenView();
     write(view, view->mapToScene(view->viewport()->mapFromGlobal(written)));
     QVERIFY(waitForText(QStringLiteral("hello world")));
-    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->floatingMenuBar()->floatingMenuNeedsPlacement(), 10000);
     QVERIFY(sendFromMenu());
     QCOMPARE(app->settings()->preferences().windowedPosition, before.windowedPosition);
     QCOMPARE(app->settings()->preferences().windowedSize, before.windowedSize);
@@ -302,11 +303,11 @@ void TestStateMachineFullScreen::floatingMenuPlacement()
     QFETCH(QPoint, proposed);
     QFETCH(QPoint, placed);
     QVERIFY(start({QStringLiteral("--fullscreen")}));
-    FullScreenWriting *writing = program().application()->fullScreenWriting();
-    writing->floatingMenu()->setFixedSize(300, 100);
-    const QPoint result = writing->adjustGlobalFloatingMenuPosition(ink, proposed);
-    writing->floatingMenu()->setMinimumSize(0, 0);
-    writing->floatingMenu()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    FloatingMenuBar *bar = program().application()->floatingMenuBar();
+    bar->floatingMenu()->setFixedSize(300, 100);
+    const QPoint result = bar->adjustGlobalFloatingMenuPosition(ink, proposed);
+    bar->floatingMenu()->setMinimumSize(0, 0);
+    bar->floatingMenu()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QCOMPARE(result, placed);
 }
 
@@ -314,7 +315,7 @@ void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
 {
     QVERIFY(startWritingOnTheDesktop());
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     QVERIFY(menu->isVisible());
     ScrivelView *view = fullScreenView();
     const QPoint onMenu = view->viewport()->mapFromGlobal(menu->geometry().center());
@@ -322,7 +323,7 @@ void TestStateMachineFullScreen::penOnTheFloatingMenuHidesIt()
     QTest::mouseMove(view->viewport(), onMenu);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, onMenu);
     QTRY_VERIFY(!menu->isVisible());
-    QVERIFY(app->fullScreenWriting()->floatingMenuNeedsPlacement());
+    QVERIFY(app->floatingMenuBar()->floatingMenuNeedsPlacement());
 }
 
 void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
@@ -336,7 +337,7 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
     write(view, view->mapToScene(QPoint(150, 300)));
     // Whatever the words read, the first one's list is opened.
     QTRY_VERIFY_WITH_TIMEOUT(!laidOut.isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!app->fullScreenWriting()->floatingMenuNeedsPlacement(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->floatingMenuBar()->floatingMenuNeedsPlacement(), 10000);
     QCoreApplication::processEvents();
     auto *controller = qobject_cast<CursiveWritepad *>(pad())->cursiveUpdater();
     // The layout rebuilds the word items: the word is looked up once it has ended.
@@ -357,7 +358,7 @@ void TestStateMachineFullScreen::candidateListMovesTheFloatingMenu()
     QVERIFY(first);
     QSignalSpy asked(controller, &CursiveUpdater::candidateListRequested);
     // The menu stands where the word's list will open.
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     const QRect word = view->mapFromScene(first->sceneBoundingRect()).boundingRect();
     const QPoint wordOnScreen = view->viewport()->mapToGlobal(word.bottomLeft());
     menu->move(wordOnScreen + QPoint(0, 15));
@@ -387,7 +388,7 @@ void TestStateMachineFullScreen::penUpRaisesTheMenuOnlyWhileTransparent()
     ScrivelApp *app = program().application();
     auto raisesMenu = [app] {
         return QObject::disconnect(pad()->scene(), &ScrivelScene::penUp,
-                                   app->fullScreenWriting()->floatingMenu(), &QWidget::raise);
+                                   app->floatingMenuBar()->floatingMenu(), &QWidget::raise);
     };
     for (int entry = 0; entry < 2; ++entry) {
         emit app->isNotVsdMoveBeforeWritingInApp();
@@ -420,8 +421,8 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
         QVERIFY(QMetaObject::invokeMethod(app, leave.constData()));
         QTRY_COMPARE(app->currentState(), WindowState::ShownWindowed);
     }
-    app->fullScreenWriting()->floatingMenu()->hide();
-    app->fullScreenWriting()->setFloatingMenuNeedsPlacement(false);
+    app->floatingMenuBar()->floatingMenu()->hide();
+    app->floatingMenuBar()->setFloatingMenuNeedsPlacement(false);
 
     // A second screen right of the first, with a taskbar along its bottom.
     Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024), QRect(1280, 0, 1600, 1200)},
@@ -429,8 +430,8 @@ void TestStateMachineFullScreen::workAreaChangeCoversTheNewDesktop()
     emit app->integrator()->workAreaResized();
     QCOMPARE(fullScreenView()->geometry(), QRect(-5, -5, 2890, 1170));
     QCOMPARE(app->settings()->preferences().maximizedSize, QSize(2890, 1170));
-    QCOMPARE(app->fullScreenWriting()->floatingMenu()->isVisible(), menuShown);
-    QCOMPARE(app->fullScreenWriting()->floatingMenuNeedsPlacement(), menuShown);
+    QCOMPARE(app->floatingMenuBar()->floatingMenu()->isVisible(), menuShown);
+    QCOMPARE(app->floatingMenuBar()->floatingMenuNeedsPlacement(), menuShown);
     QCOMPARE(Desktop::instance()->hookCount(), 1);
 }
 
@@ -438,7 +439,7 @@ void TestStateMachineFullScreen::penModeCatchesThePenOnTheDesktop()
 {
     QVERIFY(start({QStringLiteral("--fullscreen")}));
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     // Pointer mode blocks nothing.
     QVERIFY(menu->selectButton()->isChecked());
     QVERIFY(!fullScreenView() || !fullScreenView()->isVisible());
@@ -479,7 +480,7 @@ void TestStateMachineFullScreen::hidingTheMenuTakesThePenAway()
     const QStringList fullScreen{QStringLiteral("--fullscreen")};
     QVERIFY(compositing ? start(fullScreen) : startWithoutCompositing(fullScreen));
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     menu->writeButton()->click();
     ScrivelView *view = fullScreenView();
     QVERIFY(view && view->isVisible());
@@ -508,7 +509,7 @@ void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
 {
     QVERIFY(startWithoutCompositing({QStringLiteral("--fullscreen")}));
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     QVERIFY(menu->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     menu->writeButton()->click();
     ScrivelView *view = fullScreenView();
@@ -582,9 +583,9 @@ void TestStateMachineFullScreen::fullScreenStopsTheFadingPanel()
     QTest::qWait(30);
     emit app->showFullScreenMode();
     QTRY_COMPARE(app->currentState(), WindowState::FullScreenHidden);
-    QVERIFY(app->fullScreenWriting()->floatingMenu()->isVisible());
+    QVERIFY(app->floatingMenuBar()->floatingMenu()->isVisible());
     QTest::qWait(400);
-    QVERIFY(app->fullScreenWriting()->floatingMenu()->isVisible());
+    QVERIFY(app->floatingMenuBar()->floatingMenu()->isVisible());
     QVERIFY(app->panelWindow()->windowOpacity() > 0.98);
 }
 
@@ -604,7 +605,7 @@ void TestStateMachineFullScreen::desktopWithoutCompositingWritesOn()
     QVERIFY(startWithoutCompositing(fromPanel ? QStringList()
                                               : QStringList{QStringLiteral("--fullscreen")}));
     ScrivelApp *app = program().application();
-    FloatingMenu *menu = app->fullScreenWriting()->floatingMenu();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
     if (fromPanel) {
         write(pad()->view(), QPointF(100, 300));
         QVERIFY(waitForText(QStringLiteral("hello world")));
