@@ -42,6 +42,9 @@ constexpr double SlantDegrees = 20.0;
 // share as high as the highest.
 constexpr int HeightReach = 4;
 constexpr double DigitShare = 0.6;
+// An exponent stands off to the right of its base with its foot in the base's upper part,
+// below this share of the base's height from its top.
+constexpr double RaisedFoot = 0.6;
 
 double length(const QPolygonF &p)
 {
@@ -236,6 +239,13 @@ bool StrokeGrouping::isSlanted(const QPolygonF &stroke)
     return qMin(angle, 90.0 - angle) > SlantDegrees;
 }
 
+bool StrokeGrouping::isRaisedBeside(const QRectF &later, const QRectF &earlier)
+{
+    const bool flat = later.height() <= Flat * later.width();
+    return !flat && later.bottom() < earlier.top() + RaisedFoot * earlier.height()
+           && later.center().x() > earlier.right();
+}
+
 bool StrokeGrouping::formEquals(int i, int j) const
 {
     if (i < 0 || j < 0 || qAbs(i - j) != 1 || qMax(i, j) >= m_strokes.size())
@@ -250,7 +260,9 @@ QList<int> StrokeGrouping::partnersBefore(int i) const
 {
     QList<int> partners;
     for (int k = qMax(0, i - Reach); k < i && i < m_strokes.size(); ++k)
-        if (cross(m_strokes.at(k), m_strokes.at(i)) || (k == i - 1 && formEquals(k, i)))
+        if ((cross(m_strokes.at(k), m_strokes.at(i))
+             && !isRaisedBeside(m_strokes.at(i).boundingRect(), m_strokes.at(k).boundingRect()))
+            || (k == i - 1 && formEquals(k, i)))
             partners << k;
     return partners;
 }

@@ -44,6 +44,9 @@ public:
     // Whether the line from a stroke's first point to its last runs well off both axes, as the
     // lines of a times sign do and those of a plus do not.
     static bool isSlanted(const QPolygonF &stroke);
+    // Whether a later stroke stands raised beside an earlier one, as an exponent by its base
+    // (it may cross the base's ink and still be no part of its symbol).
+    static bool isRaisedBeside(const QRectF &later, const QRectF &earlier);
 
 private:
     QList<QPolygonF> m_strokes;

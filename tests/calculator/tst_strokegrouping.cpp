@@ -258,6 +258,17 @@ void TestStrokeGrouping::partners_data()
     QTest::newRow("a plus written after a digit between")
         << QList<QPolygonF>{line(0, 50, 60, 50), seven.translated(200, 0), line(30, 20, 30, 80)}
         << QList<QList<int>>{{}, {}, {0}} << QRectF(200, 0, 60, 100);
+    const QPolygonF zero = QPolygonF{{0, 0}, {60, 0}, {60, 100}, {0, 100}, {0, 0}};
+    QTest::newRow("four of two strokes")
+        << QList<QPolygonF>{line(40, 0, 0, 60) + line(0, 60, 60, 60), line(45, 20, 45, 100)}
+        << QList<QList<int>>{{}, {0}} << QRectF(0, 0, 60, 60);
+    // Some writers set an exponent so close that it crosses the base's ink.
+    QTest::newRow("exponent crossing its base")
+        << QList<QPolygonF>{zero, line(45, 20, 85, -20)} << QList<QList<int>>{{}, {}}
+        << QRectF(0, 0, 60, 100);
+    QTest::newRow("low stroke crossing on the right")
+        << QList<QPolygonF>{zero, line(45, 80, 85, 40)} << QList<QList<int>>{{}, {0}}
+        << QRectF(0, 0, 60, 100);
     // The digit before a dot is the last one written, not the highest: a numerator's digit
     // after the digits of the line.
     QTest::newRow("point in a numerator")
