@@ -8,7 +8,9 @@
 // Prints the share of expressions read exactly and with at most one symbol wrong, symbol
 // recall and precision (a symbol found is a read symbol of exactly its strokes and its
 // label), the share of strokes grouped into their own symbols, the share of fractions and
-// powers read over the right ink, how each kind of symbol fared, each symbol alone read
+// powers read over the right ink, the share of fraction bars read as bars once the numerator
+// and the bar are written (what the pad typesets when the writer pauses before the
+// denominator), how each kind of symbol fared, each symbol alone read
 // first and among the first five terminal candidates, and the time from the last stroke to
 // the reading, for all expressions and for those of at most 20 strokes, as time on the clock
 // and as the processor time of the process (which a loaded machine does not stretch).
@@ -147,6 +149,7 @@ struct WrittenStructure
     // Numerator and denominator; base and exponent, the base being the last symbol of the
     // number raised, as the calculator reads a power of a number.
     QList<int> first, second;
+    int bar = -1; // a fraction's bar stroke
 };
 
 struct Expression
@@ -294,6 +297,7 @@ private:
         const double numeratorEnd = m_x;
         m_out.text += "/";
         const int barStroke = int(m_out.strokes.size());
+        f.bar = barStroke;
         const zk::InkStrokes barInk = m_ink.sample(m_writer, QStringLiteral("-"), m_dice);
         m_out.symbols << WrittenSymbol{QStringLiteral("-"), {barStroke}};
         m_out.strokes << Stroke();
@@ -401,6 +405,7 @@ struct Tally
     int strokes = 0, groupedRight = 0;
     int structures = 0, structuresRight = 0;
     QMap<int, QPair<int, int>> byStructure; // right of all, by type
+    int barsWaiting = 0, barsAlone = 0;
     QMap<QString, SymbolTally> symbols;
     QList<double> readingShort, processorShort;
     QMap<QString, int> misreadings; // "written -> read" of single symbols
@@ -454,6 +459,25 @@ void tallyStructures(const Expression &e, const RecognitionResult &r, Tally &t)
         t.structuresRight += right;
         t.byStructure[w.type].first += right;
         ++t.byStructure[w.type].second;
+    }
+}
+
+// A writer who pauses before a denominator sees the numerator and the bar typeset as read so
+// far; the bar must be read as a symbol of its own by then.
+void tallyBarsBeforeDenominators(CalcRecoEventHandler &handler, const Expression &e, Tally &t)
+{
+    for (const WrittenStructure &w : e.structures) {
+        if (w.bar < 0)
+            continue;
+        const Reading before = readStrokeByStroke(handler, e.strokes.mid(0, w.bar + 1));
+        const InkRange bar = InkRange::fromStroke(e.strokes.at(w.bar));
+        QList<Segment> read;
+        collect(before.result.root(), CalcSymbol, read);
+        const bool alone = std::any_of(read.begin(), read.end(), [&](const Segment &s) {
+            return s.ink() == bar && s.selectedCandidate().label() == QLatin1String("-");
+        });
+        ++t.barsWaiting;
+        t.barsAlone += alone;
     }
 }
 
@@ -575,6 +599,9 @@ void print(const Tally &t)
                 percent(t.groupedRight, t.strokes), percent(t.structuresRight, t.structures),
                 t.structures, structureShare(t, CalcFraction), t.byStructure.value(CalcFraction).second,
                 structureShare(t, CalcPower), t.byStructure.value(CalcPower).second);
+    std::printf("fraction bars read as bars before their denominator is written (where the "
+                "writer pauses, the pad typesets them so): %.1f %% of %d\n",
+                percent(t.barsAlone, t.barsWaiting), t.barsWaiting);
     int bare = 0, first = 0, five = 0, digits = 0, digitsFirst = 0;
     for (auto it = t.symbols.cbegin(); it != t.symbols.cend(); ++it) {
         const SymbolTally &s = it.value();
@@ -667,6 +694,7 @@ int main(int argc, char **argv)
             ++t.writers[e.writer].second;
             tallySymbols(e, r, t);
             tallyStructures(e, r, t);
+            tallyBarsBeforeDenominators(handler, e, t);
             if (!pictureFolder.isEmpty() && text != e.text && drawn++ < pictures)
                 draw(e, text, QStringLiteral("%1/expression%2.png")
                                   .arg(pictureFolder).arg(t.expressions.expressions));
