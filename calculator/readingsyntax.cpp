@@ -5,15 +5,21 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Stands for a fraction, a power or a root among the symbols of a row.
 const QString Operand = QStringLiteral("#");
+// Stands for a fraction with a part still missing: a numerator over its bar or a bar over its
+// denominator, which only the last thing written in a row can be.
+const QString Unfinished = QStringLiteral("_");
 
 bool isOperand(const QString &token)
 {
-    return token == Operand || token == QLatin1String("?") || token == QLatin1String(".")
-           || token == QLatin1String(",") || token == QString(QChar(0x03C0))
+    return token == Operand || token == Unfinished || token == QLatin1String("?")
+           || token == QLatin1String(".") || token == QLatin1String(",")
+           || token == QString(QChar(0x03C0))
            || (token.size() == 1 && token.at(0).isDigit());
 }
 
@@ -26,7 +32,9 @@ bool tokensWellFormed(const QStringList &tokens)
         const QString &t = tokens.at(i);
         const QString before = i > 0 ? tokens.at(i - 1) : QString();
         const QString after = i + 1 < tokens.size() ? tokens.at(i + 1) : QString();
-        if (t == QLatin1String("/")) {
+        if (t == Unfinished && i + 1 < tokens.size()) {
+            return false;
+        } else if (t == QLatin1String("/")) {
             if (tokens.size() > 1 && !endsOperand(before))
                 return false;
             if (!after.isEmpty() && !startsOperand(after))
@@ -43,11 +51,26 @@ bool tokensWellFormed(const QStringList &tokens)
     return true;
 }
 
+bool isMissing(const Segment &part)
+{
+    return part.candidates().isEmpty();
+}
+
 // A fraction's part, an exponent or a radicand, judged on its own.
 bool partWellFormed(const Segment &part)
 {
     QStringList inner;
     return flatten(part, inner) && tokensWellFormed(inner);
+}
+
+// A numerator is written before its bar: one without an operand (a minus sign over a line) is
+// no numerator.
+bool numeratorWellFormed(const Segment &part)
+{
+    QStringList inner;
+    return isMissing(part)
+           || (flatten(part, inner) && std::any_of(inner.cbegin(), inner.cend(), isOperand)
+               && partWellFormed(part));
 }
 
 bool flatten(const Segment &segment, QStringList &tokens)
@@ -59,8 +82,10 @@ bool flatten(const Segment &segment, QStringList &tokens)
         tokens << node.label();
         return true;
     case CalcFraction:
-        tokens << Operand;
-        return parts.size() == 3 && partWellFormed(parts.at(0)) && partWellFormed(parts.at(2));
+        if (parts.size() != 3)
+            return false;
+        tokens << (isMissing(parts.at(0)) || isMissing(parts.at(2)) ? Unfinished : Operand);
+        return numeratorWellFormed(parts.at(0)) && partWellFormed(parts.at(2));
     case CalcSquareRoot:
         tokens << Operand;
         return parts.size() == 2 && partWellFormed(parts.at(1));

@@ -81,6 +81,16 @@ void TestReadingSyntax::structures_data()
     QTest::newRow("root divided") << node(CalcRow, QString(), {row("8/"), root}) << true;
     QTest::newRow("bracket closed after a fraction")
         << node(CalcRow, QString(), {row("(1+"), half, row(")=")}) << true;
+    // A part the parser left out is a segment without candidates.
+    const Segment waiting = node(CalcFraction, QString(), {row("1"), bar, Segment()});
+    QTest::newRow("numerator over its bar written last")
+        << node(CalcRow, QString(), {row("2+"), waiting}) << true;
+    QTest::newRow("bar over its denominator written last")
+        << node(CalcFraction, QString(), {Segment(), bar, row("5")}) << true;
+    QTest::newRow("fraction without denominator before more")
+        << node(CalcRow, QString(), {waiting, row("9=")}) << false;
+    const Segment equals = node(CalcFraction, QString(), {row("-"), bar, Segment()});
+    QTest::newRow("minus over a bar") << node(CalcRow, QString(), {row("3/6"), equals}) << false;
 }
 
 void TestReadingSyntax::structures()
