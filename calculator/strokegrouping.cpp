@@ -31,6 +31,11 @@ constexpr double BesideOverlap = 0.1;
 // the bar's width high (the other line of an equals sign does not).
 constexpr double BarGap = 0.15;
 constexpr double BarHeightShare = 0.5;
+// A bar closer under a symbol than that, but still clear of it, is one when it reaches out
+// past both its sides by at least this share of the symbol's height and is at least this
+// share of that height wide (a one's foot lifted off the stem is narrower).
+constexpr double BarOverhang = 0.1;
+constexpr double CloseBarWidth = 0.6;
 // An upright line is at most this share as wide as high; the others beside it stand at least
 // this share of its height, and their ink keeps at least this share of it away.
 constexpr double Upright = 0.6;
@@ -198,7 +203,12 @@ bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes, double least)
         const QRectF rest = unionWithout(boxes, i);
         const QRectF s = boxes.at(i);
         const bool flat = s.height() <= Flat * s.width();
-        const bool clear = s.top() > rest.bottom() + BarGap * rest.height();
+        const double overhang = BarOverhang * rest.height();
+        const bool reachesOut = s.left() < rest.left() - overhang
+                                && s.right() > rest.right() + overhang
+                                && s.width() >= CloseBarWidth * rest.height();
+        const bool clear = s.top() > rest.bottom() + BarGap * rest.height()
+                           || (s.top() > rest.bottom() && reachesOut);
         const bool wide = s.width() >= rest.width() && s.width() >= least * rest.height();
         if (flat && clear && wide && rest.height() >= BarHeightShare * s.width())
             return true;

@@ -34,9 +34,10 @@ public:
     // Some stroke of these is a flat line beside the others (a minus sign), which are no
     // symbol with it.
     static bool holdsLineBeside(const QList<QRectF> &boxes);
-    // Some stroke of these is a flat line under the others, clear of them, at least as wide
-    // and at least least times as wide as they are high (a fraction bar under its
-    // numerator), which are no symbol with it.
+    // Some stroke of these is a flat line under the others, clear of them (a little closer
+    // where it reaches out past both their sides), at least as wide and at least least times
+    // as wide as they are high (a fraction bar under its numerator), which are no symbol
+    // with it.
     static bool holdsBarUnder(const QList<QRectF> &boxes, double least = 0.0);
     // Some stroke of these is an upright line beside the others, clear of their ink, and
     // they stand at least half as high: a one beside a digit, no part of its symbol.

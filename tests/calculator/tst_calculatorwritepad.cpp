@@ -267,6 +267,11 @@ void TestCalculatorWritepad::fractionBarDrawnEitherWay_data()
     const QList<QPointF> one{{-8, -52}, {4, -63}, {4, -13}};
     QTest::newRow("six, left to right") << "6" << six << true << "6/3=2";
     QTest::newRow("six, right to left") << "6" << six << false << "6/3=2";
+    // Some write the bar close under the numerator, a tenth of its height away.
+    QList<QPointF> closeSix;
+    for (const QPointF &p : six)
+        closeSix << p + QPointF(0, 8);
+    QTest::newRow("six close over its bar") << "6" << closeSix << true << "6/3=2";
     // A line under a one may be its foot, but not one wider than the one is high.
     QTest::newRow("one, left to right")
         << "1" << one << true << QStringLiteral("1/3=0.333") + QChar(0x2026);

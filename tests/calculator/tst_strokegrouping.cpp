@@ -150,6 +150,11 @@ void TestStrokeGrouping::barsUnder_data()
     // Most ones whose foot is lifted off the stem keep it within a tenth of their height.
     QTest::newRow("one's foot lifted off") << QList<QRectF>{{20, 0, 12, 100}, {5, 108, 40, 4}}
                                            << false;
+    // Some write the bar closer, but then it reaches out past both sides of the numerator.
+    QTest::newRow("close bar reaching out") << QList<QRectF>{{0, 0, 30, 50}, {-15, 55, 60, 3}}
+                                            << true;
+    QTest::newRow("close line reaching out on one side")
+        << QList<QRectF>{{0, 0, 30, 50}, {-2, 55, 60, 3}} << false;
     QTest::newRow("bar narrower than the digit")
         << QList<QRectF>{{0, 0, 60, 100}, {10, 115, 40, 3}} << false;
     QTest::newRow("five's flag over its body") << QList<QRectF>{{10, 0, 60, 3}, {0, 15, 50, 80}}
