@@ -50,6 +50,12 @@ constexpr double DigitShare = 0.6;
 // An exponent stands off to the right of its base with its foot in the base's upper part,
 // below this share of the base's height from its top.
 constexpr double RaisedFoot = 0.6;
+// A five's body starts within this share of its height from its top, and its flag starts or
+// ends within this share of that height from there.
+constexpr double FlagTop = 0.25;
+constexpr double FlagReach = 0.2;
+// A flag is at most this many times as wide as the body (a fraction's bar is wider).
+constexpr double FlagWidth = 1.2;
 
 double length(const QPolygonF &p)
 {
@@ -256,6 +262,26 @@ bool StrokeGrouping::isRaisedBeside(const QRectF &later, const QRectF &earlier)
            && later.center().x() > earlier.right();
 }
 
+bool StrokeGrouping::isFlagOf(const QPolygonF &line, const QPolygonF &stroke)
+{
+    if (line.isEmpty() || stroke.isEmpty())
+        return false;
+    const QRectF flag = line.boundingRect(), body = stroke.boundingRect();
+    const QPointF top = stroke.first();
+    const double reach = FlagReach * body.height();
+    const bool near = QLineF(line.first(), top).length() < reach
+                      || QLineF(line.last(), top).length() < reach;
+    return flag.height() <= Flat * flag.width() && flag.width() <= FlagWidth * body.width()
+           && top.y() < body.top() + FlagTop * body.height() && flag.center().x() > top.x()
+           && near;
+}
+
+bool StrokeGrouping::formsFive(int i, int j) const
+{
+    const QPolygonF &a = m_strokes.at(i), &b = m_strokes.at(j);
+    return isFlagOf(a, b) || isFlagOf(b, a);
+}
+
 bool StrokeGrouping::formEquals(int i, int j) const
 {
     if (i < 0 || j < 0 || qAbs(i - j) != 1 || qMax(i, j) >= m_strokes.size())
@@ -272,7 +298,7 @@ QList<int> StrokeGrouping::partnersBefore(int i) const
     for (int k = qMax(0, i - Reach); k < i && i < m_strokes.size(); ++k)
         if ((cross(m_strokes.at(k), m_strokes.at(i))
              && !isRaisedBeside(m_strokes.at(i).boundingRect(), m_strokes.at(k).boundingRect()))
-            || (k == i - 1 && formEquals(k, i)))
+            || (k == i - 1 && (formEquals(k, i) || formsFive(k, i))))
             partners << k;
     return partners;
 }

@@ -5,10 +5,11 @@
 #include <QRectF>
 
 // What the shapes of neighbouring strokes tell about which of them make one symbol: two
-// strokes that cross are one symbol (a plus, a times sign, a four), two short parallel lines
-// one over the other with nothing under them are an equals sign, a small stroke low beside a
-// digit is a decimal point. Strokes are judged only against those written before them, so
-// that a verdict stays the same as more ink comes.
+// strokes that cross are one symbol (a plus, a times sign, a four), and so are a five's body
+// and the flag drawn from its top; two short parallel lines one over the other with nothing
+// under them are an equals sign, a small stroke low beside a digit is a decimal point.
+// Strokes are judged only against those written before them, so that a verdict stays the
+// same as more ink comes.
 class StrokeGrouping
 {
 public:
@@ -18,6 +19,8 @@ public:
     QList<int> partnersBefore(int i) const;
     // Whether strokes i and j (one written right after the other) make an equals sign.
     bool formEquals(int i, int j) const;
+    // Whether strokes i and j (one written right after the other) are a five's flag and body.
+    bool formsFive(int i, int j) const;
     // The box of the last of the strokes written just before stroke i that stands about as
     // high as the highest of them: a digit's, where digits were written (empty when nothing
     // was).
@@ -48,6 +51,9 @@ public:
     // Whether a later stroke stands raised beside an earlier one, as an exponent by its base
     // (it may cross the base's ink and still be no part of its symbol).
     static bool isRaisedBeside(const QRectF &later, const QRectF &earlier);
+    // Whether a flat line starts or ends where a stroke started at its top and runs right
+    // from there: the flag of a five and its body.
+    static bool isFlagOf(const QPolygonF &line, const QPolygonF &stroke);
 
 private:
     QList<QPolygonF> m_strokes;

@@ -274,6 +274,16 @@ void TestStrokeGrouping::partners_data()
     QTest::newRow("low stroke crossing on the right")
         << QList<QPolygonF>{zero, line(45, 80, 85, 40)} << QList<QList<int>>{{}, {0}}
         << QRectF(0, 0, 60, 100);
+    const QPolygonF body{{5, 0}, {3, 32}, {20, 28}, {35, 40}, {35, 58}, {20, 70}, {0, 64}};
+    QTest::newRow("five's flag after its body")
+        << QList<QPolygonF>{body, line(5, 0, 38, 0)} << QList<QList<int>>{{}, {0}}
+        << QRectF(0, 0, 35, 70);
+    QTest::newRow("five's flag before its body") << QList<QPolygonF>{line(38, 0, 5, 0), body}
+                                                 << QList<QList<int>>{{}, {0}} << QRectF();
+    // A bar is wider than a digit under it that starts at its end.
+    QTest::newRow("bar over a one starting at its end")
+        << QList<QPolygonF>{line(0, 0, 120, 0), line(5, 5, 5, 70)} << QList<QList<int>>{{}, {}}
+        << QRectF();
     // The digit before a dot is the last one written, not the highest: a numerator's digit
     // after the digits of the line.
     QTest::newRow("point in a numerator")
