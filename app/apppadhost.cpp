@@ -27,7 +27,7 @@ QRect AppPadHost::floatingMenuGeometry() const
 
 void AppPadHost::showForFullScreenWriting()
 {
-    m_app->behaviour()->showForFullScreenWriting();
+    m_app->fullScreenBehaviour()->showForFullScreenWriting();
 }
 
 void AppPadHost::setWidgetTranslation(int index, const QPointF &origin)

@@ -189,7 +189,7 @@ bool AppPanelServices::isPanelHiddenState() const
 
 void AppPanelServices::storeCursorPos(const QPoint &point)
 {
-    m_app->behaviour()->storeCursorPos(point);
+    m_app->fullScreenBehaviour()->storeCursorPos(point);
 }
 
 void AppPanelServices::transmitExportedModel(MainFrame *, const RecognitionResult &result)

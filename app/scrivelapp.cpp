@@ -23,8 +23,8 @@ ScrivelApp::ScrivelApp(int &argc, char **argv)
     connect(&m_slider, &PanelSlider::animationFinishedSemiSlide, this,
             &ScrivelApp::animationFinishedSemiSlide);
     connect(&m_fader, &PanelFader::autoHideTimeout, this, &ScrivelApp::hideApplication);
-    connect(&m_menuBar, &FloatingMenuBar::sendRequested, &m_behaviour,
-            &WindowStateBehaviour::checkStateForSendActionBehaviour);
+    connect(&m_menuBar, &FloatingMenuBar::sendRequested, &m_fullScreenBehaviour,
+            &FullScreenBehaviour::checkStateForSendActionBehaviour);
 }
 
 void ScrivelApp::setIntegrator(IMFIntegrator *integrator)
@@ -34,8 +34,8 @@ void ScrivelApp::setIntegrator(IMFIntegrator *integrator)
     m_settings.publishCalcPreferences();
     connect(&m_screenWatch, &ScreenWatch::changed, m_integrator,
             &IMFIntegratorBase::workAreaResized);
-    connect(m_integrator, &IMFIntegratorBase::workAreaResized, &m_behaviour,
-            &WindowStateBehaviour::screenChanged);
+    connect(m_integrator, &IMFIntegratorBase::workAreaResized, &m_fullScreenBehaviour,
+            &FullScreenBehaviour::screenChanged);
     connect(m_integrator, &IMFIntegratorBase::mouseDown, &m_fullScreen,
             &FullScreenWriting::relayPenDown);
     connect(m_integrator, &IMFIntegratorBase::mouseMove, &m_fullScreen,

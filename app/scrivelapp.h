@@ -4,6 +4,7 @@
 #include "app/apptray.h"
 #include "app/exitsequence.h"
 #include "app/floatingmenubar.h"
+#include "app/fullscreenbehaviour.h"
 #include "app/fullscreenwriting.h"
 #include "app/panelfader.h"
 #include "app/panelslider.h"
@@ -25,9 +26,9 @@ class IMFIntegrator;
 
 // The application object: holds the panel window, the output integrator and the window-state
 // machine, and the parts that act for it: the preferences, the tray icon, the exit sequence,
-// the second instances' commands, the window states' behaviours, sliding, fading, full-screen
-// writing with its floating menu, and the quick-access icon. Its signals are the events that
-// drive the machine.
+// the second instances' commands, the window states' behaviours (the full-screen states'
+// apart), sliding, fading, full-screen writing with its floating menu, and the quick-access
+// icon. Its signals are the events that drive the machine.
 class ScrivelApp : public QApplication
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ public:
     ExitSequence *exitSequence() { return &m_exit; }
     ServerCommands *serverCommands() { return &m_commands; }
     WindowStateBehaviour *behaviour() { return &m_behaviour; }
+    FullScreenBehaviour *fullScreenBehaviour() { return &m_fullScreenBehaviour; }
     FullScreenWriting *fullScreenWriting() { return &m_fullScreen; }
     FloatingMenuBar *floatingMenuBar() { return &m_menuBar; }
     QuickAccessHolder *quickAccess() { return &m_quickAccess; }
@@ -138,5 +140,6 @@ private:
     QuickAccessHolder m_quickAccess{this, m_settings.preferencesRecord(), &m_menuBar};
     FullScreenWriting m_fullScreen{this, m_settings.preferencesRecord(), &m_menuBar,
                                    &m_quickAccess};
+    FullScreenBehaviour m_fullScreenBehaviour{this};
     WindowStateBehaviour m_behaviour{this};
 };

@@ -1,16 +1,11 @@
 #include "app/windowstatebehaviour.h"
 
+#include "app/fullscreenbehaviour.h"
 #include "app/scrivelapp.h"
 #include "app/scrivelmsgbox.h"
-#include "pad/scrivelscene.h"
-#include "pad/scrivelview.h"
-#include "pad/strokeitem.h"
-#include "pad/updater.h"
-#include "pad/writepad.h"
+#include "model/recognitionresult.h"
 #include "panel/mainframe.h"
-#include "panel/panelservices.h"
 #include "panel/scriveldialog.h"
-#include "platform/winapi.h"
 #include "windows/imfintegrator.h"
 #include "windows/winutils.h"
 
@@ -29,7 +24,7 @@ Q_LOGGING_CATEGORY(lcState, "scrivel.app.state", QtWarningMsg)
 
 WindowStateBehaviour::WindowStateBehaviour(ScrivelApp *app)
     : m_app(app)
-    , m_fullScreen(*app->fullScreenWriting())
+    , m_fullScreen(*app->fullScreenBehaviour())
     , m_menuBar(*app->floatingMenuBar())
     , m_quickAccess(*app->quickAccess())
     , m_slider(*app->slider())
@@ -99,15 +94,10 @@ void WindowStateBehaviour::enterShownWindowedState()
         break;
     case WindowState::ShownTransparent:
     case WindowState::FullScreenHidden:
-        removePadRect();
-        if (m_app->previousState() == WindowState::ShownTransparent)
-            emit m_app->newStateFromTransparentWithText(false);
-        m_menuBar.hideFullScreenFloatingMenu();
-        m_fullScreen.hideFullScreenInputWidgetView();
-        m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(false, 0);
+        m_fullScreen.leaveForShownWindowed();
         showingNotFromSlide();
         m_fader.disableAutoHiding();
-        takeRemoteRequest();
+        m_fullScreen.takeRemoteRequest();
         startProcessEventsTimer(3);
         break;
     case WindowState::ShownSemiSlid:
@@ -235,176 +225,6 @@ void WindowStateBehaviour::disconnectCheckCursorPosition()
                &PanelFader::checkCursorPosition);
 }
 
-void WindowStateBehaviour::enterFullScreenHiddenState()
-{
-    const WindowState previous = m_app->previousState();
-    m_app->integrator()->startHookWatchdog(3000);
-    if (previous == WindowState::OsCheck)
-        m_app->tray()->appAccessibilityChangedEvent(true);
-    m_app->tray()->showTrayIcon();
-    hidePanel();
-    if (m_slider.sliderButton())
-        m_slider.sliderButton()->hide();
-    if (previous == WindowState::ShownTransparent) {
-        leaveTransparentForFullScreenHidden();
-        return;
-    }
-    // A fade or auto-hide of the panel left behind would hide the floating menu.
-    m_fader.disableAutoHiding();
-    // Coming from the start or the panel, the menu is placed anew beside the next ink.
-    const bool placedAnew =
-        previous == WindowState::OsCheck || previous == WindowState::ShownWindowed;
-    if (placedAnew)
-        m_preferences.floatingMenuPosition = QPoint(0, 0);
-    else
-        m_quickAccess.checkInputForQuickAccessBehaviour(false);
-    m_menuBar.showFullScreenFloatingMenu();
-    if (placedAnew)
-        m_menuBar.setFloatingMenuNeedsPlacement(true);
-    m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 2);
-}
-
-// Left from transparent writing: hidden or by the tray it ends with the text cleared and the
-// menu hidden, from a sent text with the menu still shown.
-void WindowStateBehaviour::leaveTransparentForFullScreenHidden()
-{
-    m_fullScreen.hideFullScreenInputWidgetView();
-    m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(false, 0);
-    removePadRect();
-    switch (m_app->stateMachine()->previousSubstate()) {
-    case TransparentExit::Hidden:
-    case TransparentExit::ByTray:
-        clearWrittenText();
-        m_preferences.floatingMenuPosition = QPoint(0, 0);
-        m_menuBar.hideFullScreenFloatingMenu();
-        m_quickAccess.checkInputForQuickAccessBehaviour(true);
-        break;
-    case TransparentExit::Edited:
-        clearWrittenText();
-        break;
-    case TransparentExit::Emptied:
-        if (!m_cursorPos.isNull())
-            SetCursorPos(m_cursorPos.x(), m_cursorPos.y());
-        if (m_menuBar.floatingMenu() && m_menuBar.floatingMenu()->writeButton()->isChecked())
-            break;
-        if (m_menuBar.isFloatingMenuShown())
-            m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 2);
-        else
-            m_quickAccess.checkInputForQuickAccessBehaviour(true);
-        break;
-    case TransparentExit::Sent:
-        m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 2);
-        break;
-    }
-    m_fullScreen.catchPenInPenMode();
-}
-
-// Neither the pen's own releases while writing on the desktop nor clicks on the floating
-// menu move where the pointer goes back to afterwards.
-void WindowStateBehaviour::storeCursorPos(const QPoint &point)
-{
-    if (m_app->currentState() == WindowState::ShownTransparent
-        || (m_menuBar.isFloatingMenuShown()
-            && m_menuBar.floatingMenu()->frameGeometry().contains(point)))
-        return;
-    const QuickAccessIcon *icon = m_quickAccess.quickAccessIcon();
-    if (icon && icon->isInsideMenus(point) && !padHoldsResult())
-        return;
-    m_cursorPos = point;
-}
-
-void WindowStateBehaviour::enterShownTransparentState()
-{
-    m_app->tray()->showTrayIcon();
-    disconnect(m_penUpRaisesMenu);
-    if (auto *pad = currentPad(); pad && m_menuBar.floatingMenu())
-        m_penUpRaisesMenu = connect(pad->scene(), &ScrivelScene::penUp,
-                                    m_menuBar.floatingMenu(), &QWidget::raise);
-    if (m_app->previousState() == WindowState::FullScreenHidden) {
-        m_fullScreen.showFullScreenInputWidgetView();
-        enableFullScreenInk();
-        notifyStartShowingTransparent();
-        m_fullScreen.raiseFullScreenWindows();
-        takeRemoteRequest();
-    } else if (m_app->previousState() == WindowState::ShownWindowed) {
-        hidePanel();
-        emit m_app->hideApp();
-        emit m_app->newStateFromWindowWithText();
-        m_fader.disableAutoHiding();
-        m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 5);
-        m_fullScreen.showFullScreenInputWidgetView();
-        notifyStartShowingTransparent();
-        m_menuBar.setFloatingMenuNeedsPlacement(true);
-        if (!padHoldsResult())
-            m_menuBar.showFullScreenFloatingMenu();
-        else
-            emit m_app->newStateFromTransparentWithText(true);
-        m_fullScreen.raiseFullScreenWindows();
-    }
-    // Transparent writing takes a second instance's request that led to it.
-    m_app->serverCommands()->takeRemoteRequest();
-    if (Updater *updater = padUpdater())
-        updater->unsetWritingCursor();
-}
-
-void WindowStateBehaviour::exitShownTransparentState()
-{
-    disconnect(m_penUpRaisesMenu);
-}
-
-// A second instance's request moved the panel or the writing: the pad is painted afresh.
-void WindowStateBehaviour::takeRemoteRequest()
-{
-    if (!m_app->serverCommands()->takeRemoteRequest())
-        return;
-    if (Writepad *pad = currentPad())
-        pad->view()->viewport()->repaint();
-}
-
-void WindowStateBehaviour::enableFullScreenInk()
-{
-    if (m_fullScreen.getFullScreenInputWidgetView())
-        m_app->integrator()->enableInk(IMFIntegrator::FullScreenInk, true);
-}
-
-void WindowStateBehaviour::notifyStartShowingTransparent()
-{
-    if (m_app->currentState() == WindowState::ShownFullySlid)
-        hidePanel();
-    emit m_app->startShowing();
-}
-
-void WindowStateBehaviour::notifyNewStateFromTransparentWithText()
-{
-    if (m_app->currentState() == WindowState::ShownTransparent)
-        emit m_app->newStateFromTransparentWithText(true);
-}
-
-void WindowStateBehaviour::showForFullScreenWriting()
-{
-    if (!m_app->isFullScreenState())
-        return;
-    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
-    if (!view || !view->isVisible()) {
-        m_fullScreen.showFullScreenInputWidgetView();
-        m_fader.disableAutoHiding();
-        if (m_app->currentState() == WindowState::ShownFullySlid)
-            hidePanel();
-        emit m_app->startShowing();
-        m_preferences.floatingMenuPosition = QPoint(0, 0);
-        m_fullScreen.raiseFullScreenWindows();
-    }
-    m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(true, 5);
-}
-
-void WindowStateBehaviour::checkInkForNextFullScreenState()
-{
-    if (padHoldsResult())
-        emit m_app->showShownTransparentMode();
-    else
-        emit m_app->showFullScreenHiddenMode();
-}
-
 void WindowStateBehaviour::startProcessEventsTimer(int msec)
 {
     m_processEventsTimer.start(msec);
@@ -426,55 +246,6 @@ void WindowStateBehaviour::pointerOverPanel(bool inside)
     }
 }
 
-void WindowStateBehaviour::resetFullScreenInputWidgetView()
-{
-    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
-    if (!view)
-        return;
-    m_fullScreen.coverDesktop();
-    if (!m_app->isFullScreenState())
-        return;
-    emit m_app->newScreenChanged();
-    m_menuBar.showFullScreenFloatingMenu();
-    m_menuBar.setFloatingMenuNeedsPlacement(true);
-    emit m_app->newStateFromTransparentWithText(true);
-}
-
-void WindowStateBehaviour::screenChanged()
-{
-    ScrivelView *view = m_fullScreen.getFullScreenInputWidgetView();
-    if (!view || m_app->currentState() == WindowState::ShownUnderDialog)
-        return;
-    m_app->integrator()->installMouseHook(false);
-    m_app->integrator()->installMouseHook(true);
-    m_app->integrator()->setupInk(IMFIntegrator::FullScreenInk, view);
-    resetFullScreenInputWidgetView();
-}
-
-void WindowStateBehaviour::checkStateForSendActionBehaviour()
-{
-    if (m_app->currentState() == WindowState::ShownTransparent)
-        emit m_app->sendWrittenText();
-}
-
-Writepad *WindowStateBehaviour::currentPad() const
-{
-    MainFrame *panel = this->panel();
-    return panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
-}
-
-Updater *WindowStateBehaviour::padUpdater() const
-{
-    Writepad *pad = currentPad();
-    return pad ? pad->updater() : nullptr;
-}
-
-bool WindowStateBehaviour::padHoldsResult() const
-{
-    const Updater *updater = padUpdater();
-    return updater && !updater->isEmpty();
-}
-
 void WindowStateBehaviour::checkStateForExportModelTransmition(const RecognitionResult &result)
 {
     MainFrame *panel = this->panel();
@@ -487,18 +258,6 @@ void WindowStateBehaviour::checkStateForExportModelTransmition(const Recognition
         panel->importModelEvent(result);
 }
 
-void WindowStateBehaviour::clearWrittenText()
-{
-    if (MainFrame *panel = this->panel())
-        panel->undoEvent(Clear);
-}
-
-void WindowStateBehaviour::removePadRect()
-{
-    if (Writepad *pad = currentPad())
-        pad->scene()->removeRect();
-}
-
 void WindowStateBehaviour::enterShownUnderDialogState()
 {
     // Under a dialog the panel is shown as a window, whatever state the dialog came from;
@@ -509,9 +268,7 @@ void WindowStateBehaviour::enterShownUnderDialogState()
         previous == WindowState::ShownSemiSlid || previous == WindowState::ShownFullySlid;
     switch (previous) {
     case WindowState::ShownTransparent:
-        removePadRect();
-        emit m_app->newStateFromTransparentWithText(false);
-        m_fullScreen.hideFullScreenInputWidgetView();
+        m_fullScreen.leaveTransparentForDialog();
         m_app->stateMachine()->overridePreviousState(WindowState::ShownWindowed);
         break;
     case WindowState::Hidden:

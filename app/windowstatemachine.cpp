@@ -137,15 +137,16 @@ void WindowStateMachine::connectEntries(const States &s)
     ScrivelApp *app = m_app;
     PanelFader *fader = app->fader();
     WindowStateBehaviour *behaviour = app->behaviour();
+    FullScreenBehaviour *fullScreen = app->fullScreenBehaviour();
     ExitSequence *exit = app->exitSequence();
     connect(this, &WindowStateMachine::stateEntered, behaviour,
             &WindowStateBehaviour::stateEntered);
     connect(s.osCheck, &QState::entered, behaviour, &WindowStateBehaviour::checkSW);
     connect(s.hidden, &QState::entered, behaviour, &WindowStateBehaviour::enterHiddenState);
-    connect(s.shownTransparent, &QState::entered, behaviour,
-            &WindowStateBehaviour::enterShownTransparentState);
-    connect(s.fullScreenHidden, &QState::entered, behaviour,
-            &WindowStateBehaviour::enterFullScreenHiddenState);
+    connect(s.shownTransparent, &QState::entered, fullScreen,
+            &FullScreenBehaviour::enterShownTransparentState);
+    connect(s.fullScreenHidden, &QState::entered, fullScreen,
+            &FullScreenBehaviour::enterFullScreenHiddenState);
     connect(s.shownWindowed, &QState::entered, behaviour,
             &WindowStateBehaviour::enterShownWindowedState);
     connect(s.windowedHiding, &QState::entered, fader, &PanelFader::stopAutoHideTimer);
@@ -154,8 +155,8 @@ void WindowStateMachine::connectEntries(const States &s)
             &WindowStateBehaviour::checkModeForHideBehaviour);
     connect(s.windowedGroup, &QState::exited, behaviour,
             &WindowStateBehaviour::disconnectCheckCursorPosition);
-    connect(s.transparentGroup, &QState::exited, behaviour,
-            &WindowStateBehaviour::exitShownTransparentState);
+    connect(s.transparentGroup, &QState::exited, fullScreen,
+            &FullScreenBehaviour::exitShownTransparentState);
     connect(s.shownSemiSlid, &QState::entered, behaviour,
             &WindowStateBehaviour::enterShownSemiSlidState);
     connect(s.shownFullySlid, &QState::entered, behaviour,
@@ -185,7 +186,7 @@ QSignalTransition *WindowStateMachine::targetless(QState *from, void (ScrivelApp
 void WindowStateMachine::addTransparentTransitions(const States &s)
 {
     ScrivelApp *app = m_app;
-    WindowStateBehaviour *behaviour = app->behaviour();
+    FullScreenBehaviour *behaviour = app->fullScreenBehaviour();
     s.hidden->addTransition(app, &ScrivelApp::appDialogEvent, s.underDialogGroup);
     s.hidden->addTransition(app, &ScrivelApp::trayIconTriggerActivation, s.windowedGroup);
     s.hidden->addTransition(app, &ScrivelApp::quickAccessButtonClicked, s.windowedGroup);
@@ -196,7 +197,7 @@ void WindowStateMachine::addTransparentTransitions(const States &s)
                                                &ScrivelApp::layoutTimeLineFinished);
     m_previousNumbers.insert(layoutDone, WindowState::ShownTransparent);
     connect(layoutDone, &QSignalTransition::triggered, behaviour,
-            &WindowStateBehaviour::notifyNewStateFromTransparentWithText);
+            &FullScreenBehaviour::notifyNewStateFromTransparentWithText);
     connect(layoutDone, &QSignalTransition::triggered, this,
             &WindowStateMachine::setPreviousState);
     s.transparentGroup->addTransition(app, &ScrivelApp::appDialogEvent, s.underDialogGroup);
@@ -241,8 +242,8 @@ void WindowStateMachine::addShownTransitions(const States &s)
                                     s.fullySlidGroup);
     s.windowedGroup->addTransition(app, &ScrivelApp::appDialogEvent, s.underDialogGroup);
     connect(targetless(s.windowedGroup, &ScrivelApp::showFullScreenMode),
-            &QSignalTransition::triggered, behaviour,
-            &WindowStateBehaviour::checkInkForNextFullScreenState);
+            &QSignalTransition::triggered, app->fullScreenBehaviour(),
+            &FullScreenBehaviour::checkInkForNextFullScreenState);
     s.windowedGroup->addTransition(app, &ScrivelApp::showFullScreenHiddenMode,
                                    s.fullScreenHidden);
     s.windowedGroup->addTransition(app, &ScrivelApp::showShownTransparentMode,

@@ -370,10 +370,10 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     const QPoint caret(400, 300);
     press(caret);
     release(caret);
-    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
+    QCOMPARE(app()->fullScreenBehaviour()->getCursorPos(), caret);
     // A click on the floating menu does not count.
     release(app()->floatingMenuBar()->floatingMenu()->geometry().center());
-    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
+    QCOMPARE(app()->fullScreenBehaviour()->getCursorPos(), caret);
     QTRY_COMPARE(iconState(), int(QuickAccessIcon::ShownWaitDown));
 
     press(caret);
@@ -382,7 +382,7 @@ void TestQuickAccess::cursorGoesBackAfterTransparentWriting()
     QCOMPARE(app()->currentState(), WindowState::ShownTransparent);
     release(QPoint(620, 365));
     // The pen's own release is no place to go back to.
-    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
+    QCOMPARE(app()->fullScreenBehaviour()->getCursorPos(), caret);
     emit app()->emptyFullScreenWritepadEvent();
     QTRY_COMPARE(app()->currentState(), WindowState::FullScreenHidden);
     QCOMPARE(app()->stateMachine()->previousSubstate(), TransparentExit::Emptied);
@@ -406,7 +406,7 @@ void TestQuickAccess::clickBeforePenModeIsWhereTheCursorGoesBack()
     QVERIFY(write->isChecked());
     QVERIFY(!icon());
     deliver();
-    QCOMPARE(app()->behaviour()->getCursorPos(), caret);
+    QCOMPARE(app()->fullScreenBehaviour()->getCursorPos(), caret);
 }
 
 // Every click and motion of a long session reaches the program, through its own message

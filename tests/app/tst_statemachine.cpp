@@ -185,9 +185,11 @@ void TestStateMachine::emitSignals(const Signals &names)
     ScrivelApp *app = program().application();
     for (const QByteArray &name : names) {
         // The names are the application's signals and the behaviours' slots.
-        QObject *receiver = app->metaObject()->indexOfSignal(name + "()") >= 0
-                                ? static_cast<QObject *>(app)
-                                : app->behaviour();
+        QObject *receiver = app->behaviour();
+        if (app->metaObject()->indexOfSignal(name + "()") >= 0)
+            receiver = app;
+        else if (app->fullScreenBehaviour()->metaObject()->indexOfSlot(name + "()") >= 0)
+            receiver = app->fullScreenBehaviour();
         QVERIFY2(QMetaObject::invokeMethod(receiver, name.constData()), name.constData());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

@@ -564,7 +564,7 @@ void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys()
     typed.layout().flags = key ? ResultLayout::MiniKeyboardKey : 0;
     emit pad()->exportModel(typed);
     QCOMPARE(writtenText(), kept ? QString("abc") : QString());
-    app->behaviour()->clearWrittenText();
+    app->fullScreenBehaviour()->clearWrittenText();
     QCOMPARE(writtenText(), QString());
 }
 
