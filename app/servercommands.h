@@ -27,6 +27,16 @@ public slots:
     void messageReceived(const QString &command, ThreadedLocalServer *server);
 
 private:
+    // What the command does; its answer, none to an unknown command.
+    QString carryOut(const QString &command);
+    bool acceptsStateChange() const;
+    QString hidePanel();
+    QString showPanel();
+    QString showWindowed();
+    QString showFullScreen();
+    QString showCursor();
+    QString transferSettings(bool save, const QString &fileName);
+
     ScrivelApp *m_app;
     ThreadedLocalServer *m_localServer = nullptr;
     bool m_remoteRequest = false;
