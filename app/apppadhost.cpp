@@ -1,5 +1,8 @@
 #include "app/apppadhost.h"
 
+#include "app/floatingmenubar.h"
+#include "app/fullscreenbehaviour.h"
+#include "app/fullscreenwriting.h"
 #include "app/scrivelapp.h"
 #include "windows/imfintegrator.h"
 

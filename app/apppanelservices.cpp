@@ -1,8 +1,14 @@
 #include "app/apppanelservices.h"
 
+#include "app/appsettings.h"
+#include "app/exitsequence.h"
+#include "app/floatingmenubar.h"
+#include "app/fullscreenbehaviour.h"
+#include "app/panelslider.h"
 #include "app/placement.h"
 #include "app/scrivelapp.h"
 #include "app/scrivelmenu.h"
+#include "app/windowstatebehaviour.h"
 #include "windows/imfintegrator.h"
 
 AppPanelServices::AppPanelServices(ScrivelApp *app)

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/runninginstance.h"
 #include "app/scrivelapp.h"
+#include "app/servercommands.h"
 #include "app/terminationsignals.h"
 #include "recognition/enginebinding.h"
 #include "windows/winutils.h"

@@ -1,5 +1,6 @@
 #include "app/panelfader.h"
 
+#include "app/appsettings.h"
 #include "app/scrivelapp.h"
 #include "panel/mainframe.h"
 #include "panel/paneltraining.h"

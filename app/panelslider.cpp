@@ -1,5 +1,6 @@
 #include "app/panelslider.h"
 
+#include "app/appsettings.h"
 #include "app/scrivelapp.h"
 #include "panel/mainframe.h"
 #include "windows/winutils.h"

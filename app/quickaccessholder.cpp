@@ -2,6 +2,7 @@
 
 #include "app/floatingmenubar.h"
 #include "app/scrivelapp.h"
+#include "app/windowstatebehaviour.h"
 #include "pad/scrivelscene.h"
 #include "panel/apppreferences.h"
 #include "panel/mainframe.h"

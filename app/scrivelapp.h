@@ -1,19 +1,7 @@
 #pragma once
 
-#include "app/appsettings.h"
-#include "app/apptray.h"
-#include "app/exitsequence.h"
-#include "app/floatingmenubar.h"
-#include "app/fullscreenbehaviour.h"
-#include "app/fullscreenwriting.h"
-#include "app/panelfader.h"
-#include "app/panelslider.h"
-#include "app/quickaccessholder.h"
-#include "app/screenwatch.h"
-#include "app/servercommands.h"
-#include "app/windowstatebehaviour.h"
-#include "app/windowstatemachine.h"
 #include "platform/wintypes.h"
+#include "windows/windowstate.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -22,7 +10,20 @@
 #include <memory>
 
 class AppMessageFilter;
+class AppSettings;
+class AppTray;
+class ExitSequence;
+class FloatingMenuBar;
+class FullScreenBehaviour;
+class FullScreenWriting;
 class IMFIntegrator;
+class PanelFader;
+class PanelSlider;
+class QuickAccessHolder;
+class ScreenWatch;
+class ServerCommands;
+class WindowStateBehaviour;
+class WindowStateMachine;
 
 // The application object: holds the panel window, the output integrator and the window-state
 // machine, and the parts that act for it: the preferences, the tray icon, the exit sequence,
@@ -54,17 +55,17 @@ public:
     // Takes the integrator (a child of the application) and wires it to the window states.
     void setIntegrator(IMFIntegrator *integrator);
 
-    AppSettings *settings() { return &m_settings; }
-    AppTray *tray() { return &m_tray; }
-    ExitSequence *exitSequence() { return &m_exit; }
-    ServerCommands *serverCommands() { return &m_commands; }
-    WindowStateBehaviour *behaviour() { return &m_behaviour; }
-    FullScreenBehaviour *fullScreenBehaviour() { return &m_fullScreenBehaviour; }
-    FullScreenWriting *fullScreenWriting() { return &m_fullScreen; }
-    FloatingMenuBar *floatingMenuBar() { return &m_menuBar; }
-    QuickAccessHolder *quickAccess() { return &m_quickAccess; }
-    PanelSlider *slider() { return &m_slider; }
-    PanelFader *fader() { return &m_fader; }
+    AppSettings *settings() { return m_settings.get(); }
+    AppTray *tray() { return m_tray.get(); }
+    ExitSequence *exitSequence() { return m_exit.get(); }
+    ServerCommands *serverCommands() { return m_commands.get(); }
+    WindowStateBehaviour *behaviour() { return m_behaviour.get(); }
+    FullScreenBehaviour *fullScreenBehaviour() { return m_fullScreenBehaviour.get(); }
+    FullScreenWriting *fullScreenWriting() { return m_fullScreen.get(); }
+    FloatingMenuBar *floatingMenuBar() { return m_menuBar.get(); }
+    QuickAccessHolder *quickAccess() { return m_quickAccess.get(); }
+    PanelSlider *slider() { return m_slider.get(); }
+    PanelFader *fader() { return m_fader.get(); }
 
     void setBehaviourTimings(const BehaviourTimings &timings) { m_timings = timings; }
     const BehaviourTimings &behaviourTimings() const { return m_timings; }
@@ -73,7 +74,7 @@ public:
 
     // The window-state machine, a child of the application; the program builds it.
     void setStateMachine(WindowStateMachine *machine);
-    WindowStateMachine *stateMachine() const { return m_machine; }
+    WindowStateMachine *stateMachine() const;
     // OsCheck while there is no machine.
     WindowState currentState() const;
     WindowState previousState() const;
@@ -129,17 +130,17 @@ private:
     std::unique_ptr<AppMessageFilter> m_messageFilter;
     QPointer<WindowStateMachine> m_machine;
     bool m_lockHiding = false;
-    AppSettings m_settings{this};
-    AppTray m_tray{this};
-    ExitSequence m_exit{this};
-    ServerCommands m_commands{this};
-    PanelSlider m_slider{this};
-    PanelFader m_fader{this};
-    ScreenWatch m_screenWatch{this};
-    FloatingMenuBar m_menuBar{this, m_settings.preferencesRecord()};
-    QuickAccessHolder m_quickAccess{this, m_settings.preferencesRecord(), &m_menuBar};
-    FullScreenWriting m_fullScreen{this, m_settings.preferencesRecord(), &m_menuBar,
-                                   &m_quickAccess};
-    FullScreenBehaviour m_fullScreenBehaviour{this};
-    WindowStateBehaviour m_behaviour{this};
+    // The parts, made in this order by the constructor and gone in the reverse order.
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<AppTray> m_tray;
+    std::unique_ptr<ExitSequence> m_exit;
+    std::unique_ptr<ServerCommands> m_commands;
+    std::unique_ptr<PanelSlider> m_slider;
+    std::unique_ptr<PanelFader> m_fader;
+    std::unique_ptr<ScreenWatch> m_screenWatch;
+    std::unique_ptr<FloatingMenuBar> m_menuBar;
+    std::unique_ptr<QuickAccessHolder> m_quickAccess;
+    std::unique_ptr<FullScreenWriting> m_fullScreen;
+    std::unique_ptr<FullScreenBehaviour> m_fullScreenBehaviour;
+    std::unique_ptr<WindowStateBehaviour> m_behaviour;
 };

@@ -1,6 +1,13 @@
 #include "app/windowstatemachine.h"
 
+#include "app/exitsequence.h"
+#include "app/fullscreenbehaviour.h"
+#include "app/fullscreenwriting.h"
+#include "app/panelfader.h"
+#include "app/panelslider.h"
+#include "app/quickaccessholder.h"
 #include "app/scrivelapp.h"
+#include "app/windowstatebehaviour.h"
 
 #include <QFinalState>
 #include <QSignalTransition>

@@ -3,6 +3,7 @@
 // left-to-right and a right-to-left interface ("-rtl" files). QT_SCALE_FACTOR=2 doubles them.
 //   scrivel_floatingmenurender [output folder]
 
+#include "app/floatingmenubar.h"
 #include "app/program.h"
 #include "app/scrivelapp.h"
 #include "panel/floatingmenu.h"

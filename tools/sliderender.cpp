@@ -3,6 +3,8 @@
 // edge ("slid-left.png", "half-left.png", "slid-right.png", "half-right.png").
 //   scrivel_sliderender [output folder]
 
+#include "app/appsettings.h"
+#include "app/panelslider.h"
 #include "app/program.h"
 #include "app/scrivelapp.h"
 #include "app/windowstatemachine.h"

@@ -1,5 +1,7 @@
 #include "enginepaneltest.h"
 
+#include "app/appsettings.h"
+#include "app/apptray.h"
 #include "app/commandline.h"
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"

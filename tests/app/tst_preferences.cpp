@@ -1,3 +1,4 @@
+#include "app/appsettings.h"
 #include "app/preferencesstore.h"
 #include "appmain.h"
 #include "pad/inputwidget.h"

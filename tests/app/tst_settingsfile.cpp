@@ -1,3 +1,4 @@
+#include "app/appsettings.h"
 #include "app/preferencesstore.h"
 #include "app/settingsdocument.h"
 #include "app/settingsfile.h"

@@ -1,3 +1,4 @@
+#include "app/appsettings.h"
 #include "app/terminationsignals.h"
 #include "appmain.h"
 #include "enginepaneltest.h"

@@ -1,3 +1,4 @@
+#include "app/apptray.h"
 #include "appmain.h"
 #include "panel/mainframe.h"
 #include "recognition/enginebinding.h"

@@ -1,4 +1,5 @@
 #include "../app/appmain.h"
+#include "app/apptray.h"
 #include "app/preferencesstore.h"
 #include "keyboard/scrivelkeyboard.h"
 #include "keyboard/scrivelkeyboardbutton.h"
