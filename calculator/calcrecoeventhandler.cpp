@@ -29,6 +29,8 @@ constexpr double TypedCost = 0.1;
 constexpr double EdgeSlashCost = 0.3;
 // What a slash costs where no operand stands before it or after it (a minus sign may).
 constexpr double MisplacedSlashCost = 1.0;
+// What a slash costs that stands as a one of the number around it.
+constexpr double SlashInNumberCost = 0.5;
 
 const EngineEntryPoints &entryPoints()
 {
@@ -46,22 +48,53 @@ double sqrtRuleCallback(ParseObject *)
     return 0.0;
 }
 
-// The parser label of the terminal at the start or the end of an object; empty where a
-// fraction, a power's exponent or a root stands there, which are operands.
-const char *endLabel(const ParseObject *object, bool atEnd)
+// The terminal at the start or the end of an object; null where a fraction, a power's
+// exponent or a root stands there, which are operands.
+const ParseObject *endTerminal(const ParseObject *object, bool atEnd)
 {
     while (object) {
         const char *type = zkTesselObjectGetType(object);
         if (std::strcmp(type, "Recognizer") == 0)
-            return zkTesselObjectGetLabel(object);
+            return object;
         if (std::strcmp(type, "HPair") == 0)
             object = zkTesselObjectGetChild(object, atEnd ? 1 : 0);
         else if (std::strcmp(type, "Superscript") == 0 && !atEnd)
             object = zkTesselObjectGetChild(object, 0);
         else
-            return "";
+            return nullptr;
     }
-    return "";
+    return nullptr;
+}
+
+// The parser label of the terminal at the start or the end of an object; empty where an
+// operand of parts stands there.
+const char *endLabel(const ParseObject *object, bool atEnd)
+{
+    const ParseObject *terminal = endTerminal(object, atEnd);
+    return terminal ? zkTesselObjectGetLabel(terminal) : "";
+}
+
+QRectF boxOf(const ParseObject *object)
+{
+    double x = 0, y = 0, w = 0, h = 0;
+    zkTesselRegionGetBoundingBox(zkTesselObjectGetRegion(object), &x, &y, &w, &h);
+    return QRectF(x, y, w, h);
+}
+
+bool isDigit(const ParseObject *terminal)
+{
+    const char *label = terminal ? zkTesselObjectGetLabel(terminal) : "";
+    return label[0] >= '0' && label[0] <= '9' && label[1] == '\0';
+}
+
+// A slash between two digits that stands as a one of their number does.
+bool slashInNumber(const ParseObject *before, const ParseObject *divisor)
+{
+    const ParseObject *slash = zkTesselObjectGetChild(divisor, 0);
+    const ParseObject *last = endTerminal(before, true);
+    const ParseObject *next = endTerminal(zkTesselObjectGetChild(divisor, 1), false);
+    return slash && isDigit(last) && isDigit(next)
+           && StrokeGrouping::standsInNumber(boxOf(slash), boxOf(last), boxOf(next));
 }
 
 // The symbol a parser label stands for.
@@ -83,10 +116,14 @@ bool startsWithOperand(const ParseObject *object)
     return label[0] == '\0' || std::strcmp(label, "-") == 0 || startsOperand(symbolOf(label));
 }
 
-// A slash divides an operand before it by one after it.
+// A slash divides an operand before it by one after it; standing in a number, it is likelier
+// a one.
 double slashAfterCallback(ParseObject *pair)
 {
-    return endsWithOperand(zkTesselObjectGetChild(pair, 0)) ? 0.0 : MisplacedSlashCost;
+    const ParseObject *before = zkTesselObjectGetChild(pair, 0);
+    if (!endsWithOperand(before))
+        return MisplacedSlashCost;
+    return slashInNumber(before, zkTesselObjectGetChild(pair, 1)) ? SlashInNumberCost : 0.0;
 }
 
 double slashBeforeCallback(ParseObject *pair)

@@ -41,6 +41,13 @@ constexpr double CloseBarWidth = 0.6;
 constexpr double Upright = 0.6;
 constexpr double UprightNeighbour = 0.5;
 constexpr double UprightClear = 0.2;
+// A one in a number stands within this share of its digits' height of their foot and reaches
+// no further above their top; it is at most this share as wide as high, and as close to each
+// of them as a number's digits are written, where an operator stands further off.
+constexpr double NumberFoot = 0.1;
+constexpr double NumberGap = 0.25;
+constexpr double NumberTop = 0.05;
+constexpr double NumberSlant = 0.65;
 // A slanted line runs at least this many degrees off the nearer axis.
 constexpr double SlantDegrees = 20.0;
 // Strokes before a stroke that may be the digit before it: the last of them at least this
@@ -245,6 +252,17 @@ bool StrokeGrouping::holdsUprightBeside(const QList<QPolygonF> &strokes)
             return true;
     }
     return false;
+}
+
+bool StrokeGrouping::standsInNumber(const QRectF &line, const QRectF &before, const QRectF &after)
+{
+    const double height = qMax(before.height(), after.height());
+    const double foot = qMax(before.bottom(), after.bottom());
+    const double top = qMin(before.top(), after.top());
+    const double gap = qMax(line.left() - before.right(), after.left() - line.right());
+    return height > 0 && line.width() <= NumberSlant * line.height() && gap <= NumberGap * height
+           && qAbs(line.bottom() - foot) <= NumberFoot * height
+           && line.top() >= top - NumberTop * height;
 }
 
 bool StrokeGrouping::isSlanted(const QPolygonF &stroke)

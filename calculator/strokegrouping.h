@@ -45,6 +45,10 @@ public:
     // Some stroke of these is an upright line beside the others, clear of their ink, and
     // they stand at least half as high: a one beside a digit, no part of its symbol.
     static bool holdsUprightBeside(const QList<QPolygonF> &strokes);
+    // Whether a line between two digits stands as a one of their number does: on their line,
+    // no higher than they reach, narrow and as close to them as digits are written, where a
+    // slash between them reaches below or above them, leans further or stands off.
+    static bool standsInNumber(const QRectF &line, const QRectF &before, const QRectF &after);
     // Whether the line from a stroke's first point to its last runs well off both axes, as the
     // lines of a times sign do and those of a plus do not.
     static bool isSlanted(const QPolygonF &stroke);

@@ -19,6 +19,8 @@ private slots:
     void barsUnder();
     void uprightBeside_data();
     void uprightBeside();
+    void inNumber_data();
+    void inNumber();
     void slant_data();
     void slant();
     void decimalPoints_data();
@@ -198,6 +200,28 @@ void TestStrokeGrouping::uprightBeside()
 {
     QFETCH(QList<QPolygonF>, strokes);
     QTEST(StrokeGrouping::holdsUprightBeside(strokes), "beside");
+}
+
+// Lines between a digit at 0-60 and one at 105-165, both 100 high.
+void TestStrokeGrouping::inNumber_data()
+{
+    QTest::addColumn<QRectF>("line");
+    QTest::addColumn<bool>("inNumber");
+    QTest::newRow("upright one") << QRectF(75, 2, 8, 98) << true;
+    QTest::newRow("slanted one, shorter") << QRectF(70, 30, 30, 68) << true;
+    QTest::newRow("one a little over the line") << QRectF(75, 0, 10, 105) << true;
+    QTest::newRow("slash reaching below") << QRectF(65, 10, 35, 120) << false;
+    QTest::newRow("slash reaching above") << QRectF(65, -25, 35, 120) << false;
+    QTest::newRow("short slash in the middle") << QRectF(70, 25, 25, 50) << false;
+    QTest::newRow("wide slash on the line") << QRectF(62, 10, 62, 90) << false;
+    QTest::newRow("line as far off as an operator") << QRectF(90, 2, 10, 98) << false;
+}
+
+void TestStrokeGrouping::inNumber()
+{
+    QFETCH(QRectF, line);
+    const QRectF before(0, 0, 60, 100), after(105, 0, 60, 100);
+    QTEST(StrokeGrouping::standsInNumber(line, before, after), "inNumber");
 }
 
 void TestStrokeGrouping::slant_data()
