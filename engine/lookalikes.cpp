@@ -81,7 +81,8 @@ int capitalsAround(const std::vector<const Guesses *> &all, size_t except)
 
 // A lone 0 or 1 goes behind the best of the letters of its very shape, unless the model is
 // all but sure of the digit. A one written in more than one stroke (its flag or foot apart)
-// is no l: there the digit goes first where the model rates it above those letters.
+// is no l: there the digit goes first where the model rates it above those letters; one of
+// one stroke where the model clearly leads with it (a hook at its top).
 void loneLetter(Guesses &guesses, int strokes)
 {
     if (guesses.empty() || (guesses[0].label != "0" && guesses[0].label != "1") || guesses[0].own)
@@ -90,9 +91,9 @@ void loneLetter(Guesses &guesses, int strokes)
     auto letter = std::find_if(guesses.begin() + 1, guesses.end(), [&](const Guess &g) {
         return g.label.size() == 1 && letters.find(g.label[0]) != std::string::npos;
     });
-    const bool flagged = guesses[0].label == "1" && strokes > 1;
-    if (letter == guesses.end()
-        || letter->margin + (flagged ? 0.0f : LookAlikes::sameShapeTie) < guesses[0].margin)
+    const bool one = guesses[0].label == "1";
+    const float lead = !one ? LookAlikes::sameShapeTie : strokes > 1 ? 0.0f : LookAlikes::hookedOne;
+    if (letter == guesses.end() || letter->margin + lead < guesses[0].margin)
         return;
     letter->score = std::max(letter->score, guesses[0].score);
     std::rotate(guesses.begin(), letter, letter + 1);

@@ -10,8 +10,8 @@ namespace zk {
 // characters around them: among digits a look-alike letter reads as its digit, among letters
 // a look-alike digit as its letter, where the model rates both forms nearly alike. Ink that
 // the model clearly takes for one form keeps it ("2nd", "A4"). Alone, a 0 or 1 is the letter of
-// its shape unless the ink is all but surely the digit, or a 1 of several strokes the model
-// rates above those letters. A plain stem is l or I by the case of
+// its shape unless the ink is all but surely the digit, or a 1 the model rates above those
+// letters: by any lead in several strokes, by a clear one in one. A plain stem is l or I by the case of
 // the letters around it, l when none tell. Inside a word of letters any other digit or mark
 // is read only where the ink is plainly that (its margin ahead of the best letter's by
 // `plainly`); marks that open or close a word stay, and a full stop or comma only ends one.
@@ -26,6 +26,9 @@ public:
     // For a lone 0 or 1 and its letter, which share their shape, models trained on many more
     // digits than letters of that shape are sure of the digit by far more.
     static constexpr float sameShapeTie = 10.0f;
+    // A lone one of one stroke that the model leads with by this much has the flag or hook
+    // that a plain stem lacks.
+    static constexpr float hookedOne = 3.0f;
     // A digit or mark inside a word of letters leads its best letter by more than this margin.
     static constexpr float plainly = 2.5f;
 

@@ -162,13 +162,16 @@ void TestLookAlikes::loneOfStrokes_data()
     QTest::addColumn<Guesses>("guesses");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<QString>("first");
-    const Guesses one{g("1", 3.0f), g("t", -4.0f), g("I", -5.0f)};
+    const Guesses one{g("1", 1.0f), g("t", -1.0f), g("I", -1.5f)};
     QTest::newRow("a one of one stroke") << one << 1 << "I";
     QTest::newRow("a one with its flag apart") << one << 2 << "1";
+    QTest::newRow("a one of one stroke, clearly") << Guesses{g("1", 2.2f), g("I", -3.4f), g("l", -3.7f)}
+                                                  << 1 << "1";
     QTest::newRow("a zero of two strokes") << Guesses{g("0", 3.0f), g("o", -5.0f)} << 2 << "o";
 }
 
-// A lone one written in several strokes is no l: the model's lead over I decides.
+// A lone one written in several strokes is no l: any lead of the model over I decides; in one
+// stroke only a clear lead (its hook) does.
 void TestLookAlikes::loneOfStrokes()
 {
     QFETCH(Guesses, guesses);
