@@ -157,6 +157,76 @@ void multiply(int inputCount, int outputCount, const float *byInput, const float
     }
 }
 
+// Four frames' products of sixteen outputs from o0 on, over the active inputs: each weight
+// loaded serves the four. Each output adds its inputs in multiply()'s order, so that the values
+// are the same (an input zero in one frame of the four adds only a zero).
+inline void sixteenOutputs(size_t outputs, size_t o0, const float *byInput, const float *biases,
+                           const float *const x[4], float *const y[4], const uint32_t *active,
+                           size_t count)
+{
+    Lanes a0, a1;
+    std::memcpy(&a0, biases + o0, sizeof a0);
+    std::memcpy(&a1, biases + o0 + lanes, sizeof a1);
+    Lanes b0 = a0, b1 = a1, c0 = a0, c1 = a1, d0 = a0, d1 = a1;
+    for (size_t a = 0; a < count; ++a) {
+        const uint32_t i = active[a];
+        Lanes r0, r1;
+        std::memcpy(&r0, byInput + i * outputs + o0, sizeof r0);
+        std::memcpy(&r1, byInput + i * outputs + o0 + lanes, sizeof r1);
+        const float v0 = x[0][i], v1 = x[1][i], v2 = x[2][i], v3 = x[3][i];
+        a0 += r0 * v0;
+        a1 += r1 * v0;
+        b0 += r0 * v1;
+        b1 += r1 * v1;
+        c0 += r0 * v2;
+        c1 += r1 * v2;
+        d0 += r0 * v3;
+        d1 += r1 * v3;
+    }
+    const Lanes sums[4][2] = {{a0, a1}, {b0, b1}, {c0, c1}, {d0, d1}};
+    for (size_t k = 0; k < 4; ++k)
+        std::memcpy(y[k] + o0, sums[k], sizeof sums[k]);
+}
+
+// multiply() of each of frames inputs (in, in + inStep, ...) into out, out + outStep, ...,
+// four frames at a time.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void multiplyFrames(int inputCount, int outputCount, const float *byInput, const float *biases,
+                    const float *in, size_t inStep, float *out, size_t outStep, size_t frames)
+{
+    const size_t outputs = size_t(outputCount);
+    size_t f0 = 0;
+    for (; f0 + 4 <= frames; f0 += 4) {
+        const float *x[4];
+        float *y[4];
+        for (size_t k = 0; k < 4; ++k) {
+            x[k] = in + (f0 + k) * inStep;
+            y[k] = out + (f0 + k) * outStep;
+        }
+        uint32_t active[widestProduct]; // inputs not zero in all four frames
+        size_t count = 0;
+        for (size_t i = 0; i < size_t(inputCount); ++i) {
+            active[count] = uint32_t(i);
+            count += x[0][i] != 0 || x[1][i] != 0 || x[2][i] != 0 || x[3][i] != 0 ? 1 : 0;
+        }
+        size_t o0 = 0;
+        for (; o0 + 2 * lanes <= outputs; o0 += 2 * lanes)
+            sixteenOutputs(outputs, o0, byInput, biases, x, y, active, count);
+        for (size_t k = 0; k < 4; ++k) {
+            std::copy(biases + o0, biases + outputs, y[k] + o0);
+            for (size_t a = 0; a < count; ++a) {
+                const float *__restrict w = byInput + active[a] * outputs;
+                for (size_t j = o0; j < outputs; ++j)
+                    y[k][j] += w[j] * x[k][active[a]];
+            }
+        }
+    }
+    for (; f0 < frames; ++f0)
+        multiply(inputCount, outputCount, byInput, biases, in + f0 * inStep, out + f0 * outStep);
+}
+
 // One step of an LSTM cell: gates (input, forget, cell, output, each units long) in; the cell
 // and its output updated.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
@@ -243,24 +313,15 @@ std::vector<float> WordNetwork::convolve(size_t layer, const std::vector<float> 
     const Product &p = m_convolutionProducts[layer];
     const size_t inputs = size_t(c.inputs), width = size_t(c.width), stride = size_t(c.stride);
     const size_t outFrames = (frames + stride - 1) / stride;
-    const long reach = long(width / 2);
+    const size_t reach = width / 2;
+    // The input with zeros either side, so that each window is a run of it.
+    std::vector<float> padded((outFrames * stride + width) * inputs, 0.0f);
+    std::copy(in.begin(), in.begin() + long(frames * inputs), padded.begin() + long(reach * inputs));
     std::vector<float> out(outFrames * size_t(c.outputs));
-    std::vector<float> window(width * inputs);
-    for (size_t t = 0; t < outFrames; ++t) {
-        const long first = long(t * stride) - reach;
-        for (size_t k = 0; k < width; ++k) {
-            const long at = first + long(k);
-            float *w = window.data() + k * inputs;
-            if (at < 0 || at >= long(frames))
-                std::fill(w, w + inputs, 0.0f);
-            else
-                std::copy_n(in.data() + size_t(at) * inputs, inputs, w);
-        }
-        float *o = out.data() + t * size_t(c.outputs);
-        multiply(p.inputs, p.outputs, p.byInput.data(), p.biases.data(), window.data(), o);
-        for (size_t j = 0; j < size_t(c.outputs); ++j)
-            o[j] = std::max(o[j], 0.0f);
-    }
+    multiplyFrames(p.inputs, p.outputs, p.byInput.data(), p.biases.data(), padded.data(),
+                   stride * inputs, out.data(), size_t(c.outputs), outFrames);
+    for (float &v : out)
+        v = std::max(v, 0.0f);
     frames = outFrames;
     return out;
 }
@@ -273,9 +334,8 @@ void WordNetwork::runDirection(size_t layer, int direction, const std::vector<fl
     const Product &recurrent = m_recurrentProducts[2 * layer + size_t(direction)];
     const size_t units = size_t(r.units), gateCount = 4 * units;
     std::vector<float> projected(frames * gateCount);
-    for (size_t t = 0; t < frames; ++t)
-        multiply(input.inputs, input.outputs, input.byInput.data(), input.biases.data(),
-                 in.data() + t * size_t(r.inputs), projected.data() + t * gateCount);
+    multiplyFrames(input.inputs, input.outputs, input.byInput.data(), input.biases.data(),
+                   in.data(), size_t(r.inputs), projected.data(), gateCount, frames);
     std::vector<float> cell(units, 0.0f), hidden(units, 0.0f), gates(gateCount);
     for (size_t n = 0; n < frames; ++n) {
         const size_t t = direction == 0 ? n : frames - 1 - n;
@@ -308,10 +368,11 @@ std::vector<float> WordNetwork::read(const std::vector<float> &features) const
         values = recur(r, values, frames);
     const size_t labels = m_labels.size();
     std::vector<float> out(frames * labels);
+    multiplyFrames(m_outputProduct.inputs, m_outputProduct.outputs,
+                   m_outputProduct.byInput.data(), m_outputProduct.biases.data(), values.data(),
+                   size_t(m_output.inputs), out.data(), labels, frames);
     for (size_t t = 0; t < frames; ++t) {
         float *o = out.data() + t * labels;
-        multiply(m_outputProduct.inputs, m_outputProduct.outputs, m_outputProduct.byInput.data(),
-                 m_outputProduct.biases.data(), values.data() + t * size_t(m_output.inputs), o);
         const float top = *std::max_element(o, o + labels);
         float sum = 0;
         for (size_t k = 0; k < labels; ++k)
