@@ -24,6 +24,7 @@ const size_t lanes = 8;
 const size_t blockLanes = 8;
 const size_t blockOutputs = lanes * blockLanes;
 using Lanes = float __attribute__((vector_size(lanes * sizeof(float))));
+using Mask = int32_t __attribute__((vector_size(lanes * sizeof(int32_t))));
 
 uint16_t toHalf(float value)
 {
@@ -91,29 +92,44 @@ bool readHalves(ByteReader &r, std::vector<float> &values, uint64_t count)
     return r.ok() && std::all_of(values.begin(), values.end(), finite);
 }
 
-// tanh as a rational function, to float precision, in a form the compiler vectorises.
-inline float fastTanh(float x)
+// Each lane of x kept within [-limit, limit], as std::clamp keeps a value.
+inline void clampLanes(Lanes &x, float limit)
 {
-    const float c = 7.90531110763549805f;
-    x = std::clamp(x, -c, c);
-    const float x2 = x * x;
-    float p = -2.76076847742355e-16f;
+    const Lanes high = Lanes{} + limit, low = -high;
+    const Mask under = x < low, over = high < x;
+    Mask bits, lowBits, highBits;
+    std::memcpy(&bits, &x, sizeof bits);
+    std::memcpy(&lowBits, &low, sizeof bits);
+    std::memcpy(&highBits, &high, sizeof bits);
+    bits = (under & lowBits) | (over & highBits) | (~(under | over) & bits);
+    std::memcpy(&x, &bits, sizeof x);
+}
+
+// x = tanh(x) as a rational function, to float precision, eight lanes at once.
+inline void fastTanh(Lanes &x)
+{
+    clampLanes(x, 7.90531110763549805f);
+    const Lanes x2 = x * x;
+    Lanes p = Lanes{} - 2.76076847742355e-16f;
     p = p * x2 + 2.00018790482477e-13f;
     p = p * x2 - 8.60467152213735e-11f;
     p = p * x2 + 5.12229709037114e-08f;
     p = p * x2 + 1.48572235717979e-05f;
     p = p * x2 + 6.37261928875436e-04f;
     p = p * x2 + 4.89352455891786e-03f;
-    float q = 1.19825839466702e-06f;
+    Lanes q = Lanes{} + 1.19825839466702e-06f;
     q = q * x2 + 1.18534705686654e-04f;
     q = q * x2 + 2.26843463243900e-03f;
     q = q * x2 + 4.89352518554385e-03f;
-    return x * p / q;
+    x = x * p / q;
 }
 
-inline float fastSigmoid(float x)
+// x = the logistic function of x.
+inline void fastSigmoid(Lanes &x)
 {
-    return 0.5f * fastTanh(0.5f * x) + 0.5f;
+    x = 0.5f * x;
+    fastTanh(x);
+    x = 0.5f * x + 0.5f;
 }
 
 // out = biases + weights * in, the weights input by input; inputs that are zero add nothing.
@@ -234,11 +250,25 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 void cellStep(size_t units, const float *gates, float *cell, float *out)
 {
-    for (size_t j = 0; j < units; ++j) {
-        const float i = fastSigmoid(gates[j]), f = fastSigmoid(gates[units + j]);
-        const float g = fastTanh(gates[2 * units + j]), o = fastSigmoid(gates[3 * units + j]);
-        cell[j] = f * cell[j] + i * g;
-        out[j] = o * fastTanh(cell[j]);
+    for (size_t j = 0; j < units; j += lanes) {
+        // The last lanes past the units read and write nothing.
+        const size_t bytes = std::min(lanes, units - j) * sizeof(float);
+        Lanes in{}, forget{}, input{}, output{}, c{};
+        std::memcpy(&in, gates + j, bytes);
+        std::memcpy(&forget, gates + units + j, bytes);
+        std::memcpy(&input, gates + 2 * units + j, bytes);
+        std::memcpy(&output, gates + 3 * units + j, bytes);
+        std::memcpy(&c, cell + j, bytes);
+        fastSigmoid(in);
+        fastSigmoid(forget);
+        fastTanh(input);
+        fastSigmoid(output);
+        c = forget * c + in * input;
+        Lanes h = c;
+        fastTanh(h);
+        h = output * h;
+        std::memcpy(cell + j, &c, bytes);
+        std::memcpy(out + j, &h, bytes);
     }
 }
 
