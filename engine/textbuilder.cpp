@@ -44,6 +44,29 @@ bool hasLetters(const std::string &label)
                        [](char c) { return std::isalpha(uint8_t(c)) != 0; });
 }
 
+// How many digits a reading holds.
+size_t digitsIn(const std::string &label)
+{
+    return size_t(std::count_if(label.begin(), label.end(),
+                                [](char c) { return std::isdigit(uint8_t(c)) != 0; }));
+}
+
+// Puts the readings of more right after the word's first, before its others, each label
+// once and at most limit in all.
+void afterFirst(ResultSegment &word, const std::vector<ResultCandidate> &more, int limit)
+{
+    std::vector<ResultCandidate> all{word.candidates.front()};
+    all.insert(all.end(), more.begin(), more.end());
+    all.insert(all.end(), word.candidates.begin() + 1, word.candidates.end());
+    word.candidates.clear();
+    for (ResultCandidate &c : all)
+        if (std::none_of(word.candidates.begin(), word.candidates.end(),
+                         [&](const ResultCandidate &o) { return o.label == c.label; }))
+            word.candidates.push_back(std::move(c));
+    if (word.candidates.size() > size_t(limit))
+        word.candidates.resize(size_t(limit));
+}
+
 // Whether a reading's letters are in one of the cases words are written in: small letters,
 // a capital first, or capitals alone.
 bool inOneCase(const std::string &label)
@@ -473,6 +496,26 @@ int TextBuilder::knownWords(const std::vector<SegmentPtr> &words) const
     return known;
 }
 
+SegmentPtr TextBuilder::digitByDigit(const std::vector<WordGroup> &stretch, const LineGroup &line,
+                                     const std::vector<SegmentPtr> &read) const
+{
+    if (stretch.size() != 1 || read.size() != 1 || read.front()->candidates.empty())
+        return nullptr;
+    const std::string &network = read.front()->candidates.front().label;
+    const size_t characters = stretch.front().size();
+    const size_t digits = digitsIn(network);
+    if (digits == 0 || digits != network.size() || digits >= characters)
+        return nullptr;
+    ResultSegment number = wordSegment(readWord(stretch.front(), line));
+    const std::string label = number.candidates.empty() ? std::string()
+                                                        : number.candidates.front().label;
+    if (label.size() != characters || digitsIn(label) != characters)
+        return nullptr;
+    // The network's readings stay among the candidates, next after the number.
+    afterFirst(number, read.front()->candidates, std::max(m_limits.words, 1));
+    return std::make_shared<const ResultSegment>(std::move(number));
+}
+
 std::vector<SegmentPtr> TextBuilder::freeWords(const std::vector<WordGroup> &stretch,
                                                const LineGroup &line) const
 {
@@ -481,6 +524,9 @@ std::vector<SegmentPtr> TextBuilder::freeWords(const std::vector<WordGroup> &str
     std::vector<SegmentPtr> read = networkWords(stretch);
     if (read.empty())
         return segmentedWords(stretch, line);
+    // Reading the whole trajectory, the network may take a digit written twice for one.
+    if (SegmentPtr number = digitByDigit(stretch, line, read))
+        return {number};
     // The network learnt the words of real hands. A lone character reads better by the
     // character models, which know the line's measure; and where the network reads words
     // outside the lexicon (as it may ink unlike any hand it saw), the character models'

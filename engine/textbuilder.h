@@ -69,6 +69,11 @@ private:
                                            const LineGroup &line) const;
     // The stretch's words as the word network reads them; none where it cannot.
     std::vector<SegmentPtr> networkWords(const std::vector<WordGroup> &stretch) const;
+    // The stretch's one word as a number read digit by digit where the network read it as
+    // digits alone, fewer than the segmenter found characters, and the character models read
+    // a digit in each; null otherwise.
+    SegmentPtr digitByDigit(const std::vector<WordGroup> &stretch, const LineGroup &line,
+                            const std::vector<SegmentPtr> &read) const;
     // How many of the words (separators left out) read first as a word of the lexicon in a
     // case words are written in, a lone character, or digits and signs alone.
     int knownWords(const std::vector<SegmentPtr> &words) const;
