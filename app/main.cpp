@@ -45,6 +45,7 @@ std::unique_ptr<Program> createProgram(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    catchTerminationSignals();
     ParsedArguments arguments;
     QString instanceName = QStringLiteral("Inkora Scrivel");
     {

@@ -15,6 +15,7 @@
 namespace {
 
 int signalSockets[2] = {-1, -1};
+bool listening = false;
 
 void onSignal(int)
 {
@@ -38,10 +39,24 @@ void writeSettings(ScrivelApp *app)
 
 } // namespace
 
-void quitOnTerminationSignals(ScrivelApp *app)
+void catchTerminationSignals()
 {
     if (signalSockets[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
         return;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+void quitOnTerminationSignals(ScrivelApp *app)
+{
+    catchTerminationSignals();
+    if (signalSockets[1] < 0 || listening)
+        return;
+    listening = true;
     auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, app, [app] {
         char byte;
@@ -51,10 +66,4 @@ void quitOnTerminationSignals(ScrivelApp *app)
             writeSettings(app);
         exit->forceExitSequence();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(signal, &action, nullptr);
 }

@@ -1,6 +1,9 @@
 #include "programenvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,6 +36,21 @@ void storeSettings(const QTemporaryDir &home, const QVariantMap &values)
         store.setValue(it.key(), it.value());
 }
 
+// Whether the process catches SIGTERM, as its status in /proc says.
+bool catchesTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray prefix = "SigCgt:";
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16)
+                   & (1ULL << (SIGTERM - 1));
+    }
+    return false;
+}
+
 // The panel's "Exit" as the language's built-in translation gives it; right to left, an English
 // text ends with a left-to-right mark that keeps it in order.
 QByteArray builtInExitText(const QByteArray &language, bool rightToLeft)
@@ -59,6 +77,8 @@ class TestProgram : public QObject
 private slots:
     void initTestCase();
     void showsItsPanelAndQuitsCleanly();
+    void terminationDuringStartUpEndsCleanly_data();
+    void terminationDuringStartUpEndsCleanly();
     void startsInTheStateOfItsCommandLine_data();
     void startsInTheStateOfItsCommandLine();
     void firstInstanceAskedOnlyToQuitEndsAtOnce_data();
@@ -162,6 +182,48 @@ void TestProgram::showsItsPanelAndQuitsCleanly()
     output += program.readAll();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, output.constData());
+}
+
+void TestProgram::terminationDuringStartUpEndsCleanly_data()
+{
+    QTest::addColumn<bool>("inHandshake");
+    QTest::addColumn<int>("code");
+    QTest::addRow("held up by a running instance that does not answer") << true << 1;
+    QTest::addRow("as soon as the program catches it") << false << 0;
+}
+
+// A SIGTERM that comes while the program starts, before its event loop runs, ends it normally:
+// a start that a silent running instance holds up ends with that instance's failed answer once
+// it gives up, and one past the handshake goes through the exit sequence.
+void TestProgram::terminationDuringStartUpEndsCleanly()
+{
+    QFETCH(bool, inHandshake);
+    QFETCH(int, code);
+    QTemporaryDir home;
+    QLockFile running(home.filePath(QStringLiteral("Inkora Scrivel.lock")));
+    QLocalServer silent;
+    if (inHandshake) {
+        QVERIFY(running.tryLock(0));
+        QVERIFY(silent.listen(home.filePath(QStringLiteral("Inkora Scrivel"))));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment(home.path(), QString()));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(m_program, {});
+    QVERIFY(program.waitForStarted());
+    if (inHandshake)
+        QVERIFY(silent.waitForNewConnection(20000));
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTermination(program.processId()), 20000);
+    ::kill(program.processId(), SIGTERM);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("still running");
+    }
+    const QByteArray output = program.readAll();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == code, output.constData());
 }
 
 void TestProgram::startsInTheStateOfItsCommandLine_data()
