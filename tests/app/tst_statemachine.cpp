@@ -1178,7 +1178,22 @@ void TestStateMachine::trayIcon()
 
 void TestStateMachine::floatingMenuBar()
 {
-    start({QStringLiteral("--windowed")});
+    // The bar is assembled with the panel: each start here builds both anew in the stored input
+    // mode, whatever the tests before left on them. The settings are read and written back
+    // first, so that the stored mode is all that changes in the store.
+    const auto startAnewIn = [this](InputMode mode) {
+        start({QStringLiteral("--windowed")});
+        program().application()->settings()->saveSettings();
+        cleanup();
+        program().tearDown();
+        QSettings store(QCoreApplication::organizationName(),
+                        QCoreApplication::applicationName());
+        store.setValue(settingsGroupName() + QStringLiteral("/lastInputMode"),
+                       inputModeName(mode));
+        store.sync();
+        start({QStringLiteral("--windowed")});
+    };
+    startAnewIn(CursiveMode);
     ScrivelApp *app = program().application();
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
     QVERIFY(qobject_cast<Writepad *>(panel->inputWidget()));
@@ -1202,19 +1217,15 @@ void TestStateMachine::floatingMenuBar()
                                 &InputWidget::exportModel, nullptr, nullptr));
 
     // A panel that starts on the on-screen keyboard gets a bar without the mini keyboard's keys.
-    app->settings()->saveSettings();
     cleanup();
-    delete panel;
-    QSettings store(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    store.setValue(settingsGroupName() + QStringLiteral("/lastInputMode"),
-                   inputModeName(KeyboardMode));
-    store.sync();
-    start({QStringLiteral("--windowed")});
+    startAnewIn(KeyboardMode);
     panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), KeyboardMode);
     QVERIFY(app->floatingMenuBar()->floatingMiniKeyboard());
     QVERIFY(!QObject::disconnect(app->floatingMenuBar()->floatingMiniKeyboard(),
                                  &InputWidget::exportModel, nullptr, nullptr));
+    cleanup();
+    startAnewIn(CursiveMode);
 }
 
 void TestStateMachine::storedInputModeAtStart_data()
