@@ -13,6 +13,7 @@
 #include "windows/imfintegrator.h"
 #include "windows/winutils.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QPainter>
 #include <QRegion>
@@ -159,10 +160,12 @@ ScrivelScene *FullScreenWriting::fullScreenScene() const
     return m_fullScreenView ? qobject_cast<ScrivelScene *>(m_fullScreenView->scene()) : nullptr;
 }
 
-// The program's windows over the shield take their own clicks: the floating menu and the
-// view where it shows ink.
+// The program's windows over the shield take their own clicks: an open menu (a click beside
+// it only closes it), the floating menu and the view where it shows ink.
 bool FullScreenWriting::isOnProgramWindow(const QPoint &point) const
 {
+    if (QApplication::activePopupWidget())
+        return true;
     if (m_menuBar->isFloatingMenuShown()
         && m_menuBar->floatingMenu()->frameGeometry().contains(point))
         return true;

@@ -20,6 +20,8 @@
 #include "pad/writepad.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
+#include "panel/paneltext.h"
 #include "panel/panelservices.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
@@ -27,6 +29,7 @@
 #include "skin/svguibutton.h"
 #include "windows/imfintegrator.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 
 namespace {
@@ -63,6 +66,8 @@ private slots:
     void desktopWithoutCompositingShowsOnlyTheInk();
     void desktopWithoutCompositingWritesOn_data();
     void desktopWithoutCompositingWritesOn();
+    void openMenuOverTheShieldTakesTheClicks_data();
+    void openMenuOverTheShieldTakesTheClicks();
     void exportInFullScreenHiddenKeepsOnlyKeys_data();
     void exportInFullScreenHiddenKeepsOnlyKeys();
     void fullScreenStopsTheFadingPanel();
@@ -542,6 +547,33 @@ void TestStateMachineFullScreen::desktopWithoutCompositingShowsOnlyTheInk()
     menu->selectButton()->click();
     QVERIFY(!view->isVisible());
     QVERIFY(!app->fullScreenWriting()->isDesktopShielded());
+}
+
+void TestStateMachineFullScreen::openMenuOverTheShieldTakesTheClicks_data()
+{
+    QTest::addColumn<bool>("onTheMenu");
+    QTest::newRow("an entry chosen") << true;
+    QTest::newRow("a click beside the menu, which closes it") << false;
+}
+
+// A menu of the program open in pen mode takes the clicks that the hook reports: choosing an
+// entry, or closing the menu, writes no stroke.
+void TestStateMachineFullScreen::openMenuOverTheShieldTakesTheClicks()
+{
+    QFETCH(bool, onTheMenu);
+    QVERIFY(startWithoutCompositing({QStringLiteral("--fullscreen")}));
+    ScrivelApp *app = program().application();
+    app->floatingMenuBar()->floatingMenu()->writeButton()->click();
+    QVERIFY(app->fullScreenWriting()->isDesktopShielded());
+    QMenu *menu = panel()->menus()->contextMenu();
+    menu->popup(QPoint(400, 300));
+    QTRY_VERIFY(menu->isVisible());
+    const QPoint click = onTheMenu ? menu->geometry().center() : QPoint(200, 700);
+    strokeOnDesktop({click, click});
+    QTest::qWait(200);
+    menu->hide();
+    QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
+    QVERIFY(!panel()->text()->current().root().ink().boundingRect().isValid());
 }
 
 void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys_data()
