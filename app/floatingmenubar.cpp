@@ -233,15 +233,19 @@ void FloatingMenuBar::showFullScreenFloatingMenu()
         m_floatingMiniKeyboard->setVisible(menu->selectButton()->isChecked());
     // Strips switched while the menu was hidden are measured before it maps, so that it maps
     // in its place, and again once it shows.
-    menu->ensurePolished();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    menu->updateSize();
+    measureFloatingMenu();
     menu->move(floatingMenuPlace());
     menu->show();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    menu->updateSize();
+    measureFloatingMenu();
     menu->move(floatingMenuPlace());
     menu->raise();
+}
+
+void FloatingMenuBar::measureFloatingMenu()
+{
+    m_floatingMenu->ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_floatingMenu->updateSize();
 }
 
 QPoint FloatingMenuBar::floatingMenuPlace() const
@@ -289,9 +293,14 @@ void FloatingMenuBar::setFullScreenMinGUIWidgetPos(const QRectF &rect)
 {
     if (!m_floatingMenu || !m_floatingMenuNeedsPlacement)
         return;
+    // A menu not shown since the start has no size of its own yet: it is measured, placed by
+    // that size, and placed again by the size it takes once shown.
     const QPoint beside(int(rect.right()) + 10, int(rect.bottom()) + 10);
+    measureFloatingMenu();
     m_floatingMenu->move(adjustGlobalFloatingMenuPosition(rect, beside));
     m_floatingMenu->show();
+    measureFloatingMenu();
+    m_floatingMenu->move(adjustGlobalFloatingMenuPosition(rect, beside));
     m_floatingMenu->raise();
     m_floatingMenuNeedsPlacement = false;
 }

@@ -72,6 +72,8 @@ private:
     // The floating menu's stored place, by default 10 pixels inside the bottom-right corner of
     // the primary screen's work area.
     QPoint floatingMenuPlace() const;
+    // Lays the menu out and gives it the size of its shown strips.
+    void measureFloatingMenu();
 
     ScrivelApp *m_app;
     AppPreferences *m_preferences;

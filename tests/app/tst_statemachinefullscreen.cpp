@@ -49,6 +49,8 @@ private slots:
     void init();
     void inkAnywhereIsSentToTheFocusedWindow();
     void windowFullScreenWindowKeepsTheText();
+    void floatingMenuComesBesideThePanelsInk_data();
+    void floatingMenuComesBesideThePanelsInk();
     void panelComesBackAsItWas_data();
     void panelComesBackAsItWas();
     void fullScreenViewLeavesWithTheTransparentState_data();
@@ -214,6 +216,42 @@ void TestStateMachineFullScreen::windowFullScreenWindowKeepsTheText()
     QVERIFY(!pad()->scene()->transparentRectItem()->rect().isEmpty());
     panel()->undoEvent(Undo);
     QVERIFY(writtenText() != QString("hello world"));
+}
+
+void TestStateMachineFullScreen::floatingMenuComesBesideThePanelsInk_data()
+{
+    QTest::addColumn<QPoint>("panelPlace");
+    QTest::newRow("panel low") << QPoint(200, 640);
+    QTest::newRow("panel high") << QPoint(200, 60);
+}
+
+// The menu, never shown before, is measured before it is placed beside the ink taken over
+// from the panel, so that it neither jumps above the ink nor leaves the work area.
+void TestStateMachineFullScreen::floatingMenuComesBesideThePanelsInk()
+{
+    QFETCH(QPoint, panelPlace);
+    QVERIFY(start({}));
+    ScrivelApp *app = program().application();
+    panel()->move(panelPlace);
+    write(pad()->view(), QPointF(100, 300));
+    QVERIFY(waitForText(QStringLiteral("hello world")));
+    auto *enter = qobject_cast<QAbstractButton *>(
+        panel()->skin().widget(QStringLiteral("fullScreenButton")));
+    QVERIFY(enter);
+    emit enter->clicked(false);
+    QTRY_COMPARE(app->currentState(), WindowState::ShownTransparent);
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
+    QTRY_VERIFY(menu->isVisible());
+    const QRect ink = inkOnScreen(fullScreenView());
+    const QRect placed = menu->geometry();
+    const bool below = placed.top() > ink.bottom() && placed.top() < ink.bottom() + 120;
+    const bool above = placed.bottom() < ink.top() && placed.bottom() > ink.top() - 120;
+    QVERIFY2(below || above,
+             qPrintable(QStringLiteral("menu %1,%2 %3x%4, ink %5,%6 to %7,%8")
+                            .arg(placed.x()).arg(placed.y()).arg(placed.width())
+                            .arg(placed.height()).arg(ink.x()).arg(ink.y()).arg(ink.right())
+                            .arg(ink.bottom())));
+    QVERIFY(QRect(0, 0, 1280, 994).contains(placed)); // the work area of init()
 }
 
 void TestStateMachineFullScreen::panelComesBackAsItWas_data()
