@@ -40,7 +40,7 @@ AppSettings::AppSettings(ScrivelApp *app)
 
 MainFrame *AppSettings::panel() const
 {
-    return qobject_cast<MainFrame *>(m_app->panelWindow());
+    return m_app->mainFrame();
 }
 
 // The mode of the panel's input widget; a mode whose button hosts no widget yet (the

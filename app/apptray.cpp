@@ -23,7 +23,7 @@ void AppTray::createTrayIcon()
     delete m_trayIcon;
     const QIcon icon(QString::fromLatin1(trayImage));
     m_trayIcon = new QSystemTrayIcon(icon, m_app->panelWindow());
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     const QLocale writing = panel ? panel->currentWritingLocale() : QLocale();
     m_trayIcon->setToolTip(trayToolTip(writing));
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &AppTray::emitActivationReason);
@@ -42,7 +42,7 @@ void AppTray::createTrayIcon()
 
 void AppTray::attachTrayMenu(bool attach)
 {
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     m_trayIcon->setContextMenu(attach && panel ? panel->menus()->contextMenu() : nullptr);
 }
 

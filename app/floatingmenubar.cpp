@@ -56,7 +56,7 @@ bool FloatingMenuBar::isInPenMode() const
 
 void FloatingMenuBar::createFloatingMenuBar()
 {
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     if (!panel || (m_floatingMenu && m_floatingMenuPanel == panel))
         return;
     delete m_floatingMenu;
@@ -208,7 +208,7 @@ void FloatingMenuBar::connectPanel(MainFrame *panel)
 // The panel makes a new input widget at each change of mode: the keys follow to the new pad.
 void FloatingMenuBar::attachFloatingMiniKeyboard()
 {
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     if (!panel || panel != m_floatingMenuPanel || !panel->inputWidget())
         return;
     InputWidget *widget = panel->inputWidget();

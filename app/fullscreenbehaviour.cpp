@@ -31,11 +31,6 @@ FullScreenBehaviour::FullScreenBehaviour(ScrivelApp *app)
 {
 }
 
-MainFrame *FullScreenBehaviour::panel() const
-{
-    return qobject_cast<MainFrame *>(m_app->panelWindow());
-}
-
 void FullScreenBehaviour::hidePanel()
 {
     if (QWidget *panel = m_app->panelWindow())
@@ -275,7 +270,7 @@ void FullScreenBehaviour::checkStateForSendActionBehaviour()
 
 Writepad *FullScreenBehaviour::currentPad() const
 {
-    MainFrame *panel = this->panel();
+    MainFrame *panel = m_app->mainFrame();
     return panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
 }
 
@@ -293,7 +288,7 @@ bool FullScreenBehaviour::padHoldsResult() const
 
 void FullScreenBehaviour::clearWrittenText()
 {
-    if (MainFrame *panel = this->panel())
+    if (MainFrame *panel = m_app->mainFrame())
         panel->undoEvent(Clear);
 }
 

@@ -8,7 +8,6 @@
 struct AppPreferences;
 class FloatingMenuBar;
 class FullScreenWriting;
-class MainFrame;
 class PanelFader;
 class PanelSlider;
 class QuickAccessHolder;
@@ -60,7 +59,6 @@ public slots:
     void takeRemoteRequest();
 
 private:
-    MainFrame *panel() const;
     void hidePanel();
     Writepad *currentPad() const;
     Updater *padUpdater() const;

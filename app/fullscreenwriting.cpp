@@ -73,7 +73,7 @@ QRect FullScreenWriting::maximizedRect() const
 
 ScrivelView *FullScreenWriting::ensureFullScreenInputWidget()
 {
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
     if (!pad || pad->inputMode() != CursiveMode)
         return nullptr;
@@ -255,7 +255,7 @@ void FullScreenWriting::setWidgetTranslation(int index, const QPointF &point)
     ScrivelView *view = nullptr;
     if (index == 1) {
         view = ensureFullScreenInputWidget();
-    } else if (auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow())) {
+    } else if (auto *panel = m_app->mainFrame()) {
         if (auto *pad = qobject_cast<Writepad *>(panel->inputWidget()))
             view = pad->view();
     }

@@ -33,7 +33,7 @@ void PanelFader::enableAutoHiding()
     if (m_app->isFullScreenState() || m_app->currentState() == WindowState::FullScreenHidden
         || !m_app->panelWindow())
         return;
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     const bool menuShown = panel && panel->menus()->contextMenu()->isVisible();
     const bool training = panel && panel->training()->isTraining();
     if (!m_pointerOutside || menuShown || m_app->isHidingLocked() || training)

@@ -42,7 +42,7 @@ void PanelSlider::createSliderButton()
     auto *picture = new QLabel(slider);
     picture->setObjectName(QStringLiteral("panelPicture"));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow()))
+    if (auto *panel = m_app->mainFrame())
         slider->setContextMenu(panel->menus()->contextMenu());
     connect(slider, &SvgUIButton::sigEnter, this, &PanelSlider::pointerEntered);
     connect(slider, &SvgUIButton::sigLeave, this, &PanelSlider::pointerLeft);

@@ -74,7 +74,7 @@ void Program::connectPadEvents()
 
 MainFrame *Program::panel() const
 {
-    return qobject_cast<MainFrame *>(m_app->panelWindow());
+    return m_app->mainFrame();
 }
 
 WindowStateMachine *Program::stateMachine() const

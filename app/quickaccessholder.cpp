@@ -71,13 +71,13 @@ void QuickAccessHolder::windowedQuickAccessCheck(bool fullPen)
 // No icon while the panel trains the engine.
 bool QuickAccessHolder::quickAccessAllowed() const
 {
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     return panel && panel->inputWidget() && panel->inputWidget()->inputMode() != IsoTrainerMode;
 }
 
 void QuickAccessHolder::createQuickAccessIcon(bool fullScreen, int state)
 {
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     auto *icon = new QuickAccessIcon(fullScreen, state, panel);
     m_quickAccessIcon = icon;
     shapeToPaintedPixels(icon);

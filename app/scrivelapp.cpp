@@ -15,6 +15,7 @@
 #include "app/servercommands.h"
 #include "app/windowstatebehaviour.h"
 #include "app/windowstatemachine.h"
+#include "panel/mainframe.h"
 #include "windows/imfintegrator.h"
 #include "windows/rtscrivelevent.h"
 
@@ -90,6 +91,11 @@ ScrivelApp::~ScrivelApp()
 void ScrivelApp::setPanelWindow(QWidget *panel)
 {
     m_panel = panel;
+}
+
+MainFrame *ScrivelApp::mainFrame() const
+{
+    return qobject_cast<MainFrame *>(m_panel);
 }
 
 void ScrivelApp::setLockHiding(bool lock)

@@ -17,6 +17,7 @@ class FloatingMenuBar;
 class FullScreenBehaviour;
 class FullScreenWriting;
 class IMFIntegrator;
+class MainFrame;
 class PanelFader;
 class PanelSlider;
 class QuickAccessHolder;
@@ -49,6 +50,8 @@ public:
     ~ScrivelApp() override;
 
     QWidget *panelWindow() const { return m_panel; }
+    // The panel window as the panel, or null while there is none.
+    MainFrame *mainFrame() const;
     void setPanelWindow(QWidget *panel);
     // The output integrator, which types the panel's text into the focused window.
     IMFIntegrator *integrator() const { return m_integrator; }

@@ -119,7 +119,7 @@ QString ServerCommands::showFullScreen()
         if (!m_app->floatingMenuBar()->isFloatingMenuShown())
             emit m_app->trayIconTriggerActivation();
     } else {
-        if (auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow()))
+        if (auto *panel = m_app->mainFrame())
             panel->undoEvent(Clear);
         emit m_app->showFullScreenMode();
     }
@@ -137,7 +137,7 @@ QString ServerCommands::showCursor()
     quickAccess->checkInputForQuickAccessBehaviourFullScreen(false, 0);
     emit m_app->isNotVsdMoveBeforeWritingInApp();
     quickAccess->checkInputForQuickAccessBehaviourFullScreen(true, 5);
-    auto *panel = qobject_cast<MainFrame *>(m_app->panelWindow());
+    auto *panel = m_app->mainFrame();
     if (auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
         pad && pad->updater())
         pad->updater()->unsetWritingCursor();

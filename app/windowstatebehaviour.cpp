@@ -48,11 +48,6 @@ WindowStateBehaviour::~WindowStateBehaviour()
     m_processEventsTimer.stop();
 }
 
-MainFrame *WindowStateBehaviour::panel() const
-{
-    return qobject_cast<MainFrame *>(m_app->panelWindow());
-}
-
 void WindowStateBehaviour::stateEntered(WindowState state)
 {
     m_processEventsTimer.stop();
@@ -166,7 +161,7 @@ QRect WindowStateBehaviour::prepareShowing()
 {
     m_fader.setPanelOpacity(0.99);
     m_slider.stopSliding();
-    MainFrame *panel = this->panel();
+    MainFrame *panel = m_app->mainFrame();
     // A stored place off the work area (a screen since removed) is centred first.
     if (panel)
         panel->panelGeometry()->ensureOnScreen();
@@ -255,7 +250,7 @@ void WindowStateBehaviour::pointerOverPanel(bool inside)
 
 void WindowStateBehaviour::checkStateForExportModelTransmition(const RecognitionResult &result)
 {
-    MainFrame *panel = this->panel();
+    MainFrame *panel = m_app->mainFrame();
     if (!panel)
         return;
     const bool key = result.layout().flags & ResultLayout::MiniKeyboardKey;
@@ -305,7 +300,7 @@ void WindowStateBehaviour::enterShownLoginState()
         return;
     m_app->tray()->appAccessibilityChangedEvent(true);
     m_quickAccess.checkInputForQuickAccessBehaviour(true);
-    if (MainFrame *panel = this->panel()) {
+    if (MainFrame *panel = m_app->mainFrame()) {
         m_app->settings()->setLoginMode(true);
         panel->loginKeyboardMode();
         connect(panel->getHideAction(), &QAction::triggered, m_app,

@@ -9,7 +9,6 @@
 struct AppPreferences;
 class FloatingMenuBar;
 class FullScreenBehaviour;
-class MainFrame;
 class PanelFader;
 class PanelSlider;
 class QuickAccessHolder;
@@ -62,7 +61,6 @@ public slots:
     void checkPreviousStateForSettingOutStateUnderDialog(bool shown);
 
 private:
-    MainFrame *panel() const;
     void hidePanel();
     // Stops the slides and gives the panel's windowed rectangle; slideTarget becomes its place.
     QRect prepareShowing();
