@@ -36,6 +36,10 @@ const float widestCharacter = 2.0f; // a stroke group wider than this for its he
 // The word network reads the segmenter's words together where they stand at most this many
 // character heights apart, and finds the words in them itself.
 const float stretchGap = 1.2f;
+// A word alone that the network reads as this many letters or more keeps its reading: the
+// character models take long over the many ways of cutting so long a word, and of real
+// writers' long words they read no more right than the network.
+const size_t longWord = 11;
 
 // Whether a reading has a letter (of the Latin alphabet) in it, not only digits and signs.
 bool hasLetters(const std::string &label)
@@ -65,6 +69,16 @@ void afterFirst(ResultSegment &word, const std::vector<ResultCandidate> &more, i
             word.candidates.push_back(std::move(c));
     if (word.candidates.size() > size_t(limit))
         word.candidates.resize(size_t(limit));
+}
+
+// Whether a reading is letters alone, longWord of them or more.
+bool isLongWord(const std::string &label)
+{
+    const std::vector<std::string> characters = Utf8::characters(label);
+    return characters.size() >= longWord
+           && std::all_of(characters.begin(), characters.end(), [](const std::string &c) {
+                  return c.size() > 1 || std::isalpha(uint8_t(c[0])) != 0;
+              });
 }
 
 // Whether a reading's letters are in one of the cases words are written in: small letters,
@@ -530,11 +544,11 @@ std::vector<SegmentPtr> TextBuilder::freeWords(const std::vector<WordGroup> &str
     // The network learnt the words of real hands. A lone character reads better by the
     // character models, which know the line's measure; and where the network reads words
     // outside the lexicon (as it may ink unlike any hand it saw), the character models'
-    // reading wins if more of its words are the lexicon's.
-    const bool lone = read.size() == 1
-                      && Utf8::characters(read.front()->candidates.front().label).size() == 1;
+    // reading wins if more of its words are the lexicon's; not over a long word alone.
+    const std::string &first = read.front()->candidates.front().label;
+    const bool lone = read.size() == 1 && Utf8::characters(first).size() == 1;
     const int known = knownWords(read);
-    if (!lone && known == int(read.size() + 1) / 2)
+    if (!lone && (known == int(read.size() + 1) / 2 || (read.size() == 1 && isLongWord(first))))
         return read;
     std::vector<SegmentPtr> segmented = segmentedWords(stretch, line);
     return lone || knownWords(segmented) > known ? segmented : read;

@@ -1003,6 +1003,7 @@ void TestRecognition::wordsOfRealHands_data()
     QTest::newRow("a dot or bar after the word") << "quiet" << true << "it";
     QTest::newRow("dots and bars after the word") << "beautiful" << true << "it";
     QTest::newRow("a number with a digit written twice") << "3118" << false << "";
+    QTest::newRow("a long name the lexicon lacks") << "Ruhmannsfelden" << true << "";
 }
 
 // Real words of writers whose ink no model learnt from, as their pens wrote them: read whole
