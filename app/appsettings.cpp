@@ -7,6 +7,8 @@
 #include "app/settingsfile.h"
 #include "app/settingssubset.h"
 #include "panel/mainframe.h"
+#include "panel/panelgeometry.h"
+#include "panel/panelmenus.h"
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegrator.h"

@@ -3,6 +3,7 @@
 #include "app/scrivelapp.h"
 #include "app/traytooltip.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "windows/imfintegrator.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "pad/writepad.h"
 #include "panel/apppreferences.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"

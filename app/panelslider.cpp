@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/scrivelapp.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "windows/winutils.h"
 
 #include <QBitmap>

@@ -17,6 +17,7 @@
 #include "pad/scrivelview.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "skin/skinreader.h"
 #include "windows/imfintegrator.h"

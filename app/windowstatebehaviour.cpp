@@ -12,6 +12,7 @@
 #include "app/windowstatemachine.h"
 #include "model/recognitionresult.h"
 #include "panel/mainframe.h"
+#include "panel/panelgeometry.h"
 #include "panel/scriveldialog.h"
 #include "windows/imfintegrator.h"
 #include "windows/winutils.h"

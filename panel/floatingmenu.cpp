@@ -1,6 +1,7 @@
 #include "panel/floatingmenu.h"
 
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "skin/monitoring.h"
 #include "skin/svguibutton.h"

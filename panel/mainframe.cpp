@@ -6,11 +6,14 @@
 #include "modes/cursivewritepad.h"
 #include "modes/isotrainerwritepad.h"
 #include "modes/isowritepad.h"
-#include "panel/panelpreferences.h"
-#include "panel/paneltraining.h"
-#include "panel/panelservices.h"
 #include "pad/padevents.h"
 #include "pad/writepad.h"
+#include "panel/panelgeometry.h"
+#include "panel/panelmenus.h"
+#include "panel/panelpreferences.h"
+#include "panel/panelservices.h"
+#include "panel/paneltext.h"
+#include "panel/paneltraining.h"
 #include "recognition/configrepository.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
@@ -134,6 +137,53 @@ MainFrame::~MainFrame()
     if (m_inputWidget)
         m_services->saveInputWidgetSettings(m_inputWidget);
     delete m_inputWidget.data();
+}
+
+// The helpers' parts the application reaches through the panel
+
+QAction *MainFrame::getHideAction() const
+{
+    return m_menus->hideAction();
+}
+
+QActionGroup *MainFrame::getLanguageGroup() const
+{
+    return m_menus->languageGroup();
+}
+
+QLocale MainFrame::currentWritingLocale() const
+{
+    return m_menus->currentWritingLocale();
+}
+
+void MainFrame::importModelEvent(const RecognitionResult &result)
+{
+    m_text->importModelEvent(result);
+}
+
+void MainFrame::undoEvent(UndoType type)
+{
+    m_text->undoEvent(type);
+}
+
+void MainFrame::updateMainInputMode(InputMode mode)
+{
+    m_menus->updateMainInputMode(mode);
+}
+
+void MainFrame::setDockingMode(bool docked)
+{
+    m_geometry->setDockingMode(docked);
+}
+
+void MainFrame::updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted)
+{
+    m_menus->updateLanguageMenu(prefs, checkUnlisted);
+}
+
+QPoint MainFrame::preventOverlap(const QRect &r) const
+{
+    return m_geometry->preventOverlap(r);
 }
 
 // Construction

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "lang/localeprefs.h"
 #include "model/recognitionresult.h"
 #include "pad/inputwidget.h"
 #include "pad/padhost.h"
 #include "pad/undotype.h"
-#include "panel/panelgeometry.h"
-#include "panel/panelmenus.h"
-#include "panel/paneltext.h"
 #include "panel/traininghost.h"
 
 #include <QList>
@@ -18,8 +14,11 @@
 #include <memory>
 
 class IMFIntegratorBase;
-class PanelServices;
+class PanelGeometry;
+class PanelMenus;
 class PanelPreferences;
+class PanelServices;
+class PanelText;
 class PanelTraining;
 class QAction;
 class QActionGroup;
@@ -30,6 +29,7 @@ class SkinReader;
 class SvgUIButton;
 class SvgUITextButton;
 class SvgUIWidget;
+struct LocalePrefs;
 
 // The panel window: drawn from the skin, it hosts one input widget and wires it to the helpers
 // that own the panel's parts: the text being written and sent (PanelText), the menus and
@@ -39,8 +39,6 @@ class MainFrame : public QWidget, public TrainingHost
 {
     Q_OBJECT
 public:
-    static constexpr int StackCapacity = PanelText::StackCapacity;
-
     // services: what the panel needs of the application; the caller keeps them alive longer.
     // The writing pads the panel makes are handed `pads`, the program around them.
     explicit MainFrame(PanelServices *services, const PadHost &pads = PadHost(),
@@ -63,9 +61,9 @@ public:
     PanelTraining *training() const { return m_training; }
     PanelPreferences *preferences() const { return m_preferences; }
     // "Hide" of the context menu, also the action of the close button.
-    QAction *getHideAction() const { return m_menus->hideAction(); }
-    QActionGroup *getLanguageGroup() const { return m_menus->languageGroup(); }
-    QLocale currentWritingLocale() const { return m_menus->currentWritingLocale(); }
+    QAction *getHideAction() const;
+    QActionGroup *getLanguageGroup() const;
+    QLocale currentWritingLocale() const;
 
     // The widget of an input mode; null for a mode whose widget is not built.
     InputWidget *createInputWidget(int mode);
@@ -87,13 +85,13 @@ signals:
     void outOfPrefs();
 
 public slots:
-    void importModelEvent(const RecognitionResult &result) { m_text->importModelEvent(result); }
-    void undoEvent(UndoType type) { m_text->undoEvent(type); }
+    void importModelEvent(const RecognitionResult &result);
+    void undoEvent(UndoType type);
     void manageSendButtonVisibility();
     void toggleMiniKeyboardActEvent(bool checked);
     void updateRecoLocale();
     void changeMainInputMode(QAction *action) override;
-    void updateMainInputMode(InputMode mode) { m_menus->updateMainInputMode(mode); }
+    void updateMainInputMode(InputMode mode);
     // The on-screen keyboard alone, for the login screen: no other mode, no settings, no
     // full-screen writing and no layout buttons.
     void loginKeyboardMode();
@@ -101,19 +99,16 @@ public slots:
     void correctionRequestAtPosEvent(int pos);
     // The work area changed: the panel fits itself to it again.
     void screenChanged();
-    void setDockingMode(bool docked) { m_geometry->setDockingMode(docked); }
+    void setDockingMode(bool docked);
     // Shows (true) or hides the skin's border pieces, handles and buttons around the input
     // widget, and the background they frame.
     void setChildrenVisibilityEvent(bool visible);
     bool childrenVisible() const { return m_childrenVisible; }
     // Marks the pad-button bar as carrying a popup attached below it.
     void showPopupAttachmentArea(bool on);
-    void updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted)
-    {
-        m_menus->updateLanguageMenu(prefs, checkUnlisted);
-    }
+    void updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted);
     // Where a panel of rectangle r goes so as not to cover the protected screen line.
-    QPoint preventOverlap(const QRect &r) const { return m_geometry->preventOverlap(r); }
+    QPoint preventOverlap(const QRect &r) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 #include "pad/scrivelscene.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"

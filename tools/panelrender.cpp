@@ -11,6 +11,7 @@
 #include "pad/scrivelview.h"
 #include "panel/links.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "platform/desktop.h"
 #include "platform/wintypes.h"

@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "app/fullscreenwriting.h"
 #include "app/preferencesstore.h"
+#include "panel/paneltext.h"
 #include "appmain.h"
 #include "inkreader.h"
 #include "pad/scrivelview.h"

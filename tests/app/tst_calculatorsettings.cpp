@@ -1,5 +1,7 @@
 #include "app/appsettings.h"
 #include "app/preferencesstore.h"
+#include "panel/panelmenus.h"
+#include "panel/paneltext.h"
 #include "appmain.h"
 #include "calcpadwriter.h"
 #include "calculator/calculatorupdater.h"

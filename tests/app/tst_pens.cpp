@@ -3,6 +3,7 @@
 #include "pad/scrivelview.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
+#include "panel/paneltext.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
 #include "skin/skinreader.h"

@@ -8,6 +8,7 @@
 #include "app/scrivelmenu.h"
 #include "app/windowstatebehaviour.h"
 #include "app/windowstatemachine.h"
+#include "panel/panelmenus.h"
 #include "appmain.h"
 #include "hook/hookprotocol.h"
 #include "pad/scrivelscene.h"

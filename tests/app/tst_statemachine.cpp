@@ -14,6 +14,8 @@
 #include "app/threadedlocalserver.h"
 #include "app/windowstatebehaviour.h"
 #include "app/windowstatemachine.h"
+#include "panel/panelgeometry.h"
+#include "panel/panelmenus.h"
 #include "appmain.h"
 #include "pad/behavioursettings.h"
 #include "pad/minikeyboard.h"

@@ -1,5 +1,6 @@
 #include "app/appsettings.h"
 #include "app/terminationsignals.h"
+#include "panel/panelmenus.h"
 #include "appmain.h"
 #include "enginepaneltest.h"
 #include "modes/isoboxitem.h"

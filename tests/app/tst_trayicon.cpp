@@ -1,4 +1,5 @@
 #include "app/apptray.h"
+#include "panel/panelmenus.h"
 #include "appmain.h"
 #include "panel/mainframe.h"
 #include "recognition/enginebinding.h"

@@ -2,6 +2,7 @@
 
 #include "panel/links.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/wintypes.h"

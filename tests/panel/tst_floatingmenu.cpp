@@ -2,6 +2,7 @@
 
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "skin/svguitextbutton.h"
 
 #include <QButtonGroup>

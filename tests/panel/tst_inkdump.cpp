@@ -3,10 +3,12 @@
 #include "model/resultbuilding.h"
 #include "model/segment.h"
 #include "model/stroke.h"
+#include "pad/writepad.h"
 #include "panel/inkdump.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
-#include "pad/writepad.h"
+#include "panel/paneltext.h"
 
 #include <QDir>
 #include <QFile>

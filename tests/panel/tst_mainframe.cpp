@@ -5,7 +5,9 @@
 #include "pad/padscreen.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
+#include "panel/paneltext.h"
 #include "skin/skinreader.h"
 
 #include <QAbstractButton>

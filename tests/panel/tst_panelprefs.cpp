@@ -4,14 +4,15 @@
 #include "panel/inktab.h"
 #include "panel/languagetab.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
 #include "panel/panelpreferences.h"
 #include "panel/paneltraining.h"
-#include "skin/skinreader.h"
-#include "skin/svguibutton.h"
 #include "panel/prefdialog.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/winapi.h"
+#include "skin/skinreader.h"
+#include "skin/svguibutton.h"
 #include "windows/userdictionaries.h"
 
 #include <QAction>

@@ -7,13 +7,15 @@
 #include "pad/scrivelview.h"
 #include "pad/updater.h"
 #include "panel/mainframe.h"
+#include "panel/panelmenus.h"
+#include "panel/paneltext.h"
 #include "platform/desktop.h"
 #include "platform/prompt.h"
 #include "platform/winapi.h"
 #include "recognition/enginebinding.h"
-#include "windows/imfintegrator.h"
 #include "tests/strokepoints.h"
 #include "tests/testidentity.h"
+#include "windows/imfintegrator.h"
 
 #include <QAction>
 #include <QStandardPaths>
