@@ -4,6 +4,7 @@
 #include "app/scrivelapp.h"
 #include "app/windowstatebehaviour.h"
 #include "pad/scrivelscene.h"
+#include "pad/writepad.h"
 #include "panel/apppreferences.h"
 #include "panel/mainframe.h"
 #include "recognition/inputmode.h"
@@ -85,7 +86,9 @@ void QuickAccessHolder::createQuickAccessIcon(bool fullScreen, int state)
     if (fullScreen) {
         connect(icon, &QuickAccessIcon::isNotVsdMoveBeforeWriting, m_app,
                 &ScrivelApp::isNotVsdMoveBeforeWritingInApp);
-        connectQuickAccessToScene();
+        if (auto *pad = qobject_cast<Writepad *>(panel->inputWidget()))
+            replayDragsTo(pad->scene());
+        replayDragsTo(m_fullScreenScene);
         return;
     }
     connect(icon, &QuickAccessIcon::showingFromQAI, m_app, &ScrivelApp::quickAccessButtonClicked);
@@ -98,13 +101,12 @@ void QuickAccessHolder::createQuickAccessIcon(bool fullScreen, int state)
 void QuickAccessHolder::setFullScreenScene(ScrivelScene *scene)
 {
     m_fullScreenScene = scene;
-    connectQuickAccessToScene();
+    replayDragsTo(scene);
 }
 
-void QuickAccessHolder::connectQuickAccessToScene()
+void QuickAccessHolder::replayDragsTo(ScrivelScene *scene)
 {
     QuickAccessIcon *icon = m_quickAccessIcon;
-    ScrivelScene *scene = m_fullScreenScene;
     if (!icon || !scene)
         return;
     connect(icon, &QuickAccessIcon::fullScreenMousePressEvent, scene,

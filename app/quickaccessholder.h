@@ -32,7 +32,8 @@ public:
     }
     // A pen cursor not yet writing replays a drag from it to the scene itself.
     bool penCursorTakesThePen() const;
-    // The scene of the full-screen view: a full-screen icon's replayed drags go there.
+    // The scene of the full-screen view: a full-screen icon's replayed drags go there, as
+    // they go to the scene of the panel's writing pad.
     void setFullScreenScene(ScrivelScene *scene);
 
 public slots:
@@ -55,7 +56,8 @@ private:
     bool quickAccessAllowed() const;
     void windowedQuickAccessCheck(bool fullPen);
     void createQuickAccessIcon(bool fullScreen, int state);
-    void connectQuickAccessToScene();
+    // A pen cursor's drags, replayed, reach `scene`; once for each scene.
+    void replayDragsTo(ScrivelScene *scene);
 
     ScrivelApp *m_app;
     AppPreferences *m_preferences;

@@ -1,21 +1,15 @@
 #include "panel/quickaccessicon.h"
 
-#include "pad/padevents.h"
-#include "pad/scrivelscene.h"
-#include "pad/writepad.h"
 #include "panel/mainframe.h"
 #include "panel/panelmenus.h"
 #include "panel/panelservices.h"
+#include "panel/quickaccessmachine.h"
 #include "platform/desktop.h"
 #include "platform/winapi.h"
 #include "windows/imfintegrator.h"
 #include "windows/winutils.h"
 
 #include <QMenu>
-#include <QMetaEnum>
-#include <QSignalTransition>
-#include <QState>
-#include <QStateMachine>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -45,38 +39,47 @@ QuickAccessIcon::QuickAccessIcon(bool fullScreenAppMode, int appState, MainFrame
 {
     setObjectName(QStringLiteral("quickAccessIcon"));
     setFloatingWindowFlags(this, true);
-    if (fullScreenAppMode) {
-        resolveStateElement(QStringLiteral("skin"), QStringLiteral("pen_cursor"), QString());
-        buildStateMachine();
-        if (m_integrator) {
-            connect(m_integrator, &IMFIntegratorBase::mouseMove, this,
-                    &QuickAccessIcon::globalMouseMove);
-            connect(m_integrator, &IMFIntegratorBase::mouseDown, this,
-                    &QuickAccessIcon::globalMouseDown);
-            connect(m_integrator, &IMFIntegratorBase::mouseUp, this,
-                    &QuickAccessIcon::globalMouseUp);
-            connect(m_integrator, &IMFIntegratorBase::mouseMove, this,
-                    &QuickAccessIcon::checkCursorPosition);
-        }
-        connectToPad(panel);
-        if (panel) {
-            registerMenu(panel->menus()->contextMenu());
-            registerMenu(panel->menus()->languageMenu());
-        }
-        m_machine->start();
-    } else {
-        resolveStateElement(QStringLiteral("skin"),
-                            appState == -1 ? QStringLiteral("full_pen_icon")
-                                           : QStringLiteral("pen_icon"),
-                            QString());
-        if (m_integrator)
-            connect(m_integrator, &IMFIntegratorBase::mouseDown, this,
-                    &QuickAccessIcon::globalMouseClick);
-        connect(this, &QAbstractButton::clicked, this, &QuickAccessIcon::quickBtClick);
-        connect(&m_fade, &QTimeLine::finished, this, &QWidget::hide);
-        connect(&m_fade, &QTimeLine::frameChanged, this, &QuickAccessIcon::quickBtFade);
-    }
+    if (fullScreenAppMode)
+        setUpPenCursor(panel);
+    else
+        setUpButton(appState);
     resize(sizeHint());
+}
+
+void QuickAccessIcon::setUpPenCursor(MainFrame *panel)
+{
+    resolveStateElement(QStringLiteral("skin"), QStringLiteral("pen_cursor"), QString());
+    PadEvents *events = panel ? panel->padHost().events : nullptr;
+    const bool writing = m_appState == int(WindowState::FullScreenHidden);
+    m_machine = new QuickAccessMachine(this, m_integrator, events, m_services, writing);
+    if (m_integrator) {
+        connect(m_integrator, &IMFIntegratorBase::mouseMove, this,
+                &QuickAccessIcon::globalMouseMove);
+        connect(m_integrator, &IMFIntegratorBase::mouseDown, this,
+                &QuickAccessIcon::globalMouseDown);
+        connect(m_integrator, &IMFIntegratorBase::mouseUp, this, &QuickAccessIcon::globalMouseUp);
+        connect(m_integrator, &IMFIntegratorBase::mouseMove, this,
+                &QuickAccessIcon::checkCursorPosition);
+    }
+    if (panel) {
+        registerMenu(panel->menus()->contextMenu());
+        registerMenu(panel->menus()->languageMenu());
+    }
+    m_machine->start();
+}
+
+void QuickAccessIcon::setUpButton(int appState)
+{
+    resolveStateElement(QStringLiteral("skin"),
+                        appState == -1 ? QStringLiteral("full_pen_icon")
+                                       : QStringLiteral("pen_icon"),
+                        QString());
+    if (m_integrator)
+        connect(m_integrator, &IMFIntegratorBase::mouseDown, this,
+                &QuickAccessIcon::globalMouseClick);
+    connect(this, &QAbstractButton::clicked, this, &QuickAccessIcon::quickBtClick);
+    connect(&m_fade, &QTimeLine::finished, this, &QWidget::hide);
+    connect(&m_fade, &QTimeLine::frameChanged, this, &QuickAccessIcon::quickBtFade);
 }
 
 QuickAccessIcon::~QuickAccessIcon()
@@ -105,97 +108,12 @@ void QuickAccessIcon::retire()
 
 int QuickAccessIcon::quickAccessState() const
 {
-    return m_machine ? m_machine->property("state").toInt() : -1;
+    return m_machine ? m_machine->currentState() : -1;
 }
 
-QState *QuickAccessIcon::addState(QState *parent, AccessState number)
+int QuickAccessIcon::getPreviousQuickAccessState() const
 {
-    auto *state = new QState(parent);
-    state->setObjectName(QString::fromLatin1(QMetaEnum::fromType<AccessState>().valueToKey(number)));
-    state->setProperty("accessState", int(number));
-    connect(state, &QState::entered, this, &QuickAccessIcon::changeAccessStateProperty);
-    connect(state, &QState::exited, this, &QuickAccessIcon::setQuickAccessPreviousState);
-    return state;
-}
-
-void QuickAccessIcon::buildStateMachine()
-{
-    m_machine = new QStateMachine(this);
-    m_machine->setProperty("state", -1);
-    auto *root = new QState(m_machine);
-    QState *notShownWaitDown = addState(root, NotShownWaitDown);
-    QState *notShownMouseDown = addState(root, NotShownMouseDown);
-    QState *shownWaitDown = addState(root, ShownWaitDown);
-    QState *shownMouseDown = addState(root, ShownMouseDown);
-    QState *noMouseMonitoring = addState(root, NoMouseMonitoring);
-    QState *writing = addState(root, Writing);
-    QState *shownInsideMenus = addState(root, ShownInsideMenus);
-    QState *initial = m_appState == int(WindowState::FullScreenHidden) ? writing : shownWaitDown;
-    root->setInitialState(initial);
-    root->addTransition(this, &QuickAccessIcon::restartRequested, initial);
-    m_machine->setInitialState(root);
-
-    // The hook's mode follows the state: the watch mode by default, a swallowed first click
-    // while the pen is shown, and the click given back when the mouse came up on the pen.
-    connect(notShownWaitDown, &QState::entered, this, &QuickAccessIcon::enterNotShownWaitDown);
-    connect(shownWaitDown, &QState::entered, this, &QuickAccessIcon::enterShownWaitDown);
-    connect(shownInsideMenus, &QState::entered, this, &QuickAccessIcon::hide);
-    connect(noMouseMonitoring, &QState::entered, this, &QuickAccessIcon::enterNoMouseMonitoring);
-    connect(writing, &QState::entered, this, &QuickAccessIcon::enterWriting);
-    connect(writing, &QState::entered, this, &QuickAccessIcon::notifyStartWriting);
-    connect(shownMouseDown, &QState::entered, this,
-            [this] { m_services->startProcessEventsTimer(); });
-    if (m_integrator) {
-        for (QState *state : {notShownWaitDown, shownWaitDown, shownInsideMenus})
-            connect(state, &QState::entered, m_integrator,
-                    qOverload<>(&IMFIntegrator::writeHookMode));
-    }
-
-    notShownWaitDown->addTransition(this, &QuickAccessIcon::isDownIBeam, notShownMouseDown);
-    notShownWaitDown->addTransition(this, &QuickAccessIcon::isNotDownIBeam, notShownWaitDown);
-    notShownMouseDown->addTransition(this, &QuickAccessIcon::isVsdUp, shownWaitDown);
-    notShownMouseDown->addTransition(this, &QuickAccessIcon::isNotVsdUp, shownWaitDown);
-    shownWaitDown->addTransition(this, &QuickAccessIcon::timerElapsed, notShownWaitDown);
-    shownWaitDown->addTransition(this, &QuickAccessIcon::isInsideEvent, shownInsideMenus);
-    shownInsideMenus->addTransition(this, &QuickAccessIcon::isNotInsideEvent, shownWaitDown);
-    shownInsideMenus->addTransition(this, &QuickAccessIcon::timerElapsed, notShownWaitDown);
-    shownMouseDown->addTransition(this, &QuickAccessIcon::isVsdMove, shownMouseDown);
-    for (void (QuickAccessIcon::*up)() : {&QuickAccessIcon::isUpIBeam,
-                                           &QuickAccessIcon::isNotUpIBeam}) {
-        auto *back = new QSignalTransition(this, up, shownMouseDown);
-        back->setTargetState(shownWaitDown);
-        back->setObjectName(up == &QuickAccessIcon::isUpIBeam ? QStringLiteral("isUpIBeam")
-                                                             : QStringLiteral("isNotUpIBeam"));
-        if (m_integrator)
-            connect(back, &QSignalTransition::triggered, m_integrator,
-                    qOverload<>(&IMFIntegrator::writeHookMode));
-    }
-    if (PadEvents *events = m_panel ? m_panel->padHost().events : nullptr)
-        shownMouseDown->addTransition(events, &PadEvents::startShowing, noMouseMonitoring);
-    if (!m_integrator)
-        return;
-    auto *follow = new QSignalTransition(m_integrator.data(), &IMFIntegratorBase::mouseMove,
-                                         shownWaitDown);
-    connect(follow, &QSignalTransition::triggered, this, &QuickAccessIcon::updateQaiPos);
-    shownWaitDown->addTransition(m_integrator.data(), &IMFIntegratorBase::mouseDown,
-                                 shownMouseDown);
-    noMouseMonitoring->addTransition(m_integrator.data(), &IMFIntegratorBase::mouseMove,
-                                     noMouseMonitoring);
-    noMouseMonitoring->addTransition(m_integrator.data(), &IMFIntegratorBase::mouseUp, writing);
-}
-
-void QuickAccessIcon::connectToPad(MainFrame *panel)
-{
-    auto *pad = panel ? qobject_cast<Writepad *>(panel->inputWidget()) : nullptr;
-    if (!pad)
-        return;
-    ScrivelScene *scene = pad->scene();
-    connect(this, &QuickAccessIcon::fullScreenMousePressEvent, scene,
-            &ScrivelScene::fullScreenMousePress);
-    connect(this, &QuickAccessIcon::fullScreenMouseMoveEvent, scene,
-            &ScrivelScene::fullScreenMouseMove);
-    connect(this, &QuickAccessIcon::fullScreenMouseReleaseEvent, scene,
-            &ScrivelScene::fullScreenMouseRelease);
+    return m_machine ? m_machine->previousState() : 0;
 }
 
 void QuickAccessIcon::registerMenu(QWidget *menu)
@@ -210,17 +128,7 @@ void QuickAccessIcon::registerMenu(QWidget *menu)
 void QuickAccessIcon::restartStateMachine()
 {
     if (m_machine)
-        emit restartRequested();
-}
-
-void QuickAccessIcon::changeAccessStateProperty()
-{
-    m_machine->setProperty("state", sender()->property("accessState"));
-}
-
-void QuickAccessIcon::setQuickAccessPreviousState()
-{
-    m_previousState = sender()->property("accessState").toInt();
+        m_machine->restart();
 }
 
 bool QuickAccessIcon::isNear(const QPoint &point) const
@@ -455,20 +363,21 @@ void QuickAccessIcon::enterShownWaitDown()
 
 void QuickAccessIcon::enterNoMouseMonitoring()
 {
-    if (m_previousState == ShownMouseDown) {
+    const int previous = getPreviousQuickAccessState();
+    if (previous == ShownMouseDown) {
         killTimer();
         hide();
         launchMousePressEventAndMore();
         if (m_integrator)
             m_integrator->writeHookMode(true);
-    } else if (m_previousState == NoMouseMonitoring) {
+    } else if (previous == NoMouseMonitoring) {
         launchMouseMoveEvent();
     }
 }
 
 void QuickAccessIcon::enterWriting()
 {
-    if (m_previousState != NoMouseMonitoring)
+    if (getPreviousQuickAccessState() != NoMouseMonitoring)
         return;
     launchMouseReleaseEvent();
     if (m_integrator)

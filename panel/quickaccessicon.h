@@ -12,8 +12,7 @@
 class IMFIntegrator;
 class MainFrame;
 class PanelServices;
-class QState;
-class QStateMachine;
+class QuickAccessMachine;
 
 // The pen that floats over other applications, in one of two forms. The pen cursor (full-screen
 // form) stands beside the text caret where the user clicked in another application; a drag that
@@ -74,8 +73,6 @@ signals:
     void isNotVsdMoveBeforeWriting();
     void isInsideEvent();
     void isNotInsideEvent();
-    // Asks the machine to start again from its first state.
-    void restartRequested();
 
 public slots:
     void globalMouseMove(const QPoint &point);
@@ -83,7 +80,8 @@ public slots:
     void globalMouseUp(const QPoint &point);
     void hideQAI();
     void updateQaiPos();
-    int getPreviousQuickAccessState() const { return m_previousState; }
+    // The pen cursor's state left last; 0 until one has been left, and for the button.
+    int getPreviousQuickAccessState() const;
     void checkCursorPosition(const QPoint &point);
     void addMenuListItem(QWidget *menu);
     void removeMenuListItem(QWidget *menu);
@@ -99,23 +97,19 @@ public slots:
     void launchMouseMoveEvent();
     void launchMouseReleaseEvent();
     void notifyStartWriting();
-
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
-private slots:
-    void changeAccessStateProperty();
-    void setQuickAccessPreviousState();
+    // Entries of the pen cursor's states.
     void enterNotShownWaitDown();
     void enterShownWaitDown();
     void enterNoMouseMonitoring();
     void enterWriting();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
-    void buildStateMachine();
-    void connectToPad(MainFrame *panel);
+    void setUpPenCursor(MainFrame *panel);
+    void setUpButton(int appState);
     void registerMenu(QWidget *menu);
-    QState *addState(QState *parent, AccessState number);
     bool isNear(const QPoint &point) const;
     // Whether the hook's reports concern the icon: the panel hidden or slid, or `state`.
     bool follows(WindowState state) const;
@@ -129,8 +123,7 @@ private:
     QBasicTimer m_hideTimer;
     int m_hideDelay = 2000;
     QTimeLine m_fade;
-    QStateMachine *m_machine = nullptr;
-    int m_previousState = 0;
+    QuickAccessMachine *m_machine = nullptr;
     QList<QPoint> m_points;
     QList<QPointer<QWidget>> m_menus;
     bool m_retired = false;
