@@ -12,6 +12,7 @@
 #include "panel/panelmenus.h"
 #include "panel/panelpreferences.h"
 #include "panel/panelservices.h"
+#include "panel/panelshape.h"
 #include "panel/paneltext.h"
 #include "panel/paneltraining.h"
 #include "recognition/configrepository.h"
@@ -102,6 +103,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_skin(std::make_unique<SkinReader>())
     , m_menus(new PanelMenus(this, *m_skin, services))
     , m_geometry(new PanelGeometry(this, *m_skin, services))
+    , m_shape(new PanelShape(this, *m_skin, services))
     , m_training(new PanelTraining(this, this, m_menus, services))
     , m_text(new PanelText(this, m_menus, m_geometry, services))
     , m_preferences(new PanelPreferences(this, *m_skin, m_menus, m_training, services))
@@ -383,7 +385,7 @@ InputWidget *MainFrame::createInputWidget(int mode)
     }
     if (widget)
         widget->initialize();
-    m_geometry->buildPanelOutline();
+    m_shape->buildPanelOutline();
     return widget;
 }
 
@@ -440,6 +442,7 @@ void MainFrame::shareInputWidget(InputWidget *widget)
     m_text->setInputWidget(widget);
     m_menus->setInputWidget(widget);
     m_geometry->setInputWidget(widget);
+    m_shape->setInputWidget(widget);
 }
 
 void MainFrame::initInputWidget(InputWidget *widget)
@@ -622,6 +625,7 @@ void MainFrame::moveEvent(QMoveEvent *event)
 
 void MainFrame::resizeEvent(QResizeEvent *event)
 {
+    m_shape->resized();
     const bool resetGuides = m_geometry->resized();
     QWidget::resizeEvent(event);
     if (resetGuides)
@@ -631,7 +635,7 @@ void MainFrame::resizeEvent(QResizeEvent *event)
 void MainFrame::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    m_geometry->paintBackground(&painter, m_childrenVisible);
+    m_shape->paintBackground(&painter, m_childrenVisible);
     painter.end();
     QWidget::paintEvent(event);
     emit paintDone();

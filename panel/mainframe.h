@@ -18,6 +18,7 @@ class PanelGeometry;
 class PanelMenus;
 class PanelPreferences;
 class PanelServices;
+class PanelShape;
 class PanelText;
 class PanelTraining;
 class QAction;
@@ -33,8 +34,8 @@ struct LocalePrefs;
 
 // The panel window: drawn from the skin, it hosts one input widget and wires it to the helpers
 // that own the panel's parts: the text being written and sent (PanelText), the menus and
-// buttons (PanelMenus), the place and shape (PanelGeometry), training (PanelTraining) and the
-// preferences dialog (PanelPreferences).
+// buttons (PanelMenus), the place and size (PanelGeometry), the mask and outline (PanelShape),
+// training (PanelTraining) and the preferences dialog (PanelPreferences).
 class MainFrame : public QWidget, public TrainingHost
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ public:
     PanelMenus *menus() const { return m_menus; }
     PanelText *text() const { return m_text; }
     PanelGeometry *panelGeometry() const { return m_geometry; }
+    PanelShape *panelShape() const { return m_shape; }
     PanelTraining *training() const { return m_training; }
     PanelPreferences *preferences() const { return m_preferences; }
     // "Hide" of the context menu, also the action of the close button.
@@ -141,6 +143,7 @@ private:
     bool m_skinLoaded = false;
     PanelMenus *m_menus = nullptr;
     PanelGeometry *m_geometry = nullptr;
+    PanelShape *m_shape = nullptr;
     PanelTraining *m_training = nullptr;
     PanelText *m_text = nullptr;
     PanelPreferences *m_preferences = nullptr;

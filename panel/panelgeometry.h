@@ -3,7 +3,6 @@
 #include "skin/resizehandle.h"
 
 #include <QObject>
-#include <QPainterPath>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -15,12 +14,11 @@ class InputWidget;
 class Monitoring;
 class PanelServices;
 class QMouseEvent;
-class QPainter;
 class QWidget;
 class SkinReader;
 
-// The panel's place and shape: fitting it to the work area, growing it for a pad, docking,
-// moving and resizing it by mouse, its window mask and the outline its background fills.
+// The panel's place and size: fitting it to the work area, growing it for a pad, docking,
+// moving and resizing it by mouse.
 class PanelGeometry final : public QObject
 {
     Q_OBJECT
@@ -29,14 +27,13 @@ public:
     PanelGeometry(QWidget *panel, const SkinReader &skin, PanelServices *services);
     ~PanelGeometry() override;
 
-    // The panel's hosted widget, whose size and kind the shape follows; null for none.
+    // The panel's hosted widget, whose size and kind the geometry follows; null for none.
     void setInputWidget(InputWidget *widget) { m_inputWidget = widget; }
 
     QSize baseSize() const { return m_baseSize; }
     void setBaseSize(const QSize &size) { m_baseSize = size; }
     QSize lastExpandedSize() const { return m_lastExpandedSize; }
     void forgetExpandedSize() { m_lastExpandedSize = QSize(-1, -1); }
-    QPainterPath panelOutline() const { return m_outline; }
     bool hasHandles() const { return !m_handles.isEmpty(); }
 
     // Fits the panel to the work area of its screen, docked or floating; rescale widens a
@@ -65,15 +62,10 @@ public:
     void setHandlesVisible(bool visible);
     // Back to the base size while nothing is written (the floating panel only).
     void shrinkToBase(bool rightToLeft);
-    void buildPanelOutline();
-    void updateWindowMask();
     // The parts of the panel's own events that concern its geometry; resized tells whether
     // the guide lines are to be reset.
     bool resized();
     void moved();
-    // Opaque black under the window mask; with the children shown, the outline's gradient
-    // and the squared grid behind the calculator pad.
-    void paintBackground(QPainter *painter, bool childrenVisible) const;
     void mousePressEvent(QMouseEvent *event);
     void mouseMoveEvent(QMouseEvent *event);
     void mouseReleaseEvent(QMouseEvent *event);
@@ -82,7 +74,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void paintCalculatorGrid(QPainter *painter) const;
     void fitFloating(double scale, bool rescale);
     // The slid panel's tab keeps to the edge of the desktop it was slid to.
     void followWithPenSlider(bool docked, const QRect &screen, const QRect &desktop);
@@ -92,7 +83,6 @@ private:
     QPointer<InputWidget> m_inputWidget;
     ResizeHandles m_handles;
     std::unique_ptr<Monitoring> m_drag;
-    QPainterPath m_outline;
     QSize m_baseSize;
     QSize m_lastExpandedSize{-1, -1};
     // The last size that no rescale made.

@@ -10,6 +10,7 @@
 #include "panel/mainframe.h"
 #include "panel/panelgeometry.h"
 #include "panel/panelmenus.h"
+#include "panel/panelshape.h"
 #include "panel/paneltext.h"
 #include "panel/paneltraining.h"
 #include "platform/desktop.h"
@@ -505,7 +506,7 @@ void TestPanelWindow::outlineAndMask()
 {
     makeFrame(CursiveMode);
     frame->show();
-    const QRectF outline = frame->panelGeometry()->panelOutline().boundingRect();
+    const QRectF outline = frame->panelShape()->panelOutline().boundingRect();
     QVERIFY(QRectF(frame->rect()).contains(outline));
     QVERIFY(!frame->mask().isEmpty());
     QVERIFY(frame->mask() != QRegion(frame->rect()));
