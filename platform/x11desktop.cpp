@@ -1,6 +1,7 @@
 #include "platform/x11desktop.h"
 
 #include "platform/winapi.h"
+#include "platform/x11cursorglyph.h"
 #include "platform/x11keyboard.h"
 #include "platform/x11pointerwatch.h"
 
@@ -15,6 +16,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/cursorfont.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
@@ -403,9 +405,19 @@ bool X11Desktop::cursor(QPoint *position, bool *textCursor)
     if (!image)
         return false;
     *position = QPoint(image->x, image->y);
-    *textCursor = isTextCursorName(image->name);
+    *textCursor = isTextCursorName(image->name)
+                  || textCursorGlyph().matches(QSize(image->width, image->height),
+                                               QPoint(image->xhot, image->yhot), image->pixels);
     XFree(image);
     return true;
+}
+
+// Drawn on first use and kept: the cursor font does not change while the display lives.
+const X11CursorGlyph &X11Desktop::textCursorGlyph()
+{
+    if (!m_textCursorGlyph)
+        m_textCursorGlyph = std::make_unique<X11CursorGlyph>(m_display, XC_xterm);
+    return *m_textCursorGlyph;
 }
 
 bool X11Desktop::movePointer(const QPoint &position)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class X11CursorGlyph;
 class X11Keyboard;
 class X11PointerWatch;
 struct _XDisplay;
@@ -41,7 +42,8 @@ public:
     DWORD threadProcessId(HWND window, DWORD *processId);
     // Sends the records in order; answers how many were sent.
     UINT sendInput(UINT count, const INPUT *inputs);
-    // The pointer's position, and whether the current cursor is the text cursor.
+    // The pointer's position, and whether the current cursor is the text cursor: one named
+    // so, or the core cursor font's I-beam, which has no name.
     bool cursor(QPoint *position, bool *textCursor);
     // Moves the pointer to the point of the screen.
     bool movePointer(const QPoint &position);
@@ -71,11 +73,13 @@ private:
     unsigned long clientWindow(unsigned long window, bool managed);
     bool sendMouse(const MOUSEINPUT &mouse);
     HWND handle(unsigned long window);
+    const X11CursorGlyph &textCursorGlyph();
 
     _XDisplay *m_display;
     QByteArray m_displayName;
     std::unique_ptr<X11Keyboard> m_keyboard;
     std::unique_ptr<X11PointerWatch> m_pointer;
+    std::unique_ptr<X11CursorGlyph> m_textCursorGlyph;
     // The active window named when typing was last reported to go nowhere (0: none named).
     std::optional<unsigned long> m_reportedActive;
 };

@@ -7,19 +7,24 @@
 #include "platform/winapi.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QPushButton>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/cursorfont.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -118,6 +123,82 @@ public:
     int clicks = 0;
 };
 
+// A window of a client of its own whose cursor the server draws from the core cursor font, as
+// it draws xterm's I-beam: made through xcb, no cursor theme stands in for the glyph, and the
+// cursor has no name. The solid form fills the glyph's box instead, of the same size and hot
+// spot.
+class GlyphCursorWindow
+{
+public:
+    GlyphCursorWindow(const QByteArray &displayName, const QRect &place, uint shape, bool solid,
+                      const QColor &foreground, const QColor &background)
+        : m_connection(xcb_connect(displayName.constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const xcb_font_t font = xcb_generate_id(m_connection);
+        xcb_open_font(m_connection, font, 6, "cursor");
+        const xcb_cursor_t cursor = xcb_generate_id(m_connection);
+        const auto channel = [](int value) { return uint16_t(value * 0x101); };
+        const uint16_t fore[] = {channel(foreground.red()), channel(foreground.green()),
+                                 channel(foreground.blue())};
+        const uint16_t back[] = {channel(background.red()), channel(background.green()),
+                                 channel(background.blue())};
+        if (solid) {
+            createSolidCursor(cursor, font, shape, screen->root, fore, back);
+        } else {
+            xcb_create_glyph_cursor(m_connection, cursor, font, font, uint16_t(shape),
+                                    uint16_t(shape + 1), fore[0], fore[1], fore[2], back[0],
+                                    back[1], back[2]);
+        }
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        const uint32_t values[] = {1, cursor};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screen->root,
+                          int16_t(place.x()), int16_t(place.y()), uint16_t(place.width()),
+                          uint16_t(place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_CURSOR,
+                          values);
+        xcb_map_window(m_connection, window);
+        xcb_free_cursor(m_connection, cursor);
+        xcb_close_font(m_connection, font);
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection),
+                                       nullptr));
+    }
+    GlyphCursorWindow(const GlyphCursorWindow &) = delete;
+    GlyphCursorWindow &operator=(const GlyphCursorWindow &) = delete;
+    ~GlyphCursorWindow() { xcb_disconnect(m_connection); }
+
+private:
+    void createSolidCursor(xcb_cursor_t cursor, xcb_font_t font, uint shape, xcb_window_t root,
+                           const uint16_t *fore, const uint16_t *back)
+    {
+        xcb_query_font_reply_t *metrics = xcb_query_font_reply(
+            m_connection, xcb_query_font(m_connection, font), nullptr);
+        if (!metrics)
+            return;
+        const xcb_charinfo_t mask =
+            xcb_query_font_char_infos(metrics)[shape + 1 - metrics->min_char_or_byte2];
+        free(metrics);
+        const uint16_t width = uint16_t(mask.right_side_bearing - mask.left_side_bearing);
+        const uint16_t height = uint16_t(mask.ascent + mask.descent);
+        const xcb_pixmap_t bits = xcb_generate_id(m_connection);
+        xcb_create_pixmap(m_connection, 1, bits, root, width, height);
+        const xcb_gcontext_t gc = xcb_generate_id(m_connection);
+        const uint32_t one = 1;
+        xcb_create_gc(m_connection, gc, bits, XCB_GC_FOREGROUND, &one);
+        const xcb_rectangle_t box{0, 0, width, height};
+        xcb_poly_fill_rectangle(m_connection, bits, gc, 1, &box);
+        xcb_create_cursor(m_connection, cursor, bits, bits, fore[0], fore[1], fore[2], back[0],
+                          back[1], back[2], uint16_t(-mask.left_side_bearing),
+                          uint16_t(mask.ascent));
+        xcb_free_gc(m_connection, gc);
+        xcb_free_pixmap(m_connection, bits);
+    }
+
+    xcb_connection_t *m_connection;
+};
+
 } // namespace
 
 class TestX11Desktop : public QObject
@@ -145,6 +226,8 @@ private slots:
     void clickIsWhereTheButtonWent();
     void busyProgramSeesTheClickWhereItWas();
     void textCursorOverTextField();
+    void textCursorFromItsImage_data();
+    void textCursorFromItsImage();
     void runKeyIsAutostartEntry();
 
 private:
@@ -541,6 +624,44 @@ void TestX11Desktop::textCursorOverTextField()
 
     m_session->movePointer(client.field().right() + 300, client.field().bottom() + 300);
     QTRY_VERIFY(!cursorIsIBeam());
+}
+
+void TestX11Desktop::textCursorFromItsImage_data()
+{
+    QTest::addColumn<uint>("shape");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("textCursor");
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    QTest::addRow("I-beam, black on white") << uint(XC_xterm) << false << black << white << true;
+    QTest::addRow("I-beam, red on yellow")
+        << uint(XC_xterm) << false << QColor(Qt::red) << QColor(Qt::yellow) << true;
+    QTest::addRow("arrow") << uint(XC_left_ptr) << false << black << white << false;
+    QTest::addRow("I-beam's box filled") << uint(XC_xterm) << true << black << white << false;
+}
+
+// A cursor without a name is the text cursor when it shows the cursor font's I-beam.
+void TestX11Desktop::textCursorFromItsImage()
+{
+    QFETCH(uint, shape);
+    QFETCH(bool, solid);
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, background);
+    QFETCH(bool, textCursor);
+    const QRect place(600, 400, 120, 120);
+    const GlyphCursorWindow window(m_session->displayName(), place, shape, solid, foreground,
+                                   background);
+    const HANDLE ibeam =
+        LoadImageW(nullptr, MAKEINTRESOURCEW(OCR_IBEAM), IMAGE_CURSOR, 0, 0, LR_SHARED);
+    CURSORINFO info{};
+    info.cbSize = sizeof(CURSORINFO);
+    m_session->movePointer(place.center().x(), place.center().y());
+    QTRY_COMPARE(GetCursorInfo(&info) ? QPoint(info.ptScreenPos.x, info.ptScreenPos.y) : QPoint(),
+                 place.center());
+    QVERIFY(GetCursorInfo(&info));
+    QCOMPARE(info.hCursor == ibeam, textCursor);
 }
 
 void TestX11Desktop::runKeyIsAutostartEntry()
