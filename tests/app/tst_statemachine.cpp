@@ -174,6 +174,12 @@ void TestStateMachine::startOnModelledScreens(int hidingMode, bool fadeOut)
 {
     Desktop::instance()->setScreens({QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)},
                                     {QRect(0, 0, 1024, 728), QRect(1024, 0, 800, 600)});
+    // The panel reads the stored settings when it is built: built first, it keeps the
+    // preferences set below, whether or not a test before built it.
+    if (!program().panel()) {
+        program().start(QStringList{QStringLiteral("--hide")});
+        program().stop();
+    }
     ScrivelApp *app = program().application();
     ScrivelApp::BehaviourTimings timings;
     timings.slideLeg = 40;
