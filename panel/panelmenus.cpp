@@ -66,6 +66,13 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_languageMenu = m_services->createMenu(m_panel);
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_languageGroup = new QActionGroup(m_panel);
+    createPanelActions();
+    createContextMenu();
+    updateLanguageMenu(prefs, true);
+}
+
+void PanelMenus::createPanelActions()
+{
     m_settingsAction = action(QCoreApplication::translate("MainFrame", "Settings"));
     m_languagesAction = action(QCoreApplication::translate("MainFrame", "Languages..."));
     m_dictionaryAction = action(QCoreApplication::translate("MainFrame", "Dictionary..."));
@@ -86,6 +93,10 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_trainingAction->setToolTip(m_trainingAction->text());
     m_showAction = action(QCoreApplication::translate("MainFrame", "Show"));
     m_hideAction = action(QCoreApplication::translate("MainFrame", "Hide"));
+}
+
+void PanelMenus::createContextMenu()
+{
     QAction *exitAction = action(QCoreApplication::translate("MainFrame", "Exit"));
     connect(exitAction, &QAction::triggered, m_panel, &QWidget::close);
     m_helpAction = action(QCoreApplication::translate("MainFrame", "Help"));
@@ -110,7 +121,6 @@ void PanelMenus::createMenu(const LocalePrefs &prefs)
     m_contextMenu->addAction(m_hideAction);
     m_contextMenu->addAction(exitAction);
     connect(m_contextMenu, &QMenu::aboutToShow, this, &PanelMenus::enableVisibilityActions);
-    updateLanguageMenu(prefs, true);
 }
 
 void PanelMenus::updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted)
@@ -212,38 +222,36 @@ void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
     }
     setSkinVisible("inputButtonsBar", visible);
     const int mode = widget ? widget->inputMode() : UnknownMode;
-    const char *const modeNames[] = {"cursiveLRModeButton", "cursiveRLModeButton",
-                                     "isoLRModeButton", "isoRLModeButton",
-                                     "keyboardModeButton", "calculatorCalcModeButton",
-                                     "calculatorFormulaModeButton"};
-    if (mode == KeyboardMode && keyboardOnly) {
-        for (const char *name : modeNames)
-            setSkinVisible(name, false);
+    if ((mode == KeyboardMode && keyboardOnly) || mode == IsoTrainerMode) {
+        for (const ModeButton &entry : modeButtons)
+            setSkinVisible(entry.button, false);
         setSkinVisible("menuButton", false);
-    } else if (mode == IsoTrainerMode) {
-        for (const char *name : modeNames)
-            setSkinVisible(name, false);
-        setSkinVisible("menuButton", false);
-        setLanguageChoiceVisible(false);
+        if (mode == IsoTrainerMode)
+            setLanguageChoiceVisible(false);
     } else {
-        const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
-        setSkinVisible("cursiveLRModeButton", visible && !hongKong);
-        setSkinVisible("cursiveRLModeButton", visible && !hongKong);
-        for (const char *name : {"isoLRModeButton", "isoRLModeButton", "keyboardModeButton",
-                                 "menuButton"})
-            setSkinVisible(name, visible);
-        setLanguageChoiceVisible(visible);
-        setSkinVisible("pinyinModeButton", false);
-        const bool solveAuto = m_services->behaviour().solveAuto;
-        setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
-        setSkinVisible("calculatorFormulaModeButton", visible && !solveAuto);
-        if (visible && writingDirection() == WritingDirection::RightToLeft) {
-            setSkinVisible("cursiveLRModeButton", false);
-            setSkinVisible("isoLRModeButton", false);
-        } else if (visible) {
-            setSkinVisible("cursiveRLModeButton", false);
-            setSkinVisible("isoRLModeButton", false);
-        }
+        showModeButtons(visible);
+    }
+}
+
+void PanelMenus::showModeButtons(bool visible)
+{
+    const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
+    setSkinVisible("cursiveLRModeButton", visible && !hongKong);
+    setSkinVisible("cursiveRLModeButton", visible && !hongKong);
+    for (const char *name : {"isoLRModeButton", "isoRLModeButton", "keyboardModeButton",
+                             "menuButton"})
+        setSkinVisible(name, visible);
+    setLanguageChoiceVisible(visible);
+    setSkinVisible("pinyinModeButton", false);
+    const bool solveAuto = m_services->behaviour().solveAuto;
+    setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
+    setSkinVisible("calculatorFormulaModeButton", visible && !solveAuto);
+    if (visible && writingDirection() == WritingDirection::RightToLeft) {
+        setSkinVisible("cursiveLRModeButton", false);
+        setSkinVisible("isoLRModeButton", false);
+    } else if (visible) {
+        setSkinVisible("cursiveRLModeButton", false);
+        setSkinVisible("isoRLModeButton", false);
     }
 }
 

@@ -85,6 +85,13 @@ signals:
     void aboutRequested();
 
 private:
+    void createPanelActions();
+    // Help, About, Check for updates and Exit, and the context menu that shows them with the
+    // panel's actions.
+    void createContextMenu();
+    // The mode buttons of the writing language's direction, the language choice and the menu
+    // button, shown when visible.
+    void showModeButtons(bool visible);
     QAction *action(const QString &text);
     SvgUIButton *skinButton(const char *name) const;
     void setSkinVisible(const char *name, bool visible) const;
