@@ -35,12 +35,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString appName()
 {
     return MainFrame::tr("Inkora Scrivel");
 }
+
+// The panel's smallest size and greatest height around each mode's widget; a greatest height
+// of 0 is the desktop's.
+struct ModeSize
+{
+    int mode;
+    QSize minimum;
+    int maximumHeight;
+};
+
+const ModeSize modeSizes[] = {
+    {CursiveMode, {320, 170}, 0},    {IsolatedMode, {450, 200}, 800},
+    {KeyboardMode, {550, 250}, 800}, {CalculatorMode, {400, 170}, 0},
+    {IsoTrainerMode, {600, 200}, 800},
+};
 
 const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight", "bottom",
                                     "bottomLeft", "left"};
@@ -54,6 +72,15 @@ void setSkinVisible(const SkinReader &skin, const char *name, bool visible)
 {
     if (QWidget *w = skin.widget(QLatin1String(name)))
         w->setVisible(visible);
+}
+
+// The direction a pad starts in: right to left when the skin has the pad's left-to-right mode
+// button and it is not checked.
+WritingDirection padDirection(const SkinReader &skin, const char *leftButton)
+{
+    const SvgUIButton *button = skinButton(skin, leftButton);
+    return !button || button->isChecked() ? WritingDirection::LeftToRight
+                                          : WritingDirection::RightToLeft;
 }
 
 InputWidget *createCalculatorWritepad(MainFrame *panel, const BehaviourSettings &behaviour,
@@ -333,60 +360,58 @@ InputWidget *MainFrame::createInputWidget(int mode)
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();
     }
-    const QRect desktop = m_services->desktopGeometry();
-    const BehaviourSettings behaviour = m_services->behaviour();
-    const ItemStyle style = m_services->itemStyle();
-    auto direction = [this](const char *leftButton) {
-        const SvgUIButton *button = skinButton(*m_skin, leftButton);
-        return !button || button->isChecked() ? WritingDirection::LeftToRight
-                                              : WritingDirection::RightToLeft;
-    };
-    QAction *keypad = m_menus->keypadAction();
-    InputWidget *widget = nullptr;
-    switch (mode) {
-    case CursiveMode:
-        keypad->setVisible(true);
-        widget = new CursiveWritepad(behaviour, style, direction("cursiveLRModeButton"), keypad,
-                                     m_menus->magicAction(), m_menus->clearAction(), m_pads,
-                                     this);
-        setMinimumSize(320, 170);
-        setMaximumHeight(desktop.height());
-        break;
-    case IsolatedMode:
-        keypad->setVisible(true);
-        widget = new IsoWritepad(behaviour, style, direction("isoLRModeButton"), keypad, m_pads,
-                                 this);
-        setMinimumSize(450, 200);
-        setMaximumHeight(800);
-        break;
-    case KeyboardMode:
-        keypad->setVisible(false);
-        widget = createKeyboard(this, behaviour, style);
-        setMinimumSize(550, 250);
-        setMaximumHeight(800);
-        break;
-    case CalculatorMode:
-        keypad->setVisible(true);
-        widget = createCalculatorWritepad(this, behaviour, style);
-        setMinimumSize(400, 170);
-        setMaximumHeight(desktop.height());
-        break;
-    case IsoTrainerMode:
-        m_text->undoEvent(Clear);
-        widget = createTrainerWritepad(this, behaviour, style);
-        widget->createPadButtons(m_padButtonBar, this);
-        setMinimumSize(600, 200);
-        setMaximumHeight(800);
-        break;
-    default:
-        setMinimumSize(500, 200);
-        setMaximumHeight(800);
-        break;
-    }
+    InputWidget *widget = newInputWidget(mode);
+    fitToInputMode(mode);
     if (widget)
         widget->initialize();
     m_shape->buildPanelOutline();
     return widget;
+}
+
+InputWidget *MainFrame::newInputWidget(int mode)
+{
+    const BehaviourSettings behaviour = m_services->behaviour();
+    const ItemStyle style = m_services->itemStyle();
+    QAction *keypad = m_menus->keypadAction();
+    switch (mode) {
+    case CursiveMode:
+        keypad->setVisible(true);
+        return new CursiveWritepad(behaviour, style, padDirection(*m_skin, "cursiveLRModeButton"),
+                                   keypad, m_menus->magicAction(), m_menus->clearAction(), m_pads,
+                                   this);
+    case IsolatedMode:
+        keypad->setVisible(true);
+        return new IsoWritepad(behaviour, style, padDirection(*m_skin, "isoLRModeButton"),
+                               keypad, m_pads, this);
+    case KeyboardMode:
+        keypad->setVisible(false);
+        return createKeyboard(this, behaviour, style);
+    case CalculatorMode:
+        keypad->setVisible(true);
+        return createCalculatorWritepad(this, behaviour, style);
+    case IsoTrainerMode: {
+        m_text->undoEvent(Clear);
+        InputWidget *pad = createTrainerWritepad(this, behaviour, style);
+        pad->createPadButtons(m_padButtonBar, this);
+        return pad;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void MainFrame::fitToInputMode(int mode)
+{
+    const ModeSize *size = std::find_if(std::begin(modeSizes), std::end(modeSizes),
+                                        [mode](const ModeSize &s) { return s.mode == mode; });
+    if (size == std::end(modeSizes)) {
+        setMinimumSize(500, 200);
+        setMaximumHeight(800);
+        return;
+    }
+    setMinimumSize(size->minimum);
+    setMaximumHeight(size->maximumHeight ? size->maximumHeight
+                                         : m_services->desktopGeometry().height());
 }
 
 void MainFrame::setInputWidget(InputWidget *widget, bool initial)

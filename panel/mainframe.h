@@ -128,6 +128,10 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    // The widget of a mode, before it is sized and initialised.
+    InputWidget *newInputWidget(int mode);
+    // The panel's smallest size and greatest height for a mode's widget.
+    void fitToInputMode(int mode);
     void loadSkin();
     void createLayouts();
     void connectHelpers();
