@@ -4,6 +4,30 @@
 
 namespace tessel {
 
+namespace {
+
+// Raises of an exponent's base line over the base's, in units of h: writers put an exponent
+// anywhere from half the base's height up, the typeset one sits at the top of the band.
+constexpr double kLowestRaise = 1.0;
+constexpr double kHighestRaise = 1.7;
+// A symbol raised less than the band is more likely a digit of an uneven line: its shortfall
+// costs this many times as much as a raise past the band.
+constexpr double kShortRaiseFactor = 12.0;
+
+// Squared distance of the exponent's base line from the band of raises; a mark whose height
+// does not count (a dot) has only the top of the band.
+double raiseMismatch(const ParseObject &e, double y, double h)
+{
+    const double raise = y - e.y;
+    const bool banded = e.hasFlag(ParseObject::HeightCounts);
+    const double lowest = (banded ? kLowestRaise : kHighestRaise) * h;
+    if (raise < lowest)
+        return (banded ? kShortRaiseFactor : 1.0) * sq(lowest - raise);
+    return raise > kHighestRaise * h ? sq(raise - kHighestRaise * h) : 0.0;
+}
+
+}
+
 SuperscriptObject::SuperscriptObject(const Weights &w, const Region *objectRegion, const ParseObject &base,
                                      const ParseObject &exponent, double g, CostCallback callback)
     : CompositeObject(objectRegion, {&base, &exponent})
@@ -24,7 +48,7 @@ SuperscriptObject::SuperscriptObject(const Weights &w, const Region *objectRegio
     if (a.hasFlag(CentreLine))
         penalty += sq(a.y + 0.5 * h - y) * a.sw * w.y0 / h2;
     if (e.hasFlag(Baseline))
-        penalty += kSecondaryFactor * w.y0 * sq(e.y + 1.7 * h - y) * e.sw / h2;
+        penalty += kSecondaryFactor * w.y0 * raiseMismatch(e, y, h) * e.sw / h2;
     if (e.hasFlag(CentreLine))
         penalty += kSecondaryFactor * w.y0 * sq(e.y + 2.2 * h - y) * e.sw / h2;
     penalty += kSecondaryFactor * w.h * sq(2.0 * e.h - h) * e.sw / h2;

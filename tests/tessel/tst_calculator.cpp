@@ -13,6 +13,8 @@ private slots:
     void onePlusTwo();
     void fraction();
     void power();
+    void raisedDigit_data();
+    void raisedDigit();
     void squareRoot();
 
 private:
@@ -106,6 +108,52 @@ void TestCalculator::power()
     QCOMPARE(label(best), std::string("3^{2}"));
     QCOMPARE(zkTesselObjectGetH(best), 10.0);
     QCOMPARE(zkTesselObjectGetY(best), 30.0);
+}
+
+void TestCalculator::raisedDigit_data()
+{
+    QTest::addColumn<int>("onesBefore");
+    QTest::addColumn<double>("raise");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QString>("expected");
+
+    // Raise of the second digit's foot and its height, both in heights of the "2" before it.
+    QTest::newRow("a base's height up, half as big") << 0 << 1.0 << 0.5 << "2^3";
+    QTest::newRow("half up, nearly as big") << 0 << 0.5 << 0.9 << "2^3";
+    QTest::newRow("under half up, smaller") << 0 << 0.45 << 0.8 << "2^3";
+    QTest::newRow("half up, as big, after a number") << 2 << 0.5 << 1.0 << "112^3";
+    QTest::newRow("uneven line") << 0 << 0.3 << 0.9 << "23";
+    QTest::newRow("uneven line, small digit") << 0 << 0.3 << 0.4 << "23";
+    QTest::newRow("uneven line, big digit") << 0 << 0.2 << 1.2 << "23";
+    QTest::newRow("uneven line after a number") << 2 << 0.3 << 0.7 << "1123";
+}
+
+// Writers raise an exponent anywhere from about half the base's height up, while a digit of
+// an uneven line stands well below that.
+void TestCalculator::raisedDigit()
+{
+    QFETCH(int, onesBefore);
+    QFETCH(double, raise);
+    QFETCH(double, size);
+    QFETCH(QString, expected);
+
+    int stroke = 0;
+    for (; stroke < onesBefore; ++stroke) {
+        const float x = -12.0f * float(onesBefore - stroke);
+        addStroke(m_parser, {{x, 0}, {x, 20}});
+        m_recognizer.add({stroke}, "1", 0.2);
+    }
+    addStroke(m_parser, {{0, 2}, {14, 0}, {14, 8}, {0, 20}, {14, 20}});
+    m_recognizer.add({stroke}, "2", 0.2);
+    const float foot = float(20 * (1 - raise));
+    const float top = foot - float(20 * size);
+    const float right = 16 + float(14 * size);
+    addStroke(m_parser, {{16, top}, {right, top}, {16, (top + foot) / 2}, {right, foot}, {16, foot}});
+    m_recognizer.add({stroke + 1}, "3", 0.2);
+
+    const ParseObject *best = parseBest();
+    QVERIFY(best);
+    QCOMPARE(QString::fromStdString(withoutBraces(label(best))), expected);
 }
 
 void TestCalculator::squareRoot()
