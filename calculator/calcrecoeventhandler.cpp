@@ -529,6 +529,8 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         facts.uprightBeside = StrokeGrouping::holdsUprightBeside(outlines);
         facts.allSlanted =
             std::all_of(outlines.begin(), outlines.end(), &StrokeGrouping::isSlanted);
+        for (const QPolygonF &outline : outlines)
+            facts.mostBent = qMax(facts.mostBent, StrokeGrouping::bend(outline));
     }
     facts.digitBefore = m_digitBefore.at(*std::min_element(indices.begin(), indices.end()));
     runEngine(target, region, facts);

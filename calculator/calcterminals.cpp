@@ -21,6 +21,9 @@ constexpr double OneBarWidth = 1.0;
 // How likely the shape alone makes a region a decimal point or an equals sign.
 constexpr double DotScore = 0.8;
 constexpr double EqualsScore = 0.5;
+// Of real writers' two-stroke pluses one in seventy has a stroke bent beyond this share
+// (StrokeGrouping::bend), of their two-stroke fours fifteen in sixteen.
+constexpr double PlusBend = 0.4;
 
 // The union of the boxes before index i.
 QRectF unionBefore(const QList<QRectF> &boxes, int i)
@@ -154,6 +157,10 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     // one, whose foot some lift off the stem as far, only a line wider than the one is high.
     const double least = engineLabel == QLatin1String("1") ? OneBarWidth : 0.0;
     if (StrokeGrouping::holdsBarUnder(boxes, least))
+        return true;
+    // A plus along the axes has two straight lines; with a bent one it is a four.
+    if (engineLabel == QLatin1String("+") && n == 2 && region.mostBent > PlusBend
+        && !region.allSlanted)
         return true;
     // An equals sign has two lines.
     if (engineLabel == QLatin1String("=") && n == 1)

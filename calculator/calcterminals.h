@@ -46,6 +46,8 @@ struct TerminalRegion
     bool uprightBeside = false;
     // Every stroke is slanted (StrokeGrouping::isSlanted).
     bool allSlanted = false;
+    // The bend of the most bent stroke (StrokeGrouping::bend); 0 for a single stroke.
+    double mostBent = 0.0;
     // The box of the digit written just before the region (empty when unknown).
     QRectF digitBefore;
 };

@@ -57,6 +57,8 @@ constexpr double DigitShare = 0.6;
 // An exponent stands off to the right of its base with its foot in the base's upper part,
 // below this share of the base's height from its top.
 constexpr double RaisedFoot = 0.6;
+// The ends of a stroke closer than this share of its extent meet.
+constexpr double MeetingEnds = 0.3;
 // A five's body starts within this share of its height from its top, and its flag starts or
 // ends within this share of that height from there.
 constexpr double FlagTop = 0.25;
@@ -271,6 +273,22 @@ bool StrokeGrouping::isSlanted(const QPolygonF &stroke)
         return false;
     const double angle = std::fmod(QLineF(stroke.first(), stroke.last()).angle(), 90.0);
     return qMin(angle, 90.0 - angle) > SlantDegrees;
+}
+
+double StrokeGrouping::bend(const QPolygonF &stroke)
+{
+    if (stroke.size() < 3)
+        return 0.0;
+    const QPointF a = stroke.first();
+    const QPointF d = stroke.last() - a;
+    const double chord = std::hypot(d.x(), d.y());
+    const QRectF box = stroke.boundingRect();
+    if (chord <= MeetingEnds * qMax(box.width(), box.height()))
+        return 1.0;
+    double furthest = 0.0;
+    for (const QPointF &p : stroke)
+        furthest = qMax(furthest, std::abs(d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())));
+    return furthest / (chord * chord);
 }
 
 bool StrokeGrouping::isRaisedBeside(const QRectF &later, const QRectF &earlier)

@@ -52,6 +52,10 @@ public:
     // Whether the line from a stroke's first point to its last runs well off both axes, as the
     // lines of a times sign do and those of a plus do not.
     static bool isSlanted(const QPolygonF &stroke);
+    // How far a stroke strays from the line between its ends, as a share of that line's
+    // length; a large share (1) where the ends meet. A line's is small, a four's hook's or a
+    // five's body's half of its length or more.
+    static double bend(const QPolygonF &stroke);
     // Whether a later stroke stands raised beside an earlier one, as an exponent by its base
     // (it may cross the base's ink and still be no part of its symbol).
     static bool isRaisedBeside(const QRectF &later, const QRectF &earlier);

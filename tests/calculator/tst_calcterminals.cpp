@@ -24,6 +24,8 @@ private slots:
     void shapes();
     void shapedLabels_data();
     void shapedLabels();
+    void bentStrokes_data();
+    void bentStrokes();
 };
 
 void TestCalcTerminals::labels_data()
@@ -251,6 +253,37 @@ void TestCalcTerminals::shapedLabels()
     QFETCH(bool, allSlanted);
     region.allSlanted = allSlanted;
     QTEST(shapedLabel(engineLabel, region), "label");
+}
+
+void TestCalcTerminals::bentStrokes_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("strokes");
+    QTest::addColumn<double>("mostBent");
+    QTest::addColumn<bool>("allSlanted");
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("plus of straight lines") << "+" << 2 << 0.1 << false << false;
+    QTest::newRow("plus with a bent line is a four") << "+" << 2 << 0.6 << false << true;
+    QTest::newRow("four with a bent line") << "4" << 2 << 0.6 << false << false;
+    // Some write a times sign as two arcs, which the engine may read as a plus.
+    QTest::newRow("slanted arcs") << "+" << 2 << 0.6 << true << false;
+    QTest::newRow("plus of one stroke") << "+" << 1 << 0.6 << false << false;
+}
+
+void TestCalcTerminals::bentStrokes()
+{
+    QFETCH(QString, label);
+    QFETCH(int, strokes);
+    TerminalRegion region;
+    region.strokeBoxes = {{0, 45, 60, 10}, {26, 0, 8, 100}};
+    region.strokeBoxes = region.strokeBoxes.mid(0, strokes);
+    region.smallestExtent = 60;
+    QFETCH(double, mostBent);
+    region.mostBent = mostBent;
+    QFETCH(bool, allSlanted);
+    region.allSlanted = allSlanted;
+    double cost = 1.0;
+    QTEST(rejectsTerminal(label, region, &cost), "rejected");
 }
 
 QTEST_MAIN(TestCalcTerminals)

@@ -23,6 +23,8 @@ private slots:
     void inNumber();
     void slant_data();
     void slant();
+    void bend_data();
+    void bend();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -242,6 +244,32 @@ void TestStrokeGrouping::slant()
 {
     QFETCH(QPolygonF, stroke);
     QTEST(StrokeGrouping::isSlanted(stroke), "slanted");
+}
+
+void TestStrokeGrouping::bend_data()
+{
+    QTest::addColumn<QPolygonF>("stroke");
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("most");
+    QTest::newRow("plus's bar") << line(0, 50, 100, 56) << 0.0 << 0.01;
+    QTest::newRow("line curving a little")
+        << QPolygonF(line(0, 50, 50, 40) + line(50, 40, 100, 50)) << 0.09 << 0.11;
+    QTest::newRow("line with a hook at its end")
+        << QPolygonF(line(0, 50, 100, 50) + line(100, 50, 90, 62)) << 0.05 << 0.2;
+    QTest::newRow("four's hook") << QPolygonF(line(10, 0, 0, 60) + line(0, 60, 60, 60)) << 0.45
+                                 << 0.6;
+    QTest::newRow("ends meeting")
+        << QPolygonF(line(0, 0, 50, 0) + line(50, 0, 50, 60) + line(50, 60, 5, 5)) << 1.0 << 1.0;
+    QTest::newRow("a dot") << QPolygonF{QPointF(5, 5)} << 0.0 << 0.0;
+}
+
+void TestStrokeGrouping::bend()
+{
+    QFETCH(QPolygonF, stroke);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    const double bend = StrokeGrouping::bend(stroke);
+    QVERIFY2(bend >= least && bend <= most, qPrintable(QString::number(bend)));
 }
 
 void TestStrokeGrouping::decimalPoints_data()
