@@ -2,6 +2,7 @@
 
 #include "lang/localeprefs.h"
 #include "modes/cursivewritepad.h"
+#include "pad/inputwidget.h"
 #include "panel/interfacetext.h"
 #include "panel/links.h"
 #include "panel/panelservices.h"
@@ -49,6 +50,11 @@ PanelMenus::PanelMenus(QWidget *panel, const SkinReader &skin, PanelServices *se
     , m_skin(skin)
     , m_services(services)
 {
+}
+
+void PanelMenus::setInputWidget(InputWidget *widget)
+{
+    m_inputWidget = widget;
 }
 
 QAction *PanelMenus::action(const QString &text)

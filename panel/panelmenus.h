@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lang/writingdirection.h"
-#include "pad/inputwidget.h"
+#include "recognition/inputmode.h"
 
 #include <QLocale>
 #include <QObject>
@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class InputWidget;
 class PanelServices;
 class QAction;
 class QActionGroup;
@@ -28,7 +29,7 @@ public:
     PanelMenus(QWidget *panel, const SkinReader &skin, PanelServices *services);
 
     // The panel's hosted widget, whose mode the buttons follow; null for none.
-    void setInputWidget(InputWidget *widget) { m_inputWidget = widget; }
+    void setInputWidget(InputWidget *widget);
 
     QAction *sendAction() const { return m_sendAction; }
     QAction *keypadAction() const { return m_keypadAction; }
