@@ -1,13 +1,10 @@
 #include "panel/mainframe.h"
 
-#include "calculator/calculatorwritepad.h"
 #include "keyboard/scrivelkeyboard.h"
 #include "lang/localeprefs.h"
-#include "modes/cursivewritepad.h"
-#include "modes/isotrainerwritepad.h"
-#include "modes/isowritepad.h"
 #include "pad/padevents.h"
 #include "pad/writepad.h"
+#include "panel/inputwidgetfactory.h"
 #include "panel/panelgeometry.h"
 #include "panel/panelmenus.h"
 #include "panel/panelpreferences.h"
@@ -20,7 +17,6 @@
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
 #include "skin/svguiwidget.h"
-#include "windows/imfintegrator.h"
 #include "windows/imfintegratorbase.h"
 #include "windows/winutils.h"
 
@@ -74,53 +70,6 @@ void setSkinVisible(const SkinReader &skin, const char *name, bool visible)
         w->setVisible(visible);
 }
 
-// The direction a pad starts in: right to left when the skin has the pad's left-to-right mode
-// button and it is not checked.
-WritingDirection padDirection(const SkinReader &skin, const char *leftButton)
-{
-    const SvgUIButton *button = skinButton(skin, leftButton);
-    return !button || button->isChecked() ? WritingDirection::LeftToRight
-                                          : WritingDirection::RightToLeft;
-}
-
-InputWidget *createCalculatorWritepad(MainFrame *panel, const BehaviourSettings &behaviour,
-                                      const ItemStyle &style)
-{
-    auto *pad = new CalculatorWritepad(behaviour, style, panel->menus()->keypadAction(),
-                                       panel->padHost(), panel);
-    // Solved results are sent with the separator the pad shows.
-    if (auto *integrator = qobject_cast<IMFIntegrator *>(panel->services()->integrator()))
-        QObject::connect(pad, &CalculatorWritepad::decimalSeparatorChanged, integrator,
-                         &IMFIntegrator::setDecimalSeparator);
-    return pad;
-}
-
-InputWidget *createKeyboard(MainFrame *panel, const BehaviourSettings &behaviour,
-                            const ItemStyle &style)
-{
-    auto *keyboard = new ScrivelKeyboard(behaviour, style, panel);
-    // The Korean composition ends on a release outside the panel.
-    if (IMFIntegratorBase *integrator = panel->services()->integrator())
-        QObject::connect(integrator, &IMFIntegratorBase::mouseUp, keyboard,
-                         &ScrivelKeyboard::globalMouseUp);
-    return keyboard;
-}
-
-InputWidget *createTrainerWritepad(MainFrame *panel, const BehaviourSettings &behaviour,
-                                   const ItemStyle &style)
-{
-    PanelMenus *menus = panel->menus();
-    PanelTraining *training = panel->training();
-    auto *pad = new IsoTrainerWritepad(behaviour, style, menus->writingDirection(),
-                                       menus->trainingAction(), panel->padHost(), panel);
-    // Queued: leaving training deletes the pad, which must not happen inside its own slot.
-    QObject::connect(pad, &IsoTrainerWritepad::trainingDone, training,
-                     &PanelTraining::cancelTrainingMode, Qt::QueuedConnection);
-    QObject::connect(pad, &IsoTrainerWritepad::editCancelled, training,
-                     [training] { training->cancelTrainingMode(QString()); });
-    return pad;
-}
-
 } // namespace
 
 MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *parent)
@@ -134,6 +83,8 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_training(new PanelTraining(this, this, m_menus, services))
     , m_text(new PanelText(this, m_menus, m_geometry, services))
     , m_preferences(new PanelPreferences(this, *m_skin, m_menus, m_training, services))
+    , m_widgets(std::make_unique<InputWidgetFactory>(this, *m_skin, m_menus, m_text, m_training,
+                                                     services, pads))
 {
     qRegisterMetaType<UndoType>("UndoType");
     services->setPanelWindow(this);
@@ -360,44 +311,12 @@ InputWidget *MainFrame::createInputWidget(int mode)
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();
     }
-    InputWidget *widget = newInputWidget(mode);
+    InputWidget *widget = m_widgets->create(mode, m_padButtonBar);
     fitToInputMode(mode);
     if (widget)
         widget->initialize();
     m_shape->buildPanelOutline();
     return widget;
-}
-
-InputWidget *MainFrame::newInputWidget(int mode)
-{
-    const BehaviourSettings behaviour = m_services->behaviour();
-    const ItemStyle style = m_services->itemStyle();
-    QAction *keypad = m_menus->keypadAction();
-    switch (mode) {
-    case CursiveMode:
-        keypad->setVisible(true);
-        return new CursiveWritepad(behaviour, style, padDirection(*m_skin, "cursiveLRModeButton"),
-                                   keypad, m_menus->magicAction(), m_menus->clearAction(), m_pads,
-                                   this);
-    case IsolatedMode:
-        keypad->setVisible(true);
-        return new IsoWritepad(behaviour, style, padDirection(*m_skin, "isoLRModeButton"),
-                               keypad, m_pads, this);
-    case KeyboardMode:
-        keypad->setVisible(false);
-        return createKeyboard(this, behaviour, style);
-    case CalculatorMode:
-        keypad->setVisible(true);
-        return createCalculatorWritepad(this, behaviour, style);
-    case IsoTrainerMode: {
-        m_text->undoEvent(Clear);
-        InputWidget *pad = createTrainerWritepad(this, behaviour, style);
-        pad->createPadButtons(m_padButtonBar, this);
-        return pad;
-    }
-    default:
-        return nullptr;
-    }
 }
 
 void MainFrame::fitToInputMode(int mode)

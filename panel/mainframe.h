@@ -14,6 +14,7 @@
 #include <memory>
 
 class IMFIntegratorBase;
+class InputWidgetFactory;
 class PanelGeometry;
 class PanelMenus;
 class PanelPreferences;
@@ -128,8 +129,6 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    // The widget of a mode, before it is sized and initialised.
-    InputWidget *newInputWidget(int mode);
     // The panel's smallest size and greatest height for a mode's widget.
     void fitToInputMode(int mode);
     void loadSkin();
@@ -151,6 +150,7 @@ private:
     PanelTraining *m_training = nullptr;
     PanelText *m_text = nullptr;
     PanelPreferences *m_preferences = nullptr;
+    std::unique_ptr<InputWidgetFactory> m_widgets;
     QPointer<InputWidget> m_inputWidget;
     IMFIntegratorBase *m_integrator = nullptr;
     SvgUIWidget *m_leftSend = nullptr;
