@@ -31,30 +31,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 QString appName()
 {
     return MainFrame::tr("Inkora Scrivel");
 }
-
-// The panel's smallest size and greatest height around each mode's widget; a greatest height
-// of 0 is the desktop's.
-struct ModeSize
-{
-    int mode;
-    QSize minimum;
-    int maximumHeight;
-};
-
-const ModeSize modeSizes[] = {
-    {CursiveMode, {320, 170}, 0},    {IsolatedMode, {450, 200}, 800},
-    {KeyboardMode, {550, 250}, 800}, {CalculatorMode, {400, 170}, 0},
-    {IsoTrainerMode, {600, 200}, 800},
-};
 
 const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight", "bottom",
                                     "bottomLeft", "left"};
@@ -312,25 +294,11 @@ InputWidget *MainFrame::createInputWidget(int mode)
         fullScreen->show();
     }
     InputWidget *widget = m_widgets->create(mode, m_padButtonBar);
-    fitToInputMode(mode);
+    m_geometry->fitToInputMode(mode);
     if (widget)
         widget->initialize();
     m_shape->buildPanelOutline();
     return widget;
-}
-
-void MainFrame::fitToInputMode(int mode)
-{
-    const ModeSize *size = std::find_if(std::begin(modeSizes), std::end(modeSizes),
-                                        [mode](const ModeSize &s) { return s.mode == mode; });
-    if (size == std::end(modeSizes)) {
-        setMinimumSize(500, 200);
-        setMaximumHeight(800);
-        return;
-    }
-    setMinimumSize(size->minimum);
-    setMaximumHeight(size->maximumHeight ? size->maximumHeight
-                                         : m_services->desktopGeometry().height());
 }
 
 void MainFrame::setInputWidget(InputWidget *widget, bool initial)

@@ -129,8 +129,6 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    // The panel's smallest size and greatest height for a mode's widget.
-    void fitToInputMode(int mode);
     void loadSkin();
     void createLayouts();
     void connectHelpers();

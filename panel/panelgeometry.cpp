@@ -12,6 +12,28 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The panel's smallest size and greatest height around each mode's widget; a greatest height
+// of 0 is the desktop's.
+struct ModeSize
+{
+    int mode;
+    QSize minimum;
+    int maximumHeight;
+};
+
+const ModeSize modeSizes[] = {
+    {CursiveMode, {320, 170}, 0},    {IsolatedMode, {450, 200}, 800},
+    {KeyboardMode, {550, 250}, 800}, {CalculatorMode, {400, 170}, 0},
+    {IsoTrainerMode, {600, 200}, 800},
+};
+
+} // namespace
+
 PanelGeometry::PanelGeometry(QWidget *panel, const SkinReader &skin, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
@@ -47,6 +69,20 @@ void PanelGeometry::fitToAvailableGeometry(bool docked, bool rescale)
     }
     followWithPenSlider(docked, screen, desktop);
     m_panel->setMaximumWidth(maxWidth);
+}
+
+void PanelGeometry::fitToInputMode(int mode)
+{
+    const ModeSize *size = std::find_if(std::begin(modeSizes), std::end(modeSizes),
+                                        [mode](const ModeSize &s) { return s.mode == mode; });
+    if (size == std::end(modeSizes)) {
+        m_panel->setMinimumSize(500, 200);
+        m_panel->setMaximumHeight(800);
+        return;
+    }
+    m_panel->setMinimumSize(size->minimum);
+    m_panel->setMaximumHeight(size->maximumHeight ? size->maximumHeight
+                                                  : m_services->desktopGeometry().height());
 }
 
 void PanelGeometry::fitFloating(double scale, bool rescale)

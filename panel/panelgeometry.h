@@ -40,6 +40,8 @@ public:
     // floating panel by the ratio of the work area's width to the recorded one, and moves it
     // by the ratios of both sides.
     void fitToAvailableGeometry(bool docked, bool rescale);
+    // The panel's smallest size and greatest height for the widget of mode.
+    void fitToInputMode(int mode);
     // The work areas changed: the panel rescales, at once or at its next show when hidden,
     // and the floating menu's place follows.
     void screenChanged();
