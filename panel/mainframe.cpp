@@ -6,6 +6,7 @@
 #include "pad/writepad.h"
 #include "panel/inputwidgetfactory.h"
 #include "panel/panelgeometry.h"
+#include "panel/panellayout.h"
 #include "panel/panelmenus.h"
 #include "panel/panelpreferences.h"
 #include "panel/panelservices.h"
@@ -16,7 +17,6 @@
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
-#include "skin/svguiwidget.h"
 #include "windows/imfintegratorbase.h"
 #include "windows/winutils.h"
 
@@ -26,8 +26,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,9 +36,6 @@ QString appName()
 {
     return MainFrame::tr("Inkora Scrivel");
 }
-
-const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight", "bottom",
-                                    "bottomLeft", "left"};
 
 SvgUIButton *skinButton(const SkinReader &skin, const char *name)
 {
@@ -65,6 +61,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_training(new PanelTraining(this, this, m_menus, services))
     , m_text(new PanelText(this, m_menus, m_geometry, services))
     , m_preferences(new PanelPreferences(this, *m_skin, m_menus, m_training, services))
+    , m_layout(new PanelLayout(this, *m_skin, m_geometry, m_menus, services))
     , m_widgets(std::make_unique<InputWidgetFactory>(this, *m_skin, m_menus, m_text, m_training,
                                                      services, pads))
 {
@@ -82,9 +79,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     m_menus->createTitleButtons();
     m_menus->createModeActions(lastMode);
     connectHelpers();
-    createLayouts();
-    if (m_inputLayout)
-        m_inputMargins = m_inputLayout->contentsMargins();
+    m_layout->create();
     if (m_integrator)
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &MainFrame::screenChanged);
     setInputWidget(createInputWidget(lastMode), true);
@@ -194,27 +189,6 @@ void MainFrame::loadSkin()
     setLayoutDirection(Qt::LeftToRight);
 }
 
-void MainFrame::createLayouts()
-{
-    if (QWidget *bar = m_skin->widget(QStringLiteral("inputButtonsBar"))) {
-        m_padButtonBar = new QHBoxLayout(bar);
-        m_padButtonBar->setContentsMargins(0, 0, 0, 0);
-        m_padButtonBar->setSpacing(0);
-    }
-    m_leftSend = m_skin->svgWidget(QStringLiteral("leftSend"));
-    m_rightSend = m_skin->svgWidget(QStringLiteral("rightSend"));
-    m_inputLayout = qobject_cast<QGridLayout *>(m_skin->layout(QStringLiteral("inputLayout")));
-    if (QLayout *main = m_skin->layout(QStringLiteral("mainLayout")))
-        setLayout(main);
-    for (QWidget *piece : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!piece->testAttribute(Qt::WA_SetLayoutDirection))
-            piece->setLayoutDirection(QGuiApplication::layoutDirection());
-    }
-    if (m_services->dockingMode())
-        m_geometry->filterTopPieces(true);
-    m_geometry->createResizeHandles(false);
-}
-
 // Menus and languages
 
 void MainFrame::updateRecoLocale()
@@ -266,20 +240,7 @@ void MainFrame::applyWritingLanguage()
 
 void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
 {
-    setUpdatesEnabled(false);
-    for (const char *name : borderPieces)
-        setSkinVisible(*m_skin, name, visible);
-    if (m_geometry->hasHandles() && m_inputLayout) {
-        m_inputLayout->setContentsMargins(visible ? m_inputMargins : QMargins(-1, -1, 0, 0));
-        m_geometry->setHandlesVisible(visible);
-    }
-    m_menus->placeModeButtons(visible, keyboardOnly);
-    if (layout())
-        layout()->activate();
-    setSkinVisible(*m_skin, "minimizeButton", visible);
-    setSkinVisible(*m_skin, "emptyModeButton", false);
-    setUpdatesEnabled(true);
-    update();
+    m_layout->place(visible, keyboardOnly);
 }
 
 // Input widgets
@@ -293,7 +254,7 @@ InputWidget *MainFrame::createInputWidget(int mode)
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();
     }
-    InputWidget *widget = m_widgets->create(mode, m_padButtonBar);
+    InputWidget *widget = m_widgets->create(mode, m_layout->padButtonBar());
     m_geometry->fitToInputMode(mode);
     if (widget)
         widget->initialize();
@@ -305,8 +266,7 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
 {
     if (m_inputWidget) {
         m_services->saveInputWidgetSettings(m_inputWidget);
-        if (m_inputLayout)
-            m_inputLayout->removeWidget(m_inputWidget);
+        m_layout->release(m_inputWidget);
         delete m_inputWidget.data();
     }
     m_inputWidget = widget;
@@ -329,11 +289,7 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     connect(this, &MainFrame::resetGuideLinesX, widget, &InputWidget::resetGuideLinesX);
     connect(widget, &InputWidget::correctionRequestAtPos, this,
             &MainFrame::correctionRequestAtPosEvent);
-    if (m_inputLayout) {
-        widget->setParent(this);
-        m_inputLayout->addWidget(widget, 0, 0);
-        widget->lower();
-    }
+    m_layout->host(widget);
     disconnect(m_menus->sendAction(), &QAction::triggered, nullptr, nullptr);
     connect(m_menus->sendAction(), &QAction::triggered, m_text, &PanelText::sendActionEvent);
     if (initial)
@@ -374,15 +330,7 @@ void MainFrame::initInputWidget(InputWidget *widget)
     widget->setStyle(m_services->itemStyle());
     widget->setBehaviour(m_services->behaviour());
     widget->setLanguage(entry);
-    if (m_padButtonBar) {
-        // The pad's buttons keep their size at the bar's start.
-        for (int i = m_padButtonBar->count() - 1; i >= 0; --i) {
-            if (m_padButtonBar->itemAt(i)->spacerItem())
-                delete m_padButtonBar->takeAt(i);
-        }
-        widget->createPadButtons(m_padButtonBar, this);
-        m_padButtonBar->addStretch();
-    }
+    m_layout->setPadButtons(widget);
     emit exportModel(m_text->current());
     widget->adjustSize();
 }
@@ -473,10 +421,7 @@ void MainFrame::manageSendButtonVisibility()
         m_menus->sendButton()->setVisible(visible);
         m_menus->sendButton()->setEnabled(enabled);
     }
-    if (m_leftSend)
-        m_leftSend->setVisible(visible);
-    if (m_rightSend)
-        m_rightSend->setVisible(visible);
+    m_layout->setSendPiecesVisible(visible);
     if (layout())
         layout()->activate();
 }
@@ -593,8 +538,7 @@ void MainFrame::setChildrenVisibilityEvent(bool visible)
 
 void MainFrame::showPopupAttachmentArea(bool on)
 {
-    if (SvgUIWidget *bar = m_skin->svgWidget(QStringLiteral("inputButtonsBar")))
-        bar->setAttached(on);
+    m_layout->setPopupAttached(on);
 }
 
 void MainFrame::setVisible(bool visible)

@@ -16,6 +16,7 @@
 class IMFIntegratorBase;
 class InputWidgetFactory;
 class PanelGeometry;
+class PanelLayout;
 class PanelMenus;
 class PanelPreferences;
 class PanelServices;
@@ -24,19 +25,17 @@ class PanelText;
 class PanelTraining;
 class QAction;
 class QActionGroup;
-class QGridLayout;
-class QHBoxLayout;
 class QMenu;
 class SkinReader;
 class SvgUIButton;
 class SvgUITextButton;
-class SvgUIWidget;
 struct LocalePrefs;
 
 // The panel window: drawn from the skin, it hosts one input widget and wires it to the helpers
 // that own the panel's parts: the text being written and sent (PanelText), the menus and
 // buttons (PanelMenus), the place and size (PanelGeometry), the mask and outline (PanelShape),
-// training (PanelTraining) and the preferences dialog (PanelPreferences).
+// the skin's layouts around the widget (PanelLayout), training (PanelTraining) and the
+// preferences dialog (PanelPreferences). InputWidgetFactory makes each mode's widget.
 class MainFrame : public QWidget, public TrainingHost
 {
     Q_OBJECT
@@ -130,7 +129,6 @@ protected:
 
 private:
     void loadSkin();
-    void createLayouts();
     void connectHelpers();
     // The helpers that work on the hosted widget follow it.
     void shareInputWidget(InputWidget *widget);
@@ -148,14 +146,10 @@ private:
     PanelTraining *m_training = nullptr;
     PanelText *m_text = nullptr;
     PanelPreferences *m_preferences = nullptr;
+    PanelLayout *m_layout = nullptr;
     std::unique_ptr<InputWidgetFactory> m_widgets;
     QPointer<InputWidget> m_inputWidget;
     IMFIntegratorBase *m_integrator = nullptr;
-    SvgUIWidget *m_leftSend = nullptr;
-    SvgUIWidget *m_rightSend = nullptr;
-    QGridLayout *m_inputLayout = nullptr;
-    QMargins m_inputMargins;
-    QHBoxLayout *m_padButtonBar = nullptr;
     bool m_loginKeyboard = false;
     bool m_childrenVisible = true;
 };
