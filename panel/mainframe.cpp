@@ -213,29 +213,8 @@ void MainFrame::applyWritingLanguage()
     emit languageChanged(code);
     if (m_menus->languageButton())
         m_menus->languageButton()->updateSkinElement(code);
-    auto checked = [this](const char *name) {
-        const SvgUIButton *button = skinButton(*m_skin, name);
-        return button && button->isChecked();
-    };
-    if (m_menus->writingDirection() == WritingDirection::RightToLeft) {
-        if (checked("isoLRModeButton"))
-            m_menus->clickModeButton("isoRLModeButton");
-        else if (checked("cursiveLRModeButton"))
-            m_menus->clickModeButton("cursiveRLModeButton");
-        else
-            initInputWidget(m_inputWidget);
-    } else if (m_menus->currentWritingLocale().territory() == QLocale::HongKong
-               && (checked("cursiveLRModeButton") || checked("cursiveRLModeButton"))) {
-        m_menus->trainingAction()->setEnabled(false);
-        m_menus->clickModeButton("isoLRModeButton");
-        setSkinVisible(*m_skin, "cursiveLRModeButton", false);
-    } else if (checked("isoRLModeButton")) {
-        m_menus->clickModeButton("isoLRModeButton");
-    } else if (checked("cursiveRLModeButton")) {
-        m_menus->clickModeButton("cursiveLRModeButton");
-    } else {
+    if (!m_menus->followWritingDirection())
         initInputWidget(m_inputWidget);
-    }
 }
 
 void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)

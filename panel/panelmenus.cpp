@@ -316,6 +316,34 @@ void PanelMenus::clickModeButton(const char *name)
     }
 }
 
+bool PanelMenus::followWritingDirection()
+{
+    auto checked = [this](const char *name) {
+        const SvgUIButton *button = skinButton(name);
+        return button && button->isChecked();
+    };
+    const char *target = nullptr;
+    if (writingDirection() == WritingDirection::RightToLeft) {
+        if (checked("isoLRModeButton"))
+            target = "isoRLModeButton";
+        else if (checked("cursiveLRModeButton"))
+            target = "cursiveRLModeButton";
+    } else if (currentWritingLocale().territory() == QLocale::HongKong
+               && (checked("cursiveLRModeButton") || checked("cursiveRLModeButton"))) {
+        m_trainingAction->setEnabled(false);
+        clickModeButton("isoLRModeButton");
+        setSkinVisible("cursiveLRModeButton", false);
+        return true;
+    } else if (checked("isoRLModeButton")) {
+        target = "isoLRModeButton";
+    } else if (checked("cursiveRLModeButton")) {
+        target = "cursiveLRModeButton";
+    }
+    if (target)
+        clickModeButton(target);
+    return target != nullptr;
+}
+
 void PanelMenus::uncheckMagicAction()
 {
     if (m_magicAction->isChecked())

@@ -63,6 +63,9 @@ public:
     void manageCalcButtonMode();
     // Triggers the mode action of the skin button name.
     void clickModeButton(const char *name);
+    // Triggers the mode button of the writing language's direction when the checked one is of
+    // the other (Hong Kong's writing has no cursive pad); false when no button was triggered.
+    bool followWritingDirection();
     void setHiddenStateQuery(std::function<bool()> query);
     // Offers "Show" while the panel counts as hidden, "Hide" otherwise.
     void enableVisibilityActions();
