@@ -53,14 +53,6 @@ void cursiveTrace(const QString &text)
     qCDebug(lcCursive).noquote() << text;
 }
 
-QList<Stroke> strokesOf(const QList<StrokeItem *> &items)
-{
-    QList<Stroke> strokes;
-    for (const StrokeItem *item : items)
-        strokes << item->stroke();
-    return strokes;
-}
-
 QString textOf(const RecognitionResult &r)
 {
     return r.root().selectedCandidate().label();
@@ -166,12 +158,6 @@ QRectF CursiveUpdater::visibleSceneRect() const
     return m_viewFit->visibleSceneRect();
 }
 
-bool CursiveUpdater::fetchModel(UpdaterStates mask, CheckTask &task)
-{
-    task.mask = mask;
-    return processRequest(&task);
-}
-
 // Pen events
 
 // A running layout jumps to its end before new ink is handled.
@@ -224,7 +210,7 @@ void CursiveUpdater::requestOracle(const RecognitionResult &model,
     }
     const bool emptyPad = rebuilt.root().ink().strokes().isEmpty();
     const GestureSet set = !emptyPad || strokes.size() > 1 ? 1 : 2;
-    emit oracleRequest(strokesOf(strokes), infos, set);
+    emit oracleRequest(StrokeItem::strokesOf(strokes), infos, set);
     oracleWatchdogTimer().start(OracleWatchdogDelay);
 }
 
@@ -250,7 +236,7 @@ void CursiveUpdater::oracleAppendEvent(int count)
         return;
     const QList<StrokeItem *> written = check.pendingStrokes.mid(0, qMax(0, count));
     const RecognitionResult ink =
-        resultFromStrokes(strokesOf(written), QStringLiteral("#"), 2, 0);
+        resultFromStrokes(StrokeItem::strokesOf(written), QStringLiteral("#"), 2, 0);
     // Ink written into an opened gap keeps the gap's width from the text after it.
     const RecognitionResult model =
         m_gap.widened(mergeResultInto(check.model, ink, 0), ink.root().ink().boundingRect());

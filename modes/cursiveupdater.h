@@ -107,7 +107,6 @@ private:
     // Full-screen writing hears where the ink lies; the program's window states drive the
     // moves between the panel and the full screen.
     void connectHost(const PadHost &host);
-    bool fetchModel(UpdaterStates mask, CheckTask &task);
     void fitCandidateList(const QRectF &list);
     void setBackgroundCursor(ItemStyle::Cursor cursor);
     RecognitionResult markTypeset(const RecognitionResult &model,

@@ -39,14 +39,6 @@ struct BoxLayoutContext
     double gap;
 };
 
-QList<Stroke> strokesOf(const QList<StrokeItem *> &items)
-{
-    QList<Stroke> strokes;
-    for (const StrokeItem *item : items)
-        strokes << item->stroke();
-    return strokes;
-}
-
 bool startsEastAsian(const QString &text)
 {
     return !text.isEmpty() && isCharOfClass(text.at(0), EastAsianClass);
@@ -186,12 +178,6 @@ void IsoUpdater::setBehaviour(const BehaviourSettings &behaviour)
 int IsoUpdater::spareBoxCount() const
 {
     return SpareBoxes;
-}
-
-bool IsoUpdater::fetchModel(UpdaterStates mask, CheckTask &task)
-{
-    task.mask = mask;
-    return processRequest(&task);
 }
 
 bool IsoUpdater::fetchAnswerModel(CheckTask &task)
@@ -342,7 +328,8 @@ void IsoUpdater::oracleAppendEvent(int count)
     CheckTask check(UpdaterState::Processing);
     if (!fetchAnswerModel(check))
         return;
-    const QList<Stroke> written = strokesOf(check.pendingStrokes.mid(0, qMax(0, count)));
+    const QList<Stroke> written =
+        StrokeItem::strokesOf(check.pendingStrokes.mid(0, qMax(0, count)));
     if (written.isEmpty())
         return;
     const double centroid = written.last().centroid().x();
@@ -386,7 +373,7 @@ RecognitionResult IsoUpdater::rewrittenCharacter(const CheckTask &check, const I
         return RecognitionResult();
     const QString kept = keepLabel ? parts.at(1).root().selectedCandidate().label() : QString();
     *character = resultFromStrokes(parts.at(1).root().ink().strokes()
-                                       + strokesOf(check.pendingStrokes),
+                                       + StrokeItem::strokesOf(check.pendingStrokes),
                                    kept, ResultNode::Character, 0);
     *character = character->withInkOfType(CurrentCharacter, character->root().ink(), true);
     parts[1] = *character;

@@ -83,9 +83,6 @@ protected:
                       const QList<StrokeItem *> &strokes) override;
     void resumeProcessing() override;
 
-    // Posts a CheckTask with the mask; true when accepted, the task then
-    // carrying the model and the pending strokes.
-    bool fetchModel(UpdaterStates mask, CheckTask &task);
     // The oracle's answers begin with this: the watchdog stops, and the
     // answer counts only while processing.
     bool fetchAnswerModel(CheckTask &task);

@@ -111,6 +111,14 @@ Stroke StrokeItem::stroke() const
     return result;
 }
 
+QList<Stroke> StrokeItem::strokesOf(const QList<StrokeItem *> &items)
+{
+    QList<Stroke> strokes;
+    for (const StrokeItem *item : items)
+        strokes << item->stroke();
+    return strokes;
+}
+
 bool StrokeItem::hasPath(const Stroke &stroke) const
 {
     updateScenePath();

@@ -21,6 +21,8 @@ public:
 
     // The stroke in scene coordinates, with this item's stamp.
     Stroke stroke() const;
+    // The strokes of the items, in their order.
+    static QList<Stroke> strokesOf(const QList<StrokeItem *> &items);
     bool hasPath(const Stroke &stroke) const;
     QPainterPath path() const { return m_path; }
     StrokeStamp stamp() const { return m_stamp; }

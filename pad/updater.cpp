@@ -417,6 +417,12 @@ void Updater::magicButtonEvent(bool) {}
 
 void Updater::calcButtonEvent(bool) {}
 
+bool Updater::fetchModel(UpdaterStates mask, CheckTask &task)
+{
+    task.mask = mask;
+    return processRequest(&task);
+}
+
 bool Updater::processRequest(UpdaterRequest *request)
 {
     trace(QStringLiteral("Updater : processRequest entered"));

@@ -156,6 +156,9 @@ protected:
     QTimer *cursorTimer() const { return m_cursorTimer; }
     QTimer *resumeTimer() const { return m_resumeTimer; }
     PadTimer &oracleWatchdogTimer() { return m_oracleWatchdog; }
+    // Posts a CheckTask with the mask; true when accepted, the task then carrying the model and
+    // the pending strokes.
+    bool fetchModel(UpdaterStates mask, CheckTask &task);
     // Whether mini-keyboard keys may be taught by their gesture.
     virtual bool animatesKeys() const { return true; }
 
