@@ -1,13 +1,12 @@
 #include "modes/isoupdater.h"
 
-#include "model/charclasses.h"
 #include "model/cutting.h"
 #include "model/merging.h"
 #include "model/respacing.h"
 #include "model/resultbuilding.h"
-#include "model/segmentvisitors.h"
 #include "model/segmentwalk.h"
 #include "modes/isoboxitem.h"
+#include "modes/isoboxlayout.h"
 #include "modes/isooracle.h"
 #include "pad/animationeraserect.h"
 #include "pad/scrivelscene.h"
@@ -21,106 +20,12 @@ namespace {
 
 // Ink cache entry of the character being written.
 constexpr int CurrentCharacter = 3;
-// Layout flag of a result laid out in boxes; import flag that clears the pad.
-constexpr int LaidOutInBoxes = 1;
+// Import flag that clears the pad.
 constexpr int ClearsPad = 4;
 constexpr int DefaultAlignment = 132;
 constexpr int LeftToRight = 1;
 constexpr int SpaceAge = 2000;
 constexpr int NewWordAge = 1000;
-
-struct BoxLayoutContext
-{
-    int mode;
-    int direction;
-    bool keepInk;
-    double x;
-    double y;
-    double gap;
-};
-
-bool startsEastAsian(const QString &text)
-{
-    return !text.isEmpty() && isCharOfClass(text.at(0), EastAsianClass);
-}
-
-// The earliest stamp of the ink, by time then sequence; a fresh one without ink.
-StrokeStamp earliestStamp(const InkRange &ink)
-{
-    const QList<Stroke> strokes = ink.strokes();
-    if (strokes.isEmpty())
-        return StrokeStamp::fresh();
-    StrokeStamp first = strokes.first().stamp();
-    for (const Stroke &s : strokes) {
-        if (first.isLaterThan(s.stamp()))
-            first = s.stamp();
-    }
-    return first;
-}
-
-Segment layoutCharacterCallback(Segment *, int index, const Segment &segment, void *context)
-{
-    const ResultNode selected = segment.selectedCandidate();
-    if (selected.type() != ResultNode::Character)
-        return mapChildSegments(segment, layoutCharacterCallback, context);
-    auto *c = static_cast<BoxLayoutContext *>(context);
-    const int mode = startsEastAsian(selected.label()) ? 2 : c->mode;
-    QRectF box = IsoBoxItem::boxRect(mode);
-    if (c->direction == LeftToRight) {
-        box.moveTo(c->x, c->y);
-        c->x += box.width() + c->gap;
-    } else {
-        box.moveTo(c->x - box.width(), c->y);
-        c->x = box.left() - c->gap;
-    }
-    Stroke boxStroke = makeBoxStroke(box, c->gap);
-    StrokeStamp stamp = earliestStamp(segment.ink());
-    stamp.sequence += index;
-    boxStroke.setStamp(stamp);
-
-    InkRange ink = InkRange::fromStroke(boxStroke);
-    if (c->keepInk) {
-        for (const Stroke &s : segment.ink().strokes()) {
-            if (s.kind() == Stroke::Pen)
-                ink = ink.united(InkRange::fromStroke(s));
-        }
-    }
-    Segment leaf;
-    leaf.appendCandidate(selected);
-    leaf.setSelectedCandidate(0);
-    leaf.setInk(ink);
-    return leaf;
-}
-
-Segment widenCharacterCallback(Segment *, int, const Segment &segment, void *context)
-{
-    const ResultNode selected = segment.selectedCandidate();
-    if (selected.type() != ResultNode::Character)
-        return mapChildSegments(segment, widenCharacterCallback, context);
-    ResultNode candidate = selected;
-    const QString label = selected.label();
-    if (!label.isEmpty() && isCharOfClass(label.at(0), AsciiGraphicClass)) {
-        candidate = ResultNode();
-        candidate.setLabel(QString(toggleCharWidth(label.at(0))));
-        candidate.setType(ResultNode::Character);
-        candidate.setScore(selected.score());
-    }
-    Segment leaf;
-    leaf.appendCandidate(candidate);
-    leaf.setSelectedCandidate(0);
-    leaf.setInk(segment.ink());
-    return leaf;
-}
-
-RecognitionResult visited(const RecognitionResult &source, SegmentVisitor callback,
-                          void *context)
-{
-    RecognitionResult r;
-    r.setRoot(visitSegments(source.root(), 0, callback, context));
-    r.setTransform(source.transform());
-    r.layout() = source.layout();
-    return r;
-}
 
 // A square is read as the enclosure radical as often as the character mouth, their shapes
 // being the same; the common character is meant.
@@ -266,18 +171,9 @@ RecognitionResult IsoUpdater::penInkResult(const RecognitionResult &result)
 
 RecognitionResult IsoUpdater::layoutInBoxes(const RecognitionResult &source, bool keepInk) const
 {
-    if (source.root().ink().isEmpty())
-        return source;
     const bool ltr = writingDirection() == LeftToRight;
-    BoxLayoutContext context{m_boxSizeMode, ltr ? 1 : 2, keepInk, ltr ? FirstBoxX : -FirstBoxX,
-                             RowTop, BoxGap};
-    RecognitionResult laidOut;
-    laidOut.setRoot(visitSegments(source.root(), 0, layoutCharacterCallback, &context));
-    laidOut.layout() = source.layout();
-    laidOut.layout().flags |= LaidOutInBoxes;
-    laidOut.layout().linePositions = source.layout().linePositions.mid(0, 1);
-    laidOut.rebuildInkCacheFrom(source, ResultNode::Character);
-    return laidOut;
+    return boxedResult(source, {m_boxSizeMode, ltr, ltr ? FirstBoxX : -FirstBoxX, RowTop, BoxGap},
+                       keepInk);
 }
 
 // Pen and oracle
@@ -518,7 +414,7 @@ void IsoUpdater::recoResultEvent(const RecognitionResult &answer)
     RecognitionResult read = answer;
     RespaceOptions options;
     if (m_boxSizeMode == 2) {
-        read = visited(answer, widenCharacterCallback, nullptr);
+        read = widenedCharacters(answer);
         options |= WidenPunctuation;
     }
     if (language() == QLocale::Arabic && writingDirection() == LeftToRight)
