@@ -48,6 +48,15 @@ void setSkinVisible(const SkinReader &skin, const char *name, bool visible)
         w->setVisible(visible);
 }
 
+// Digits and letters other than Arabic ones are corrected on the left-to-right pad.
+bool writtenLeftToRight(QChar c)
+{
+    const ushort u = c.unicode();
+    const bool arabic = (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F)
+                        || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+    return c.isDigit() || (c.isLetter() && !arabic);
+}
+
 } // namespace
 
 MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *parent)
@@ -252,6 +261,25 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     shareInputWidget(widget);
     if (!widget)
         return;
+    connectInputWidget(widget);
+    m_layout->host(widget);
+    disconnect(m_menus->sendAction(), &QAction::triggered, nullptr, nullptr);
+    connect(m_menus->sendAction(), &QAction::triggered, m_text, &PanelText::sendActionEvent);
+    if (initial)
+        updateRecoLocale();
+    else
+        initInputWidget(widget);
+    m_text->updateUndoButtons();
+    SvgUITextButton *languageButton = m_menus->languageButton();
+    if (languageButton && !languageButton->isEnabled() && widget->inputMode() == KeyboardMode) {
+        QApplication::restoreOverrideCursor();
+        languageButton->setEnabled(true);
+    }
+    widget->show();
+}
+
+void MainFrame::connectInputWidget(InputWidget *widget)
+{
     connect(widget, &InputWidget::configStatus, this, &MainFrame::inputWidgetConfigStatusEvent);
     connect(widget, &InputWidget::undo, m_text, &PanelText::undoEvent);
     connect(this, &MainFrame::exportModel, widget, &InputWidget::importModelEvent);
@@ -268,20 +296,6 @@ void MainFrame::setInputWidget(InputWidget *widget, bool initial)
     connect(this, &MainFrame::resetGuideLinesX, widget, &InputWidget::resetGuideLinesX);
     connect(widget, &InputWidget::correctionRequestAtPos, this,
             &MainFrame::correctionRequestAtPosEvent);
-    m_layout->host(widget);
-    disconnect(m_menus->sendAction(), &QAction::triggered, nullptr, nullptr);
-    connect(m_menus->sendAction(), &QAction::triggered, m_text, &PanelText::sendActionEvent);
-    if (initial)
-        updateRecoLocale();
-    else
-        initInputWidget(widget);
-    m_text->updateUndoButtons();
-    SvgUITextButton *languageButton = m_menus->languageButton();
-    if (languageButton && !languageButton->isEnabled() && widget->inputMode() == KeyboardMode) {
-        QApplication::restoreOverrideCursor();
-        languageButton->setEnabled(true);
-    }
-    widget->show();
 }
 
 void MainFrame::shareInputWidget(InputWidget *widget)
@@ -368,13 +382,8 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
         for (const Segment &word : m_text->current().root().segmentsOfType(1))
             text += word.selectedCandidate().label();
         // A position past the text opens the pad of the writing direction.
-        if (pos >= 0 && pos < text.size()) {
-            const QChar c = text.at(pos);
-            const ushort u = c.unicode();
-            const bool arabic = (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F)
-                                || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
-            leftToRight = c.isDigit() || (c.isLetter() && !arabic);
-        }
+        if (pos >= 0 && pos < text.size())
+            leftToRight = writtenLeftToRight(text.at(pos));
     }
     m_menus->clickModeButton(leftToRight ? "isoLRModeButton" : "isoRLModeButton");
     if (m_inputWidget)

@@ -132,6 +132,8 @@ private:
     void connectHelpers();
     // The helpers that work on the hosted widget follow it.
     void shareInputWidget(InputWidget *widget);
+    // The widget's requests reach the panel and its helpers, and theirs the widget.
+    void connectInputWidget(InputWidget *widget);
     // Accepted preferences reach the menus, the hosted widget and the keypad.
     void applyPreferences();
     PrefDialog *prefDialog() const override;
