@@ -80,11 +80,6 @@ CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene 
       m_marks(std::make_unique<CursiveMarkGroup>(scene)),
       m_gap(int(writingDirection))
 {
-    qRegisterMetaType<GestureSet>("GestureSet");
-    qRegisterMetaType<Segment>("Segment");
-    qRegisterMetaType<InkRange>("InkRange");
-    qRegisterMetaType<InkLocation>("InkLocation");
-
     connect(this, &CursiveUpdater::oracleRequest, m_oracle, &EditionOracle::request);
     connect(this, &CursiveUpdater::oracleResume, m_oracle, &EditionOracle::resume);
     connect(m_oracle, &EditionOracle::append, this, &CursiveUpdater::oracleAppendEvent);

@@ -43,11 +43,6 @@ IsoUpdater::IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
       m_oracle(new IsoOracle(textDirection(), behaviour.boxHintMode, this)),
       m_sceneGuard(scene)
 {
-    qRegisterMetaType<GestureSet>("GestureSet");
-    qRegisterMetaType<Segment>("Segment");
-    qRegisterMetaType<InkRange>("InkRange");
-    qRegisterMetaType<InkLocation>("InkLocation");
-
     connect(this, &IsoUpdater::oracleRequest, m_oracle, &EditionOracle::request);
     connect(this, &IsoUpdater::oracleResume, m_oracle, &EditionOracle::resume);
     connect(m_oracle, &EditionOracle::append, this, &IsoUpdater::oracleAppendEvent);
