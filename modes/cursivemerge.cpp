@@ -143,3 +143,19 @@ ResultLayout adaptLayoutToView(const ResultLayout &layout, const QRectF &visible
     }
     return adapted;
 }
+
+RecognitionResult eraseInk(const RecognitionResult &model, const InkRange &ink)
+{
+    QList<RecognitionResult> parts = splitResult(model, ink);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i % 2 == 1)
+            parts[i] = resultFromText(QStringLiteral(" "), 0);
+        parts[i] = detachResultInk(parts.at(i));
+    }
+    const RecognitionResult merged = mergeResults(parts, 1);
+    RecognitionResult erased =
+        respaceResult(merged, StripSeparatorInk | DropLeading | CollapseSeparators);
+    erased.setTransform(merged.transform());
+    erased.layout() = merged.layout();
+    return erased;
+}

@@ -17,6 +17,11 @@ RecognitionResult mergeWetResult(const RecognitionResult &model, const Recogniti
 // it. A backspace with nothing before it stays, a key for the application.
 RecognitionResult applyBackspaces(const RecognitionResult &model);
 
+// What an erase gesture over ink leaves of the model: the erased pieces become spaces, every
+// piece goes on strokes of its own, and the spaces are rebuilt without ink, the leading ones
+// dropped and runs of them collapsed; the transform and layout stay the merged pieces'.
+RecognitionResult eraseInk(const RecognitionResult &model, const InkRange &ink);
+
 // Keeps the first and last lines of the layout inside the visible scene
 // rectangle: a first line cut off at the top scales the text down, one below
 // the view moves up (windowed only), and in full screen the last line stays

@@ -58,14 +58,6 @@ QString textOf(const RecognitionResult &r)
     return r.root().selectedCandidate().label();
 }
 
-// The model with its transform and layout kept over an edit.
-RecognitionResult keepFrame(RecognitionResult edited, const RecognitionResult &frame)
-{
-    edited.setTransform(frame.transform());
-    edited.layout() = frame.layout();
-    return edited;
-}
-
 } // namespace
 
 CursiveUpdater::CursiveUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
@@ -263,15 +255,7 @@ void CursiveUpdater::oracleEraseEvent(InkRange ink)
     CheckTask check(UpdaterState::Processing);
     if (!fetchModel(UpdaterState::Processing, check))
         return;
-    QList<RecognitionResult> parts = splitResult(check.model, ink);
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i % 2 == 1)
-            parts[i] = resultFromText(QStringLiteral(" "), 0);
-        parts[i] = detachResultInk(parts.at(i));
-    }
-    RecognitionResult model = mergeResults(parts, 1);
-    model = keepFrame(respaceResult(model, StripSeparatorInk | DropLeading | CollapseSeparators),
-                      model);
+    const RecognitionResult model = eraseInk(check.model, ink);
     if (model.root().ink().isEmpty())
         m_layoutTimer.stop();
     else
