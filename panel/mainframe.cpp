@@ -15,7 +15,6 @@
 #include "panel/paneltraining.h"
 #include "recognition/configrepository.h"
 #include "skin/skinreader.h"
-#include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
 #include "windows/imfintegratorbase.h"
 #include "windows/winutils.h"
@@ -35,11 +34,6 @@ namespace {
 QString appName()
 {
     return MainFrame::tr("Inkora Scrivel");
-}
-
-SvgUIButton *skinButton(const SkinReader &skin, const char *name)
-{
-    return skin.button(QLatin1String(name));
 }
 
 void setSkinVisible(const SkinReader &skin, const char *name, bool visible)
@@ -236,12 +230,7 @@ void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
 InputWidget *MainFrame::createInputWidget(int mode)
 {
     setSkinVisible(*m_skin, "topRight", true);
-    m_menus->setLanguageChoiceVisible(true);
-    setSkinVisible(*m_skin, "menuButton", true);
-    if (SvgUIButton *fullScreen = skinButton(*m_skin, "fullScreenButton")) {
-        fullScreen->setEnabled(mode == CursiveMode);
-        fullScreen->show();
-    }
+    m_menus->showTitleButtonsFor(mode);
     InputWidget *widget = m_widgets->create(mode, m_layout->padButtonBar());
     m_geometry->fitToInputMode(mode);
     if (widget)
@@ -342,12 +331,7 @@ void MainFrame::loginKeyboardMode()
     m_loginKeyboard = true;
     m_menus->clickModeButton("keyboardModeButton");
     placeSkinElements(m_childrenVisible, true);
-    if (m_menus->storeAction())
-        m_menus->contextMenu()->removeAction(m_menus->storeAction());
-    m_menus->contextMenu()->removeAction(m_menus->helpAction());
-    m_menus->contextMenu()->removeAction(m_menus->settingsAction());
-    m_menus->settingsAction()->setEnabled(false);
-    setSkinVisible(*m_skin, "fullScreenButton", false);
+    m_menus->lockMenusForLogin();
     if (auto *keyboard = qobject_cast<ScrivelKeyboard *>(m_inputWidget.data()))
         keyboard->hideLayoutButtons();
 }

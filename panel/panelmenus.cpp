@@ -371,6 +371,26 @@ void PanelMenus::lockMenusForTraining(bool locked)
         action->setEnabled(!locked);
 }
 
+void PanelMenus::lockMenusForLogin()
+{
+    if (m_storeAction)
+        m_contextMenu->removeAction(m_storeAction);
+    m_contextMenu->removeAction(m_helpAction);
+    m_contextMenu->removeAction(m_settingsAction);
+    m_settingsAction->setEnabled(false);
+    setSkinVisible("fullScreenButton", false);
+}
+
+void PanelMenus::showTitleButtonsFor(int mode)
+{
+    setLanguageChoiceVisible(true);
+    setSkinVisible("menuButton", true);
+    if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
+        fullScreen->setEnabled(mode == CursiveMode);
+        fullScreen->show();
+    }
+}
+
 QString PanelMenus::currentWritingLanguage() const
 {
     const QAction *checked = m_languageGroup ? m_languageGroup->checkedAction() : nullptr;

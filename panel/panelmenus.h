@@ -71,6 +71,11 @@ public:
     void enableVisibilityActions();
     // Magic, Settings, Languages, Dictionary and Keypad are locked while training runs.
     void lockMenusForTraining(bool locked);
+    // The login keyboard offers no Help, Settings or store address, and no full-screen writing.
+    void lockMenusForLogin();
+    // The language choice, the menu button and the full-screen button, which only the cursive
+    // pad enables, show for a widget of mode.
+    void showTitleButtonsFor(int mode);
     // The language button and the arrow beside it, which open the language menu.
     void setLanguageChoiceVisible(bool visible);
 
