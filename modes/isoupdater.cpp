@@ -41,6 +41,7 @@ IsoUpdater::IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
                        Qt::Alignment writingDirection, const PadHost &host)
     : Updater(behaviour, scene, writingDirection, host),
       m_oracle(new IsoOracle(textDirection(), behaviour.boxHintMode, this)),
+      m_row(std::make_unique<IsoBoxRow>(scene, int(writingDirection))),
       m_sceneGuard(scene)
 {
     connect(this, &IsoUpdater::oracleRequest, m_oracle, &EditionOracle::request);
@@ -61,10 +62,8 @@ IsoUpdater::IsoUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
 IsoUpdater::~IsoUpdater()
 {
     oracleWatchdogTimer().stop();
-    if (!m_sceneGuard.isNull()) {
-        qDeleteAll(m_boxes);
+    if (!m_sceneGuard.isNull())
         delete m_typeSetGroup;
-    }
 }
 
 void IsoUpdater::setBehaviour(const BehaviourSettings &behaviour)
@@ -88,36 +87,19 @@ bool IsoUpdater::fetchAnswerModel(CheckTask &task)
 
 // Box geometry
 
+QList<IsoBoxItem *> IsoUpdater::boxes() const
+{
+    return m_row->boxes();
+}
+
 double IsoUpdater::boxPosition(int i) const
 {
-    if (i < 0 || i >= m_boxes.size())
-        return 0;
-    const IsoBoxItem *box = m_boxes.at(i);
-    if (writingDirection() == LeftToRight)
-        return box->x();
-    return -(box->x() + box->boundingRect().width());
+    return m_row->position(i);
 }
 
 QRectF IsoUpdater::boxRectAt(double x, bool fromEnd) const
 {
-    const bool ltr = writingDirection() == LeftToRight;
-    auto rectOf = [](const IsoBoxItem *box) {
-        return QRectF(box->pos(), box->boundingRect().size());
-    };
-    if (!fromEnd) {
-        for (int i = 1; i < m_boxes.size(); ++i) {
-            const QRectF r = rectOf(m_boxes.at(i));
-            if (ltr ? r.left() > x : r.right() < -x)
-                return r;
-        }
-    } else {
-        for (int i = int(m_boxes.size()) - 1; i >= 0; --i) {
-            const QRectF r = rectOf(m_boxes.at(i));
-            if (ltr ? r.left() < x : r.right() > -x)
-                return r;
-        }
-    }
-    return QRectF(0, 0, 0, 0);
+    return m_row->rectAt(x, fromEnd);
 }
 
 QRectF IsoUpdater::visibleSceneRect() const
@@ -126,12 +108,7 @@ QRectF IsoUpdater::visibleSceneRect() const
     if (views.isEmpty())
         return QRectF(0, 0, 0, 0);
     const QGraphicsView *view = views.first();
-    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
-    for (const IsoBoxItem *box : m_boxes) {
-        if (visible.contains(box->sceneBoundingRect()))
-            return box->sceneBoundingRect();
-    }
-    return visible;
+    return m_row->firstBoxInside(view->mapToScene(view->viewport()->rect()).boundingRect());
 }
 
 // Shared results
@@ -384,7 +361,7 @@ void IsoUpdater::prepareEraseAnimation(bool show)
         }
         return;
     }
-    for (const IsoBoxItem *box : m_boxes) {
+    for (const IsoBoxItem *box : m_row->boxes()) {
         if (box->segment().ink().isEmpty())
             continue;
         auto *rect = new AnimationEraseRect(this);
@@ -428,8 +405,9 @@ void IsoUpdater::recoResultEvent(const RecognitionResult &answer)
         parts[1] = character;
         model = mergeResults(parts, 1);
     }
-    if (layout.lineSpacing == 0 && !m_boxes.isEmpty())
-        layout.lineSpacing = m_boxes.first()->characterScale();
+    const QList<IsoBoxItem *> boxes = m_row->boxes();
+    if (layout.lineSpacing == 0 && !boxes.isEmpty())
+        layout.lineSpacing = boxes.first()->characterScale();
     if (layout.linePositions.isEmpty())
         layout.linePositions.append(2 * layout.lineSpacing);
     model.layout() = layout;
@@ -492,39 +470,9 @@ void IsoUpdater::changeBoxesSize(bool isDoubleSize)
 
 // Typesetting
 
-IsoBoxItem *IsoUpdater::boxAt(int index)
+IsoBoxRow::Look IsoUpdater::boxLook() const
 {
-    IsoBoxItem *box = index < m_boxes.size() ? m_boxes.at(index) : nullptr;
-    if (!box) {
-        box = new IsoBoxItem(scene()->style(), behaviour().boxHintMode, m_boxSizeMode);
-        box->setZValue(0.0);
-        scene()->addItem(box);
-        m_boxes.append(box);
-    }
-    box->setHongKong(territory() == QLocale::HongKong);
-    return box;
-}
-
-void IsoUpdater::placeSpareBoxes(int first)
-{
-    const bool ltr = writingDirection() == LeftToRight;
-    QRectF previous(0, 0, 0, 0);
-    if (first > 0) {
-        const IsoBoxItem *box = m_boxes.at(first - 1);
-        previous = QRectF(box->pos(), box->boundingRect().size());
-    }
-    double x = ltr ? previous.right() + BoxGap : previous.left() - BoxGap;
-    for (int j = first; j < first + spareBoxCount(); ++j) {
-        IsoBoxItem *box = boxAt(j);
-        box->setSegment(Segment());
-        box->setTexts(writingDirection(), QString(), QString());
-        box->setBoxMode(m_boxSizeMode);
-        const double width = box->boundingRect().width();
-        box->setPos(ltr ? x : x - width, RowTop);
-        x = ltr ? x + width + BoxGap : x - width - BoxGap;
-    }
-    while (m_boxes.size() > first + spareBoxCount())
-        delete m_boxes.takeLast();
+    return {m_boxSizeMode, behaviour().boxHintMode, territory() == QLocale::HongKong};
 }
 
 void IsoUpdater::buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
@@ -563,7 +511,7 @@ void IsoUpdater::buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
             m_typeSetGroup->addToGroup(new StrokeItem(s, QTransform(), scene()->style()));
             pen = true;
         }
-        IsoBoxItem *box = boxAt(i);
+        IsoBoxItem *box = m_row->box(i, boxLook());
         box->setPos(boxStrokesRect(ink).topLeft());
         box->setSegment(character);
         box->setTexts(writingDirection(), labelAt(i - 1), labelAt(i + 1));
@@ -572,5 +520,5 @@ void IsoUpdater::buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
         else
             box->setBoxMode(m_boxSizeMode);
     }
-    placeSpareBoxes(int(characters.size()));
+    m_row->placeSpares(int(characters.size()), spareBoxCount(), boxLook(), BoxGap, RowTop);
 }

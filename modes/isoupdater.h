@@ -3,10 +3,13 @@
 #include "model/gestureset.h"
 #include "model/inklocation.h"
 #include "model/inkrangeinfo.h"
+#include "modes/isoboxrow.h"
 #include "pad/padtimer.h"
 #include "pad/updater.h"
 
 #include <QPointer>
+
+#include <memory>
 
 class IsoBoxItem;
 class IsoOracle;
@@ -52,7 +55,7 @@ public:
     static RecognitionResult penInkResult(const RecognitionResult &result);
 
     IsoOracle *oracle() const { return m_oracle; }
-    QList<IsoBoxItem *> boxes() const { return m_boxes; }
+    QList<IsoBoxItem *> boxes() const;
     QGraphicsItemGroup *typeSetGroup() const { return m_typeSetGroup; }
     int boxSizeMode() const { return m_boxSizeMode; }
     const PadTimer &inactivityTimer() const { return m_inactivityTimer; }
@@ -103,12 +106,12 @@ protected:
 
 private:
     void oracleWatchdogEvent();
-    IsoBoxItem *boxAt(int index);
-    void placeSpareBoxes(int first);
+    // How the row's boxes are made and drawn now.
+    IsoBoxRow::Look boxLook() const;
 
     IsoOracle *m_oracle;
     PadTimer m_inactivityTimer;
-    QList<IsoBoxItem *> m_boxes;
+    std::unique_ptr<IsoBoxRow> m_row;
     QGraphicsItemGroup *m_typeSetGroup = nullptr;
     int m_boxSizeMode = 0;
     // Null once the scene is being destroyed.
