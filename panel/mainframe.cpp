@@ -299,12 +299,7 @@ void MainFrame::initInputWidget(InputWidget *widget)
 {
     if (!widget)
         return;
-    const QAction *checked = m_menus->languageGroup()->checkedAction();
-    LanguageEntry entry;
-    entry.setName(checked ? labelHead(checked->data().toString()) : QString());
-    entry.setLocale(m_menus->currentWritingLocale());
-    // The user's words, read by the configurations that take a user lexicon.
-    entry.setLexicons(m_services->preferences().allWords);
+    const LanguageEntry entry = m_menus->writingLanguageEntry();
     m_services->loadInputWidgetSettings(widget);
     m_geometry->fitToAvailableGeometry(m_services->dockingMode(), false);
     if (m_menus->keypadAction()->isChecked() != m_services->showKeypad())
@@ -380,20 +375,7 @@ void MainFrame::manageSendButtonVisibility()
 {
     if (!m_inputWidget)
         return;
-    bool visible = true;
-    bool enabled = true;
-    const int mode = m_inputWidget->inputMode();
-    if (mode == KeyboardMode || mode == IsoTrainerMode)
-        visible = false;
-    else if (m_menus->keypadAction()->isChecked())
-        visible = m_text->hasInk();
-    else
-        enabled = m_text->hasInk();
-    if (m_menus->sendButton()) {
-        m_menus->sendButton()->setVisible(visible);
-        m_menus->sendButton()->setEnabled(enabled);
-    }
-    m_layout->setSendPiecesVisible(visible);
+    m_layout->setSendPiecesVisible(m_menus->showSendButton(m_text->hasInk()));
     if (layout())
         layout()->activate();
 }

@@ -306,6 +306,24 @@ void PanelMenus::setLanguageChoiceVisible(bool visible)
     setSkinVisible("onglet", visible);
 }
 
+bool PanelMenus::showSendButton(bool hasInk)
+{
+    const int mode = m_inputWidget ? m_inputWidget->inputMode() : -1;
+    bool visible = true;
+    bool enabled = true;
+    if (mode == KeyboardMode || mode == IsoTrainerMode)
+        visible = false;
+    else if (m_keypadAction->isChecked())
+        visible = hasInk;
+    else
+        enabled = hasInk;
+    if (m_sendButton) {
+        m_sendButton->setVisible(visible);
+        m_sendButton->setEnabled(enabled);
+    }
+    return visible;
+}
+
 void PanelMenus::clickModeButton(const char *name)
 {
     for (QAction *action : m_modeGroup->actions()) {
@@ -389,6 +407,16 @@ void PanelMenus::showTitleButtonsFor(int mode)
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();
     }
+}
+
+LanguageEntry PanelMenus::writingLanguageEntry() const
+{
+    const QAction *checked = m_languageGroup->checkedAction();
+    LanguageEntry entry;
+    entry.setName(checked ? labelHead(checked->data().toString()) : QString());
+    entry.setLocale(currentWritingLocale());
+    entry.setLexicons(m_services->preferences().allWords);
+    return entry;
 }
 
 QString PanelMenus::currentWritingLanguage() const

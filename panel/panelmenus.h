@@ -10,6 +10,7 @@
 #include <functional>
 
 class InputWidget;
+class LanguageEntry;
 class PanelServices;
 class QAction;
 class QActionGroup;
@@ -78,7 +79,13 @@ public:
     void showTitleButtonsFor(int mode);
     // The language button and the arrow beside it, which open the language menu.
     void setLanguageChoiceVisible(bool visible);
+    // The send button shows for the writing pads; with the keypad shown only while there is
+    // ink, else enabled only then. Returns whether it shows.
+    bool showSendButton(bool hasInk);
 
+    // The checked writing language as the input widget's recognizers take it, with the user's
+    // words for the configurations that read a user lexicon.
+    LanguageEntry writingLanguageEntry() const;
     QString currentWritingLanguage() const;
     QLocale currentWritingLocale() const;
     WritingDirection writingDirection() const;
