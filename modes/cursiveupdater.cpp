@@ -145,6 +145,13 @@ QRectF CursiveUpdater::visibleSceneRect() const
     return m_viewFit->visibleSceneRect();
 }
 
+RecognitionResult CursiveUpdater::currentModel()
+{
+    CheckTask check(AnyState);
+    fetchModel(AnyState, check);
+    return check.model;
+}
+
 // Pen events
 
 // A running layout jumps to its end before new ink is handled.
@@ -171,10 +178,9 @@ void CursiveUpdater::penUpEvent(StrokeItem *stroke)
         CursiveWordGroups::setLastTappedWord(nullptr);
     } else {
         m_typeSetTimer.stop();
-        CheckTask check(AnyState);
-        fetchModel(AnyState, check);
+        const RecognitionResult model = currentModel();
         CursiveWordGroups::setLastTappedWord(word);
-        const int alignment = resultAlignment(check.model);
+        const int alignment = resultAlignment(model);
         word->showCandidates(alignment);
         emit candidateListRequested(word->segment(), word->sceneBoundingRect(), alignment);
     }
@@ -441,7 +447,8 @@ void CursiveUpdater::layoutTimeoutEvent()
 void CursiveUpdater::layoutTimeLineFinishedEvent()
 {
     CheckTask check(UpdaterState::Idle);
-    if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive) || !m_words->wordGroup())
+    if (!fetchModel(UpdaterState::Idle, check) || (check.flags & PenActive)
+        || !m_words->wordGroup())
         return;
     UpdateIdle task(layoutEndModel(check.model, m_words->wordGroup()->childItems()), 1);
     processRequest(&task);
@@ -491,20 +498,26 @@ void CursiveUpdater::importModelEvent(const RecognitionResult &imported)
     if (isFullScreen())
         fullScreen->showForFullScreenWriting();
     setBackgroundCursor(ItemStyle::IdleCursor);
-    // Every word is typeset, settled and broken into lines of the writing area before the
-    // words are placed.
+    bool mirrored = false;
+    UpdateIdle task(placedImport(imported, &mirrored), mirrored ? 17 : 1);
+    processRequest(&task);
+    expandToFitWords();
+}
+
+// Every word is typeset, settled and broken into lines of the writing area before the words
+// are placed.
+RecognitionResult CursiveUpdater::placedImport(const RecognitionResult &imported,
+                                               bool *mirrored) const
+{
     RecognitionResult model = scene()->views().isEmpty()
                                   ? imported
                                   : breakLinesForScreen(imported, m_viewFit->screenWritingWidth());
     if (writingDirection() == Qt::AlignRight)
         model = markSpacedCharacterInk(model);
-    const bool mirrored = needsMirroring(model, writingDirection());
-    if (mirrored)
+    *mirrored = needsMirroring(model, writingDirection());
+    if (*mirrored)
         model = mirrorLineWords(model);
-    model = placeWordsForScreen(model, true, writingDirection());
-    UpdateIdle task(model, mirrored ? 17 : 1);
-    processRequest(&task);
-    expandToFitWords();
+    return placeWordsForScreen(model, true, writingDirection());
 }
 
 // A screen change breaks the lines to the writing area's new width.
@@ -524,9 +537,8 @@ void CursiveUpdater::adaptSceneToScreenChanged()
 
 void CursiveUpdater::adaptSceneFromFullScreen(bool simulationOnly)
 {
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    QRectF ink = check.model.root().ink().boundingRect();
+    const RecognitionResult model = currentModel();
+    QRectF ink = model.root().ink().boundingRect();
     if (ink.width() <= 0 || ink.height() <= 0 || scene()->views().isEmpty())
         return;
     ink.adjust(-100, -100, 1000, 100);
@@ -535,18 +547,16 @@ void CursiveUpdater::adaptSceneFromFullScreen(bool simulationOnly)
         return;
     }
     // Back in the panel, the pad shows the ink from its corner, with its guide lines again.
-    const bool left = resultAlignment(check.model) == Qt::AlignLeft;
+    const bool left = resultAlignment(model) == Qt::AlignLeft;
     host().fullScreen->setWidgetTranslation(0, left ? ink.topLeft() : ink.topRight());
-    m_guideLines->update(check.model, resultAlignment(check.model), m_viewFit->viewSceneRect());
+    m_guideLines->update(model, resultAlignment(model), m_viewFit->viewSceneRect());
 }
 
 void CursiveUpdater::adaptSceneFromWindow()
 {
     if (scene()->views().isEmpty())
         return;
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    const bool right = resultAlignment(check.model) == Qt::AlignRight;
+    const bool right = resultAlignment(currentModel()) == Qt::AlignRight;
     if (const std::optional<QPointF> origin = m_viewFit->fullScreenOrigin(right))
         host().fullScreen->setWidgetTranslation(1, *origin);
     m_guideLines->hide();
@@ -567,9 +577,7 @@ void CursiveUpdater::magicButtonEvent(bool on)
     if (!on)
         return;
     endLayout(true);
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    m_marks->show(check.model, writingDirection(), this);
+    m_marks->show(currentModel(), writingDirection(), this);
 }
 
 // Panel expansion
@@ -579,11 +587,10 @@ void CursiveUpdater::prepareExpandScrivelEvent(float position)
 {
     if (!m_viewFit->canGrow())
         return;
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    const int alignment = resultAlignment(check.model);
+    const RecognitionResult model = currentModel();
+    const int alignment = resultAlignment(model);
     const std::optional<QPointF> growth = m_viewFit->writingGrowth(
-        position, check.model, expansionWordPlaces(language()), alignment);
+        position, model, expansionWordPlaces(language()), alignment);
     if (!growth)
         return;
     QGraphicsView *view = scene()->views().constFirst();
@@ -602,9 +609,7 @@ void CursiveUpdater::setBackgroundCursor(ItemStyle::Cursor cursor)
 void CursiveUpdater::fitCandidateList(const QRectF &list)
 {
     emit candidateListShown(list);
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    const int alignment = resultAlignment(check.model);
+    const int alignment = resultAlignment(currentModel());
     if (const std::optional<QPointF> growth = m_viewFit->listGrowth(list, alignment))
         emit expandScrivel(float(growth->x()), float(growth->y()), Qt::Alignment(alignment),
                            true);
@@ -616,9 +621,8 @@ void CursiveUpdater::expandToFitWords()
     const double overflow = m_viewFit->wordsOverflow();
     if (overflow <= 0)
         return;
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    emit expandScrivel(0.0f, float(overflow), Qt::Alignment(resultAlignment(check.model)), true);
+    const int alignment = resultAlignment(currentModel());
+    emit expandScrivel(0.0f, float(overflow), Qt::Alignment(alignment), true);
 }
 
 // Typeset building
@@ -648,9 +652,7 @@ void CursiveUpdater::resetGuideLinesXEvent()
 {
     if (isFullScreen())
         return;
-    CheckTask check(AnyState);
-    fetchModel(AnyState, check);
-    updateGuideLines(check.model);
+    updateGuideLines(currentModel());
 }
 
 QGraphicsLineItem *CursiveUpdater::guideLine(int index) const

@@ -107,6 +107,11 @@ private:
     // Full-screen writing hears where the ink lies; the program's window states drive the
     // moves between the panel and the full screen.
     void connectHost(const PadHost &host);
+    // The model, in whatever state the updater is.
+    RecognitionResult currentModel();
+    // An imported model set in the pad's lines and direction; mirrored tells whether its lines'
+    // words were mirrored to run with the pad.
+    RecognitionResult placedImport(const RecognitionResult &imported, bool *mirrored) const;
     void fitCandidateList(const QRectF &list);
     void setBackgroundCursor(ItemStyle::Cursor cursor);
     RecognitionResult markTypeset(const RecognitionResult &model,
