@@ -4,7 +4,6 @@
 #include "model/resultbuilding.h"
 #include "model/segmentvisitors.h"
 #include "modes/cursivelayout.h"
-#include "pad/padclock.h"
 
 #include <vector>
 
@@ -28,11 +27,11 @@ bool isKeptOut(const QRectF &ink, const QList<QRectF> &keepOut, double h)
 
 } // namespace
 
-StrokeStamp firstStamp(const InkRange &ink)
+StrokeStamp firstStamp(const InkRange &ink, StrokeStamp (*whenEmpty)())
 {
     const QList<Stroke> strokes = ink.strokes();
     if (strokes.isEmpty())
-        return PadClock::now();
+        return whenEmpty();
     StrokeStamp first = strokes.first().stamp();
     for (const Stroke &s : strokes) {
         if (first.isLaterThan(s.stamp()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/recognitionresult.h"
+#include "pad/padclock.h"
 
 #include <QRectF>
 
@@ -9,9 +10,9 @@ constexpr int TypesetAge = 1500;
 // The layout follows this long after the first stroke of the text.
 constexpr int LayoutDelay = 2000;
 
-// The earliest stamp of the ink's strokes (time, then sequence); the current
-// pad time for empty ink.
-StrokeStamp firstStamp(const InkRange &ink);
+// The earliest stamp of the ink's strokes (time, then sequence); whenEmpty() for empty ink,
+// the current pad time unless told.
+StrokeStamp firstStamp(const InkRange &ink, StrokeStamp (*whenEmpty)() = PadClock::now);
 
 // What marking decided besides the marks.
 struct TypesetMarks

@@ -3,6 +3,7 @@
 #include "model/charclasses.h"
 #include "model/segmentvisitors.h"
 #include "model/segmentwalk.h"
+#include "modes/cursivetypesetting.h"
 #include "modes/isoboxitem.h"
 
 namespace {
@@ -36,7 +37,7 @@ Segment layoutCharacterCallback(Segment *, int index, const Segment &segment, vo
         row.x = box.left() - row.gap;
     }
     Stroke boxStroke = makeBoxStroke(box, row.gap);
-    StrokeStamp stamp = earliestStamp(segment.ink());
+    StrokeStamp stamp = firstStamp(segment.ink(), StrokeStamp::fresh);
     stamp.sequence += index;
     boxStroke.setStamp(stamp);
 
@@ -97,17 +98,4 @@ RecognitionResult widenedCharacters(const RecognitionResult &source)
     r.setTransform(source.transform());
     r.layout() = source.layout();
     return r;
-}
-
-StrokeStamp earliestStamp(const InkRange &ink)
-{
-    const QList<Stroke> strokes = ink.strokes();
-    if (strokes.isEmpty())
-        return StrokeStamp::fresh();
-    StrokeStamp first = strokes.first().stamp();
-    for (const Stroke &s : strokes) {
-        if (first.isLaterThan(s.stamp()))
-            first = s.stamp();
-    }
-    return first;
 }

@@ -23,6 +23,3 @@ RecognitionResult boxedResult(const RecognitionResult &source, const BoxRow &row
 
 // The result with each ASCII graphic character in its other width.
 RecognitionResult widenedCharacters(const RecognitionResult &source);
-
-// The earliest stamp of the ink, by time then sequence; a fresh one without ink.
-StrokeStamp earliestStamp(const InkRange &ink);

@@ -5,6 +5,7 @@
 #include "model/respacing.h"
 #include "model/resultbuilding.h"
 #include "model/segmentwalk.h"
+#include "modes/cursivetypesetting.h"
 #include "modes/isoboxitem.h"
 #include "modes/isoboxlayout.h"
 #include "modes/isooracle.h"
@@ -435,7 +436,7 @@ void IsoUpdater::importModelEvent(const RecognitionResult &imported)
     const StrokeStamp aged = StrokeStamp::now().addMSecs(-SpaceAge);
     ResultNode root;
     for (const Segment &word : rebuilt.root().segmentsOfType(ResultNode::Word)) {
-        const bool fresh = earliestStamp(word.ink()).isLaterThan(recent);
+        const bool fresh = firstStamp(word.ink(), StrokeStamp::fresh).isLaterThan(recent);
         root.appendChild(fresh ? restampSegment(word, aged) : word);
     }
     RecognitionResult result = resultFromNode(root);
