@@ -20,6 +20,25 @@ double CompositeObject::meanHeight(const ParseObject &a, const ParseObject *b)
     return b ? weightedMean(a.h, a.hw, b->h, b->hw) : a.h;
 }
 
+ReadingKey CompositeObject::makeReadingKey() const
+{
+    ReadingKey key = ReadingKey::of(typeName());
+    for (int i = 0; i < m_count; ++i) {
+        const ParseObject *c = m_children[size_t(i)];
+        key = key.followedBy(c ? c->readingKey() : ReadingKey::of("_"));
+    }
+    return key.followedBy(ReadingKey::of("}"));
+}
+
+ReadingKey CompositeObject::rowReadingKey() const
+{
+    ReadingKey key;
+    for (int i = 0; i < m_count; ++i)
+        if (const ParseObject *c = m_children[size_t(i)])
+            key = key.followedBy(c->readingKey());
+    return key;
+}
+
 void CompositeObject::addConsistency(CostCallback callback, double penalty)
 {
     cost += callback ? callback(this) : penalty;

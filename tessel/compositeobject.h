@@ -20,6 +20,10 @@ public:
 
 protected:
     CompositeObject(const Region *objectRegion, std::initializer_list<const ParseObject *> children);
+    // The type and each child's key, a missing child marked, closed by an end mark.
+    ReadingKey makeReadingKey() const override;
+    // The children's keys one after the other, as the parts of a row.
+    ReadingKey rowReadingKey() const;
     // Adds the callback's answer, or the class's own penalty when there is no callback.
     void addConsistency(CostCallback callback, double penalty);
     void appendChildLabel(std::string &text, int i) const;

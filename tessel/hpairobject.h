@@ -21,6 +21,9 @@ public:
     void place(Ink &target, double x, double y, double s) const override;
 
 protected:
+    // A pair is part of a row.
+    ReadingKey makeReadingKey() const override { return rowReadingKey(); }
+
     HPairObject(const Region *objectRegion, const ParseObject &a, const ParseObject &b)
         : CompositeObject(objectRegion, {&a, &b})
     {

@@ -18,6 +18,10 @@ public:
     const char *typeName() const override { return "Operator"; }
     Box layoutBox() const override;
     void place(Ink &target, double x, double y, double s) const override;
+
+protected:
+    // Operands and operator are part of a row.
+    ReadingKey makeReadingKey() const override { return rowReadingKey(); }
 };
 
 }

@@ -1,5 +1,7 @@
 #include "tessel/parseobject.h"
 
+#include "tessel/region.h"
+
 namespace tessel {
 
 double ParseObject::leafCostSum() const
@@ -13,6 +15,24 @@ double ParseObject::leafCostSum() const
             sum += c->leafCostSum();
     }
     return sum;
+}
+
+const ReadingKey &ParseObject::readingKey() const
+{
+    if (!m_keyed) {
+        m_readingKey = makeReadingKey();
+        m_keyed = true;
+    }
+    return m_readingKey;
+}
+
+// The type, and the label with the strokes of a terminal.
+ReadingKey ParseObject::makeReadingKey() const
+{
+    std::string label;
+    appendLabel(label);
+    const ReadingKey strokes = ReadingKey::of(region ? region->words() : std::vector<uint32_t>());
+    return ReadingKey::of(typeName()).followedBy(ReadingKey::of(label.c_str())).followedBy(strokes);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tessel/box.h"
+#include "tessel/readingkey.h"
 
 #include <string>
 
@@ -35,6 +36,9 @@ public:
     bool hasFlag(int flag) const { return flags & flag; }
     double leafCostSum() const;
     double relCost() const { return cost - leafCostSum(); }
+    // The terminals in order, each with its strokes, and the structure around them; a row
+    // keys alike however it was grouped into pairs. Made once and kept.
+    const ReadingKey &readingKey() const;
 
     const Region *region = nullptr;
     double cost = 0.0;
@@ -44,6 +48,13 @@ public:
     double y = 0.0;
     double h = 0.0;
     int flags = HeightCounts | Baseline;
+
+protected:
+    virtual ReadingKey makeReadingKey() const;
+
+private:
+    mutable ReadingKey m_readingKey;
+    mutable bool m_keyed = false;
 };
 
 }

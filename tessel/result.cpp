@@ -26,6 +26,11 @@ bool Result::sameGeometry(const ParseObject &a, const ParseObject &b)
             && relativelyEqual(a.hw, b.hw);
 }
 
+bool Result::equivalent(const ParseObject &a, const ParseObject &b)
+{
+    return sameGeometry(a, b) || a.readingKey() == b.readingKey();
+}
+
 void Result::insertCandidate(const ParseObject &object, bool skipEquivalent)
 {
     insertCandidate(std::unique_ptr<ParseObject>(object.clone()), skipEquivalent);
@@ -36,7 +41,7 @@ void Result::insertCandidate(std::unique_ptr<ParseObject> owned, bool skipEquiva
     const ParseObject &object = *owned;
     int p = count() - 1;
     while (p >= 0 && object.cost <= m_objects[size_t(p)]->cost) {
-        if (!skipEquivalent && sameGeometry(*m_objects[size_t(p)], object)) {
+        if (!skipEquivalent && equivalent(*m_objects[size_t(p)], object)) {
             m_objects.erase(m_objects.begin() + p);
             m_worst = DBL_MAX;
         }
@@ -44,7 +49,7 @@ void Result::insertCandidate(std::unique_ptr<ParseObject> owned, bool skipEquiva
     }
     if (!skipEquivalent) {
         for (int i = p; i >= 0; --i) {
-            if (sameGeometry(*m_objects[size_t(i)], object))
+            if (equivalent(*m_objects[size_t(i)], object))
                 return;
         }
     }

@@ -30,6 +30,8 @@ public:
     void insertCandidate(std::unique_ptr<ParseObject> object, bool skipEquivalent);
     void insertCandidate(const ParseObject &object, bool skipEquivalent);
     static bool sameGeometry(const ParseObject &a, const ParseObject &b);
+    // The same geometry, or the same reading however its rows are grouped: the cheaper is kept.
+    static bool equivalent(const ParseObject &a, const ParseObject &b);
 
     enum State { Pending, Running, Done };
     State state = Pending;

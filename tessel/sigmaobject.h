@@ -13,6 +13,9 @@ public:
 
     ParseObject *clone() const override { return new SigmaObject(*this); }
     const char *typeName() const override { return "Sigma"; }
+
+protected:
+    ReadingKey makeReadingKey() const override { return CompositeObject::makeReadingKey(); }
 };
 
 }

@@ -2,7 +2,10 @@
 
 #include <QtTest>
 
-// Candidate lists: capacity, order, near-duplicates, label filters, objects and regions.
+#include <set>
+
+// Candidate lists: capacity, order, near-duplicates, groupings of a row, label filters, objects
+// and regions.
 struct Candidate
 {
     std::string label;
@@ -24,6 +27,7 @@ private slots:
     void candidateList();
     void nearDuplicates_data();
     void nearDuplicates();
+    void rowGroupings();
     void filterWords_data();
     void filterWords();
     void labelBufferIsShared();
@@ -164,6 +168,45 @@ void TestCandidates::nearDuplicates()
     zkTesselAddIdentityRule(parser, 2, 1);
     zkTesselSetStartSymbol(parser, 2);
     QCOMPARE(labels(zkTesselRun(parser)), expected);
+    zkTesselDestroy(parser);
+}
+
+// A row of digits, each an upright line, and minus signs between them; one digit may also be
+// read as a bracket, at a higher cost. The many ways the row pairs up differ a little in height
+// and position, but each reading is kept once, which leaves room for the bracket's.
+void TestCandidates::rowGroupings()
+{
+    const std::string row = "1-1-1-1-1";
+    const std::string alternative = "1-1-(-1-1";
+    TableRecognizer recognizer;
+    Parser *parser = zkCreateTessel();
+    const int t = zkTesselCreateSymbol(parser);
+    const int e = zkTesselCreateSymbol(parser);
+    zkTesselAddRecognizerRule(parser, t, &TableRecognizer::callback, &recognizer);
+    zkTesselAddIdentityRule(parser, e, t);
+    zkTesselAddHPairRule(parser, e, e, e, nullptr);
+    zkTesselSetStartSymbol(parser, e);
+    const int other = int(alternative.find('('));
+    for (int i = 0; i < int(row.size()); ++i) {
+        const float x = 20.0f * float(i);
+        if (row[size_t(i)] == '-') {
+            addStroke(parser, {{x, 10}, {x + 10, 10}});
+            recognizer.add({i}, "-", 0.0, TableRecognizer::Centred);
+        } else {
+            addStroke(parser, {{x + 5, 0}, {x + 5, 20}});
+            recognizer.add({i}, "1", 0.0);
+        }
+    }
+    recognizer.add({other}, "(", 0.3, TableRecognizer::Stretchable);
+
+    const Result *result = zkTesselRun(parser);
+    std::set<std::string> readings;
+    for (int i = 0; i < zkTesselResultGetCandidateCount(result); ++i) {
+        const std::string reading = withoutBraces(label(zkTesselResultGetCandidate(result, i)));
+        QVERIFY(readings.insert(reading).second);
+    }
+    QVERIFY(readings.count(row));
+    QVERIFY(readings.count(alternative));
     zkTesselDestroy(parser);
 }
 
