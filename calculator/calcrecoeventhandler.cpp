@@ -81,19 +81,21 @@ QRectF boxOf(const ParseObject *object)
     return QRectF(x, y, w, h);
 }
 
-bool isDigit(const ParseObject *terminal)
+// A digit or a decimal point: a part of a number.
+bool isNumberPart(const ParseObject *terminal)
 {
     const char *label = terminal ? zkTesselObjectGetLabel(terminal) : "";
-    return label[0] >= '0' && label[0] <= '9' && label[1] == '\0';
+    const bool digit = label[0] >= '0' && label[0] <= '9';
+    return (digit || label[0] == '.' || label[0] == ',') && label[1] == '\0';
 }
 
-// A slash between two digits that stands as a one of their number does.
+// A slash between two parts of a number that stands as a one of their number does.
 bool slashInNumber(const ParseObject *before, const ParseObject *divisor)
 {
     const ParseObject *slash = zkTesselObjectGetChild(divisor, 0);
     const ParseObject *last = endTerminal(before, true);
     const ParseObject *next = endTerminal(zkTesselObjectGetChild(divisor, 1), false);
-    return slash && isDigit(last) && isDigit(next)
+    return slash && isNumberPart(last) && isNumberPart(next)
            && StrokeGrouping::standsInNumber(boxOf(slash), boxOf(last), boxOf(next));
 }
 
@@ -521,6 +523,7 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         const int earlier = qMin(indices.at(0), indices.at(1));
         facts.equalsLines = m_partners.at(later).contains(earlier)
                             && StrokeGrouping(m_outlines).formEquals(earlier, later);
+        facts.plusLines = StrokeGrouping::formPlus(m_outlines.at(earlier), m_outlines.at(later));
     }
     if (indices.size() > 1) {
         QList<QPolygonF> outlines;
@@ -565,6 +568,7 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
     step(m_engine, d);
     const bool oneCharacter = atEnd(m_engine, d);
     const int n = zkTesselRegionGetStrokeCount(region);
+    const QList<QPair<QString, double>> shapes = shapeTerminals(facts);
     QStringList offered;
     if (e && oneUnit && oneCharacter) {
         for (; !atEnd(m_engine, e); step(m_engine, e)) {
@@ -574,6 +578,8 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
             if (rejectsTerminal(engineText, facts, &cost))
                 continue;
             QString label = shapedLabel(engineText, facts);
+            for (const auto &[shapeLabel, shapeCost] : shapes)
+                cost = shapeLabel == label ? qMin(cost, shapeCost) : cost;
             const TerminalGeometry g = terminalGeometry(label, box, m_config.decimalSeparator);
             bool &open = allowed[int(g.kind)];
             if (!open)
@@ -584,7 +590,7 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
                 open = false;
         }
     }
-    for (const auto &[shapeLabel, cost] : shapeTerminals(facts)) {
+    for (const auto &[shapeLabel, cost] : shapes) {
         QString label = shapeLabel;
         const TerminalGeometry g = terminalGeometry(label, box, m_config.decimalSeparator);
         if (!offered.contains(label))

@@ -21,9 +21,14 @@ constexpr double OneBarWidth = 1.0;
 // How likely the shape alone makes a region a decimal point or an equals sign.
 constexpr double DotScore = 0.8;
 constexpr double EqualsScore = 0.5;
+constexpr double PlusScore = 0.5;
 // Of real writers' two-stroke pluses one in seventy has a stroke bent beyond this share
 // (StrokeGrouping::bend), of their two-stroke fours fifteen in sixteen.
 constexpr double PlusBend = 0.4;
+// Of real writers' two-stroke fives none has a flag more than 3.6 times as wide as the body.
+constexpr double FlagToBody = 4.0;
+// A line is flat when its box is at most this share as high as wide.
+constexpr double Flat = 0.35;
 
 // The union of the boxes before index i.
 QRectF unionBefore(const QList<QRectF> &boxes, int i)
@@ -70,6 +75,20 @@ bool endsWithMark(const QString &label, const QList<QRectF> &boxes)
     if (label == QLatin1String("1") && isFootOfOne(s, u))
         return false;
     return s.top() > u.top() + 0.6 * u.height();
+}
+
+// One flat stroke of two far wider than the other: the bar of a plus crossing a short stroke,
+// no five's flag.
+bool holdsWideBar(const QList<QRectF> &boxes)
+{
+    if (boxes.size() != 2)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const QRectF &bar = boxes.at(i), &other = boxes.at(1 - i);
+        if (bar.height() <= Flat * bar.width() && bar.width() > FlagToBody * other.width())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -158,9 +177,12 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     const double least = engineLabel == QLatin1String("1") ? OneBarWidth : 0.0;
     if (StrokeGrouping::holdsBarUnder(boxes, least))
         return true;
-    // A plus along the axes has two straight lines; with a bent one it is a four.
-    if (engineLabel == QLatin1String("+") && n == 2 && region.mostBent > PlusBend
-        && !region.allSlanted)
+    // A plus has two lines along the axes; with a bent one it is a four, of one stroke a four
+    // written without lifting the pen.
+    if (engineLabel == QLatin1String("+")
+        && (n == 1 || (n == 2 && region.mostBent > PlusBend && !region.allSlanted)))
+        return true;
+    if (engineLabel == QLatin1String("5") && holdsWideBar(boxes))
         return true;
     // An equals sign has two lines.
     if (engineLabel == QLatin1String("=") && n == 1)
@@ -187,5 +209,7 @@ QList<QPair<QString, double>> shapeTerminals(const TerminalRegion &region)
         out.append({QStringLiteral("."), terminalCost(DotScore, 1.0, 1) + split});
     if (boxes.size() == 2 && region.equalsLines)
         out.append({QStringLiteral("="), terminalCost(EqualsScore, 1.0, 2) + split});
+    if (boxes.size() == 2 && region.plusLines)
+        out.append({QStringLiteral("+"), terminalCost(PlusScore, 1.0, 2) + split});
     return out;
 }

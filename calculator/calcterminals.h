@@ -42,6 +42,8 @@ struct TerminalRegion
     bool splitsSymbol = false;
     // Two strokes that are the lines of an equals sign.
     bool equalsLines = false;
+    // Two strokes that are the lines of a plus (StrokeGrouping::formPlus).
+    bool plusLines = false;
     // Some stroke is a one beside the others (StrokeGrouping::holdsUprightBeside).
     bool uprightBeside = false;
     // Every stroke is slanted (StrokeGrouping::isSlanted).
@@ -61,5 +63,5 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
 QString shapedLabel(const QString &engineLabel, const TerminalRegion &region);
 
 // Labels the region's shape stands for whatever the engine reads in it, each with its cost:
-// a dot among digits is a decimal point, the lines of an equals sign are one.
+// a dot among digits is a decimal point, the lines of an equals sign or of a plus are one.
 QList<QPair<QString, double>> shapeTerminals(const TerminalRegion &region);

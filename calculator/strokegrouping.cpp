@@ -65,6 +65,8 @@ constexpr double FlagTop = 0.25;
 constexpr double FlagReach = 0.2;
 // A flag is at most this many times as wide as the body (a fraction's bar is wider).
 constexpr double FlagWidth = 1.2;
+// A straight line strays at most this share of its length from the line between its ends.
+constexpr double Straight = 0.4;
 
 double length(const QPolygonF &p)
 {
@@ -310,6 +312,15 @@ bool StrokeGrouping::isFlagOf(const QPolygonF &line, const QPolygonF &stroke)
     return flag.height() <= Flat * flag.width() && flag.width() <= FlagWidth * body.width()
            && top.y() < body.top() + FlagTop * body.height() && flag.center().x() > top.x()
            && near;
+}
+
+bool StrokeGrouping::formPlus(const QPolygonF &a, const QPolygonF &b)
+{
+    const QRectF ba = a.boundingRect(), bb = b.boundingRect();
+    const auto flat = [](const QRectF &r) { return r.height() <= Flat * r.width(); };
+    const auto upright = [](const QRectF &r) { return r.width() <= Flat * r.height(); };
+    return ((flat(ba) && upright(bb)) || (flat(bb) && upright(ba))) && bend(a) <= Straight
+           && bend(b) <= Straight && cross(a, b);
 }
 
 bool StrokeGrouping::formsFive(int i, int j) const

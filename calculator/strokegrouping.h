@@ -62,6 +62,8 @@ public:
     // Whether a flat line starts or ends where a stroke started at its top and runs right
     // from there: the flag of a five and its body.
     static bool isFlagOf(const QPolygonF &line, const QPolygonF &stroke);
+    // Whether two straight lines cross, one flat and one upright: a plus.
+    static bool formPlus(const QPolygonF &a, const QPolygonF &b);
 
 private:
     QList<QPolygonF> m_strokes;

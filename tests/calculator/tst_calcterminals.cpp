@@ -174,6 +174,13 @@ void TestCalcTerminals::rejections_data()
                                         << 0.0 << false;
     QTest::newRow("half of a plus with a digit")
         << "4" << QList<QRectF>{{30, 0, 4, 60}, {80, 0, 50, 100}} << 60.0 << false << 1.0 << true;
+    // A five's flag is at most a few times as wide as its body; a far wider bar is a plus's.
+    QTest::newRow("five with its flag")
+        << "5" << QList<QRectF>{{10, 0, 50, 5}, {0, 10, 55, 90}} << 50.0 << false << 0.0 << false;
+    QTest::newRow("five with a wide flag over a narrow body")
+        << "5" << QList<QRectF>{{0, 0, 100, 5}, {10, 10, 30, 90}} << 90.0 << false << 0.0 << false;
+    QTest::newRow("bar across a stem is no five")
+        << "5" << QList<QRectF>{{0, 0, 130, 5}, {10, -5, 8, 100}} << 100.0 << true << 0.0 << false;
 }
 
 void TestCalcTerminals::rejections()
@@ -196,16 +203,20 @@ void TestCalcTerminals::shapes_data()
 {
     QTest::addColumn<QList<QRectF>>("boxes");
     QTest::addColumn<bool>("equalsLines");
+    QTest::addColumn<bool>("plusLines");
     QTest::addColumn<QString>("label");
     // The digit before is (-70, 0, 60, 100).
-    QTest::newRow("small dot after a digit") << QList<QRectF>{{0, 80, 20, 18}} << false << ".";
-    QTest::newRow("digit-sized stroke") << QList<QRectF>{{0, 0, 50, 90}} << false << "";
+    QTest::newRow("small dot after a digit") << QList<QRectF>{{0, 80, 20, 18}} << false << false
+                                             << ".";
+    QTest::newRow("digit-sized stroke") << QList<QRectF>{{0, 0, 50, 90}} << false << false << "";
     QTest::newRow("equals lines") << QList<QRectF>{{0, 40, 60, 4}, {10, 70, 55, 3}} << true
-                                  << "=";
+                                  << false << "=";
     QTest::newRow("dot that is half of a times sign")
-        << QList<QRectF>{{0, 80, 20, 18}} << false << ".+";
+        << QList<QRectF>{{0, 80, 20, 18}} << false << false << ".+";
     QTest::newRow("two other strokes") << QList<QRectF>{{0, 40, 60, 4}, {10, 70, 55, 3}} << false
-                                       << "";
+                                       << false << "";
+    QTest::newRow("plus lines") << QList<QRectF>{{0, 45, 100, 4}, {48, 0, 4, 100}} << false
+                                << true << "+";
 }
 
 void TestCalcTerminals::shapes()
@@ -216,10 +227,13 @@ void TestCalcTerminals::shapes()
     region.digitBefore = QRectF(-70, 0, 60, 100);
     QFETCH(bool, equalsLines);
     region.equalsLines = equalsLines;
+    QFETCH(bool, plusLines);
+    region.plusLines = plusLines;
     QFETCH(QString, label);
     // A label followed by "+" is offered at a price: its stroke belongs to another symbol.
-    region.splitsSymbol = label.endsWith('+');
-    label.remove('+');
+    region.splitsSymbol = label.size() > 1 && label.endsWith('+');
+    if (region.splitsSymbol)
+        label.chop(1);
     const QList<QPair<QString, double>> shapes = shapeTerminals(region);
     QCOMPARE(shapes.size(), label.isEmpty() ? 0 : 1);
     if (!label.isEmpty()) {
@@ -267,7 +281,8 @@ void TestCalcTerminals::bentStrokes_data()
     QTest::newRow("four with a bent line") << "4" << 2 << 0.6 << false << false;
     // Some write a times sign as two arcs, which the engine may read as a plus.
     QTest::newRow("slanted arcs") << "+" << 2 << 0.6 << true << false;
-    QTest::newRow("plus of one stroke") << "+" << 1 << 0.6 << false << false;
+    // A four written without lifting the pen, which the engine may read as a plus.
+    QTest::newRow("plus of one stroke") << "+" << 1 << 0.0 << false << true;
 }
 
 void TestCalcTerminals::bentStrokes()

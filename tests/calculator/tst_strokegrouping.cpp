@@ -25,6 +25,8 @@ private slots:
     void slant();
     void bend_data();
     void bend();
+    void plusLines_data();
+    void plusLines();
     void decimalPoints_data();
     void decimalPoints();
     void partners_data();
@@ -244,6 +246,32 @@ void TestStrokeGrouping::slant()
 {
     QFETCH(QPolygonF, stroke);
     QTEST(StrokeGrouping::isSlanted(stroke), "slanted");
+}
+
+void TestStrokeGrouping::plusLines_data()
+{
+    QTest::addColumn<QPolygonF>("a");
+    QTest::addColumn<QPolygonF>("b");
+    QTest::addColumn<bool>("plus");
+    QTest::newRow("plus") << line(0, 50, 100, 52) << line(48, 0, 50, 100) << true;
+    // Some write a plus as a T with a long bar, which the engine reads as a five.
+    QTest::newRow("bar across the top of a long stem")
+        << line(-20, 12, 120, 10) << QPolygonF(line(0, 0, 0, 90) + line(0, 90, 8, 96)) << true;
+    QTest::newRow("times") << line(0, 0, 60, 60) << line(60, 0, 0, 60) << false;
+    QTest::newRow("four's hook and stem")
+        << QPolygonF(line(30, 0, 0, 60) + line(0, 60, 60, 60)) << line(40, 20, 40, 100) << false;
+    QTest::newRow("seven's crossbar") << line(20, 50, 60, 50)
+                                      << QPolygonF(line(0, 0, 60, 0) + line(60, 0, 30, 100))
+                                      << false;
+    QTest::newRow("bar beside a stem") << line(0, 50, 40, 50) << line(60, 0, 60, 100) << false;
+}
+
+void TestStrokeGrouping::plusLines()
+{
+    QFETCH(QPolygonF, a);
+    QFETCH(QPolygonF, b);
+    QTEST(StrokeGrouping::formPlus(a, b), "plus");
+    QTEST(StrokeGrouping::formPlus(b, a), "plus");
 }
 
 void TestStrokeGrouping::bend_data()
