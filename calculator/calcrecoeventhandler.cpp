@@ -530,6 +530,7 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         for (const int i : indices)
             outlines << m_outlines.at(i);
         facts.uprightBeside = StrokeGrouping::holdsUprightBeside(outlines);
+        facts.uprightApart = StrokeGrouping::holdsUprightApart(outlines);
         facts.allSlanted =
             std::all_of(outlines.begin(), outlines.end(), &StrokeGrouping::isSlanted);
         for (const QPolygonF &outline : outlines)

@@ -169,8 +169,9 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
         && (endsWithMark(engineLabel, boxes) || StrokeGrouping::holdsDot(boxes)))
         return true;
     // A flat line beside the rest is a minus sign or a bar of its own, an upright one a one,
-    // whatever the rest is.
-    if (StrokeGrouping::holdsLineBeside(boxes) || region.uprightBeside)
+    // whatever the rest is; only a four's stem may stand apart from the rest of its ink.
+    if (StrokeGrouping::holdsLineBeside(boxes) || region.uprightBeside
+        || (region.uprightApart && engineLabel != QLatin1String("4")))
         return true;
     // So is a wide flat line clear under the rest, a fraction bar under a numerator; under a
     // one, whose foot some lift off the stem as far, only a line wider than the one is high.
@@ -178,9 +179,9 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
     if (StrokeGrouping::holdsBarUnder(boxes, least))
         return true;
     // A plus has two lines along the axes; with a bent one it is a four, of one stroke a four
-    // written without lifting the pen.
+    // written without lifting the pen, of three a bar across a digit.
     if (engineLabel == QLatin1String("+")
-        && (n == 1 || (n == 2 && region.mostBent > PlusBend && !region.allSlanted)))
+        && (n != 2 || (region.mostBent > PlusBend && !region.allSlanted)))
         return true;
     if (engineLabel == QLatin1String("5") && holdsWideBar(boxes))
         return true;

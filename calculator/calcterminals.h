@@ -46,6 +46,9 @@ struct TerminalRegion
     bool plusLines = false;
     // Some stroke is a one beside the others (StrokeGrouping::holdsUprightBeside).
     bool uprightBeside = false;
+    // Some stroke is an upright line beside the others, its ink apart from theirs
+    // (StrokeGrouping::holdsUprightApart).
+    bool uprightApart = false;
     // Every stroke is slanted (StrokeGrouping::isSlanted).
     bool allSlanted = false;
     // The bend of the most bent stroke (StrokeGrouping::bend); 0 for a single stroke.

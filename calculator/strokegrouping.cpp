@@ -41,6 +41,8 @@ constexpr double CloseBarWidth = 0.6;
 constexpr double Upright = 0.6;
 constexpr double UprightNeighbour = 0.5;
 constexpr double UprightClear = 0.2;
+// Ink this share of an upright line's height away keeps apart from it.
+constexpr double UprightApart = 0.05;
 // A one in a number stands within this share of its digits' height of their foot and reaches
 // no further above their top; it is at most this share as wide as high, and as close to each
 // of them as a number's digits are written, where an operator stands further off.
@@ -235,6 +237,16 @@ bool StrokeGrouping::holdsBarUnder(const QList<QRectF> &boxes, double least)
 
 bool StrokeGrouping::holdsUprightBeside(const QList<QPolygonF> &strokes)
 {
+    return holdsUprightClear(strokes, UprightClear);
+}
+
+bool StrokeGrouping::holdsUprightApart(const QList<QPolygonF> &strokes)
+{
+    return holdsUprightClear(strokes, UprightApart);
+}
+
+bool StrokeGrouping::holdsUprightClear(const QList<QPolygonF> &strokes, double share)
+{
     QList<QRectF> boxes;
     for (const QPolygonF &p : strokes)
         boxes << p.boundingRect();
@@ -247,7 +259,7 @@ bool StrokeGrouping::holdsUprightBeside(const QList<QPolygonF> &strokes)
         if (!upright || !tallRest
             || (s.right() >= rest.left() + reach && s.left() <= rest.right() - reach))
             continue;
-        const double clearance = UprightClear * s.height();
+        const double clearance = share * s.height();
         bool clear = true;
         for (int j = 0; j < strokes.size() && clear; ++j)
             clear = j == i || boxDistance(s, boxes.at(j)) > clearance

@@ -45,6 +45,9 @@ public:
     // Some stroke of these is an upright line beside the others, clear of their ink, and
     // they stand at least half as high: a one beside a digit, no part of its symbol.
     static bool holdsUprightBeside(const QList<QPolygonF> &strokes);
+    // The same, but the ink need only keep apart: of real writers' digits of two or three
+    // strokes, 74 fours' stems stand so beside their hook, and 2 strokes of other digits.
+    static bool holdsUprightApart(const QList<QPolygonF> &strokes);
     // Whether a line between two digits stands as a one of their number does: on their line,
     // no higher than they reach, narrow and as close to them as digits are written, where a
     // slash between them reaches below or above them, leans further or stands off.
@@ -66,5 +69,9 @@ public:
     static bool formPlus(const QPolygonF &a, const QPolygonF &b);
 
 private:
+    // Some stroke is an upright line beside the others, their ink clear of it by this share of
+    // its height, and they stand at least half as high.
+    static bool holdsUprightClear(const QList<QPolygonF> &strokes, double share);
+
     QList<QPolygonF> m_strokes;
 };

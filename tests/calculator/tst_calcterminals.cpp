@@ -26,6 +26,8 @@ private slots:
     void shapedLabels();
     void bentStrokes_data();
     void bentStrokes();
+    void uprightStrokes_data();
+    void uprightStrokes();
 };
 
 void TestCalcTerminals::labels_data()
@@ -283,6 +285,7 @@ void TestCalcTerminals::bentStrokes_data()
     QTest::newRow("slanted arcs") << "+" << 2 << 0.6 << true << false;
     // A four written without lifting the pen, which the engine may read as a plus.
     QTest::newRow("plus of one stroke") << "+" << 1 << 0.0 << false << true;
+    QTest::newRow("plus of three strokes") << "+" << 3 << 0.1 << false << true;
 }
 
 void TestCalcTerminals::bentStrokes()
@@ -290,13 +293,41 @@ void TestCalcTerminals::bentStrokes()
     QFETCH(QString, label);
     QFETCH(int, strokes);
     TerminalRegion region;
-    region.strokeBoxes = {{0, 45, 60, 10}, {26, 0, 8, 100}};
+    region.strokeBoxes = {{0, 45, 60, 10}, {26, 0, 8, 100}, {70, 0, 40, 100}};
     region.strokeBoxes = region.strokeBoxes.mid(0, strokes);
     region.smallestExtent = 60;
     QFETCH(double, mostBent);
     region.mostBent = mostBent;
     QFETCH(bool, allSlanted);
     region.allSlanted = allSlanted;
+    double cost = 1.0;
+    QTEST(rejectsTerminal(label, region, &cost), "rejected");
+}
+
+void TestCalcTerminals::uprightStrokes_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("apart");
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("one clear beside a three") << "3" << true << true << true;
+    QTest::newRow("one close beside a three") << "3" << false << true << true;
+    QTest::newRow("four's stem close beside its hook") << "4" << false << true << false;
+    QTest::newRow("one clear beside a four") << "4" << true << true << true;
+    QTest::newRow("strokes that meet") << "3" << false << false << false;
+}
+
+// A three and a one beside it, or a four's hook and its stem.
+void TestCalcTerminals::uprightStrokes()
+{
+    QFETCH(QString, label);
+    TerminalRegion region;
+    region.strokeBoxes = {{0, 0, 60, 100}, {68, 0, 4, 100}};
+    region.smallestExtent = 100;
+    QFETCH(bool, beside);
+    region.uprightBeside = beside;
+    QFETCH(bool, apart);
+    region.uprightApart = apart;
     double cost = 1.0;
     QTEST(rejectsTerminal(label, region, &cost), "rejected");
 }

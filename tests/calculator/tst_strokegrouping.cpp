@@ -182,28 +182,36 @@ void TestStrokeGrouping::uprightBeside_data()
 {
     QTest::addColumn<QList<QPolygonF>>("strokes");
     QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("apart");
     const QPolygonF four = line(40, 0, 0, 70) + line(0, 70, 70, 70);
     const QPolygonF stem = line(55, 0, 55, 100);
     QTest::newRow("one after a four")
-        << QList<QPolygonF>{four, stem, line(100, 0, 95, 100)} << true;
+        << QList<QPolygonF>{four, stem, line(100, 0, 95, 100)} << true << true;
     QTest::newRow("one before a seven")
-        << QList<QPolygonF>{line(0, 0, 5, 100), line(30, 0, 90, 0) + line(90, 0, 50, 100)} << true;
-    QTest::newRow("four's stem through its bar") << QList<QPolygonF>{four, stem} << false;
+        << QList<QPolygonF>{line(0, 0, 5, 100), line(30, 0, 90, 0) + line(90, 0, 50, 100)} << true
+        << true;
+    QTest::newRow("four's stem through its bar") << QList<QPolygonF>{four, stem} << false << false;
     // A four whose stem stands beside its bar, the bar reaching it, is one symbol.
     QTest::newRow("four's stem touching its bar")
-        << QList<QPolygonF>{line(40, 0, 0, 70) + line(0, 70, 52, 70), stem} << false;
+        << QList<QPolygonF>{line(40, 0, 0, 70) + line(0, 70, 52, 70), stem} << false << false;
     QTest::newRow("one's flag") << QList<QPolygonF>{line(0, 20, 18, 0), line(20, 0, 20, 100)}
-                                << false;
+                                << false << false;
     QTest::newRow("one close to a seven, ink apart but for a sliver")
-        << QList<QPolygonF>{line(0, 0, 5, 100), line(12, 0, 72, 0) + line(72, 0, 32, 100)} << false;
+        << QList<QPolygonF>{line(0, 0, 5, 100), line(12, 0, 72, 0) + line(72, 0, 32, 100)} << false
+        << true;
+    QTest::newRow("one touching a three")
+        << QList<QPolygonF>{line(0, 0, 60, 10) + line(60, 10, 0, 50) + line(0, 50, 60, 90),
+                            line(62, 0, 62, 100)}
+        << false << false;
     QTest::newRow("minus before a one")
-        << QList<QPolygonF>{line(0, 50, 40, 50), line(60, 0, 60, 100)} << false;
+        << QList<QPolygonF>{line(0, 50, 40, 50), line(60, 0, 60, 100)} << false << false;
 }
 
 void TestStrokeGrouping::uprightBeside()
 {
     QFETCH(QList<QPolygonF>, strokes);
     QTEST(StrokeGrouping::holdsUprightBeside(strokes), "beside");
+    QTEST(StrokeGrouping::holdsUprightApart(strokes), "apart");
 }
 
 // Lines between a digit at 0-60 and one at 105-165, both 100 high.
