@@ -17,13 +17,10 @@ double ParseObject::leafCostSum() const
     return sum;
 }
 
-const ReadingKey &ParseObject::readingKey() const
+void ParseObject::keyReading() const
 {
-    if (!m_keyed) {
-        m_readingKey = makeReadingKey();
-        m_keyed = true;
-    }
-    return m_readingKey;
+    m_readingKey = makeReadingKey();
+    m_keyed = true;
 }
 
 // The type, and the label with the strokes of a terminal.

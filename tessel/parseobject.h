@@ -38,7 +38,12 @@ public:
     double relCost() const { return cost - leafCostSum(); }
     // The terminals in order, each with its strokes, and the structure around them; a row
     // keys alike however it was grouped into pairs. Made once and kept.
-    const ReadingKey &readingKey() const;
+    const ReadingKey &readingKey() const
+    {
+        if (!m_keyed)
+            keyReading();
+        return m_readingKey;
+    }
 
     const Region *region = nullptr;
     double cost = 0.0;
@@ -53,6 +58,8 @@ protected:
     virtual ReadingKey makeReadingKey() const;
 
 private:
+    void keyReading() const;
+
     mutable ReadingKey m_readingKey;
     mutable bool m_keyed = false;
 };

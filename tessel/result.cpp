@@ -28,7 +28,7 @@ bool Result::sameGeometry(const ParseObject &a, const ParseObject &b)
 
 bool Result::equivalent(const ParseObject &a, const ParseObject &b)
 {
-    return sameGeometry(a, b) || a.readingKey() == b.readingKey();
+    return a.readingKey() == b.readingKey() || sameGeometry(a, b);
 }
 
 void Result::insertCandidate(const ParseObject &object, bool skipEquivalent)
