@@ -7,8 +7,8 @@
 #include "app/settingsfile.h"
 #include "app/settingssubset.h"
 #include "panel/mainframe.h"
+#include "panel/modebuttons.h"
 #include "panel/panelgeometry.h"
-#include "panel/panelmenus.h"
 #include "recognition/configrepository.h"
 #include "recognition/inputmode.h"
 #include "windows/imfintegrator.h"
@@ -54,7 +54,7 @@ int AppSettings::currentInputMode() const
         return UnknownMode;
     if (panel->inputWidget())
         return panel->inputWidget()->inputMode();
-    const QActionGroup *modes = panel->menus()->modeGroup();
+    const QActionGroup *modes = panel->modeButtons()->modeGroup();
     const QAction *checked = modes ? modes->checkedAction() : nullptr;
     return checked ? checked->data().toInt() : int(UnknownMode);
 }

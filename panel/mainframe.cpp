@@ -5,6 +5,7 @@
 #include "pad/padevents.h"
 #include "pad/writepad.h"
 #include "panel/inputwidgetfactory.h"
+#include "panel/modebuttons.h"
 #include "panel/panelgeometry.h"
 #include "panel/panellayout.h"
 #include "panel/panelmenus.h"
@@ -59,12 +60,13 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     , m_pads(pads)
     , m_skin(std::make_unique<SkinReader>())
     , m_menus(new PanelMenus(this, *m_skin, services))
+    , m_modeButtons(new ModeButtons(this, *m_skin, m_menus, services))
     , m_geometry(new PanelGeometry(this, *m_skin, services))
     , m_shape(new PanelShape(this, *m_skin, services))
-    , m_training(new PanelTraining(this, this, m_menus, services))
+    , m_training(new PanelTraining(this, this, m_menus, m_modeButtons, services))
     , m_text(new PanelText(this, m_menus, m_geometry, services))
     , m_preferences(new PanelPreferences(this, *m_skin, m_menus, m_training, services))
-    , m_layout(new PanelLayout(this, *m_skin, m_geometry, m_menus, services))
+    , m_layout(new PanelLayout(this, *m_skin, m_geometry, m_modeButtons, services))
     , m_widgets(std::make_unique<InputWidgetFactory>(this, *m_skin, m_menus, m_text, m_training,
                                                      services, pads))
 {
@@ -80,7 +82,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
     loadSkin();
     m_menus->createMenu(prefs);
     m_menus->createTitleButtons();
-    m_menus->createModeActions(lastMode);
+    m_modeButtons->createModeActions(lastMode);
     connectHelpers();
     m_layout->create();
     if (m_integrator)
@@ -128,7 +130,7 @@ void MainFrame::undoEvent(UndoType type)
 
 void MainFrame::updateMainInputMode(InputMode mode)
 {
-    m_menus->updateMainInputMode(mode);
+    m_modeButtons->updateMainInputMode(mode);
 }
 
 void MainFrame::setDockingMode(bool docked)
@@ -155,7 +157,7 @@ void MainFrame::connectHelpers()
     connect(languages, &QActionGroup::triggered, this, &MainFrame::updateRecoLocale);
     connect(m_menus->keypadAction(), &QAction::triggered, this,
             &MainFrame::toggleMiniKeyboardActEvent);
-    connect(m_menus->modeGroup(), &QActionGroup::triggered, this,
+    connect(m_modeButtons->modeGroup(), &QActionGroup::triggered, this,
             &MainFrame::changeMainInputMode);
     connect(m_menus, &PanelMenus::aboutRequested, this, &MainFrame::aboutRequested);
     connect(m_menus->settingsAction(), &QAction::triggered, m_preferences,
@@ -203,7 +205,7 @@ void MainFrame::updateRecoLocale()
     applyWritingLanguage();
     placeSkinElements(true, m_inputWidget && m_inputWidget->inputMode() == IsoTrainerMode);
     m_text->updateUndoButtons();
-    m_menus->manageCalcButtonMode();
+    m_modeButtons->manageCalcButtonMode();
 }
 
 void MainFrame::applyWritingLanguage()
@@ -216,7 +218,7 @@ void MainFrame::applyWritingLanguage()
     emit languageChanged(code);
     if (m_menus->languageButton())
         m_menus->languageButton()->updateSkinElement(code);
-    if (!m_menus->followWritingDirection())
+    if (!m_modeButtons->followWritingDirection())
         initInputWidget(m_inputWidget);
 }
 
@@ -291,6 +293,7 @@ void MainFrame::shareInputWidget(InputWidget *widget)
 {
     m_text->setInputWidget(widget);
     m_menus->setInputWidget(widget);
+    m_modeButtons->setInputWidget(widget);
     m_geometry->setInputWidget(widget);
     m_shape->setInputWidget(widget);
 }
@@ -324,7 +327,7 @@ void MainFrame::changeMainInputMode(QAction *action)
 void MainFrame::loginKeyboardMode()
 {
     m_loginKeyboard = true;
-    m_menus->clickModeButton("keyboardModeButton");
+    m_modeButtons->clickModeButton("keyboardModeButton");
     placeSkinElements(m_childrenVisible, true);
     m_menus->lockMenusForLogin();
     if (auto *keyboard = qobject_cast<ScrivelKeyboard *>(m_inputWidget.data()))
@@ -364,7 +367,7 @@ void MainFrame::correctionRequestAtPosEvent(int pos)
         if (pos >= 0 && pos < text.size())
             leftToRight = writtenLeftToRight(text.at(pos));
     }
-    m_menus->clickModeButton(leftToRight ? "isoLRModeButton" : "isoRLModeButton");
+    m_modeButtons->clickModeButton(leftToRight ? "isoLRModeButton" : "isoRLModeButton");
     if (m_inputWidget)
         m_inputWidget->setOriginAt(pos);
 }

@@ -16,6 +16,7 @@
 class IMFIntegratorBase;
 class InputWidgetFactory;
 class PanelGeometry;
+class ModeButtons;
 class PanelLayout;
 class PanelMenus;
 class PanelPreferences;
@@ -33,9 +34,9 @@ struct LocalePrefs;
 
 // The panel window: drawn from the skin, it hosts one input widget and wires it to the helpers
 // that own the panel's parts: the text being written and sent (PanelText), the menus and
-// buttons (PanelMenus), the place and size (PanelGeometry), the mask and outline (PanelShape),
-// the skin's layouts around the widget (PanelLayout), training (PanelTraining) and the
-// preferences dialog (PanelPreferences). InputWidgetFactory makes each mode's widget.
+// title buttons (PanelMenus), the mode buttons (ModeButtons), the place and size
+// (PanelGeometry), the mask and outline (PanelShape), the skin's layouts around the widget
+// (PanelLayout), training (PanelTraining) and the preferences dialog (PanelPreferences). InputWidgetFactory makes each mode's widget.
 class MainFrame : public QWidget, public TrainingHost
 {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     const PadHost &padHost() const { return m_pads; }
     // The helpers that own the panel's parts; whoever needs a part reaches its helper.
     PanelMenus *menus() const { return m_menus; }
+    ModeButtons *modeButtons() const { return m_modeButtons; }
     PanelText *text() const { return m_text; }
     PanelGeometry *panelGeometry() const { return m_geometry; }
     PanelShape *panelShape() const { return m_shape; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<SkinReader> m_skin;
     bool m_skinLoaded = false;
     PanelMenus *m_menus = nullptr;
+    ModeButtons *m_modeButtons = nullptr;
     PanelGeometry *m_geometry = nullptr;
     PanelShape *m_shape = nullptr;
     PanelTraining *m_training = nullptr;

@@ -1,8 +1,8 @@
 #include "panel/panellayout.h"
 
 #include "pad/inputwidget.h"
+#include "panel/modebuttons.h"
 #include "panel/panelgeometry.h"
-#include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "skin/skinreader.h"
 #include "skin/svguiwidget.h"
@@ -26,12 +26,12 @@ void setPieceVisible(const SkinReader &skin, const char *name, bool visible)
 } // namespace
 
 PanelLayout::PanelLayout(QWidget *panel, const SkinReader &skin, PanelGeometry *geometry,
-                         PanelMenus *menus, PanelServices *services)
+                         ModeButtons *modeButtons, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
     , m_skin(skin)
     , m_geometry(geometry)
-    , m_menus(menus)
+    , m_modeButtons(modeButtons)
     , m_services(services)
 {
 }
@@ -68,7 +68,7 @@ void PanelLayout::place(bool visible, bool keyboardOnly)
         m_inputLayout->setContentsMargins(visible ? m_inputMargins : QMargins(-1, -1, 0, 0));
         m_geometry->setHandlesVisible(visible);
     }
-    m_menus->placeModeButtons(visible, keyboardOnly);
+    m_modeButtons->placeModeButtons(visible, keyboardOnly);
     if (m_panel->layout())
         m_panel->layout()->activate();
     setPieceVisible(m_skin, "minimizeButton", visible);

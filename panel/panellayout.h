@@ -5,7 +5,7 @@
 
 class InputWidget;
 class PanelGeometry;
-class PanelMenus;
+class ModeButtons;
 class PanelServices;
 class QGridLayout;
 class QHBoxLayout;
@@ -22,7 +22,7 @@ class PanelLayout final : public QObject
 public:
     // panel: the window laid out, drawn from skin.
     PanelLayout(QWidget *panel, const SkinReader &skin, PanelGeometry *geometry,
-                PanelMenus *menus, PanelServices *services);
+                ModeButtons *modeButtons, PanelServices *services);
 
     // Lays the panel out with the skin's layouts and gives it its resize handles.
     void create();
@@ -43,7 +43,7 @@ private:
     QWidget *m_panel;
     const SkinReader &m_skin;
     PanelGeometry *m_geometry;
-    PanelMenus *m_menus;
+    ModeButtons *m_modeButtons;
     PanelServices *m_services;
     SvgUIWidget *m_leftSend = nullptr;
     SvgUIWidget *m_rightSend = nullptr;

@@ -1,13 +1,13 @@
 #include "panel/panelmenus.h"
 
 #include "lang/localeprefs.h"
-#include "modes/cursivewritepad.h"
 #include "pad/inputwidget.h"
 #include "panel/interfacetext.h"
 #include "panel/links.h"
 #include "panel/panelservices.h"
 #include "platform/prompt.h"
 #include "recognition/configrepository.h"
+#include "recognition/inputmode.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "skin/svguitextbutton.h"
@@ -22,27 +22,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QUrl>
-
-namespace {
-
-struct ModeButton
-{
-    int mode;
-    const char *button;
-    const char *toolTip;
-};
-
-const ModeButton modeButtons[] = {
-    {CursiveMode, "cursiveLRModeButton", QT_TRANSLATE_NOOP("MainFrame", "Writing Pad")},
-    {CursiveMode, "cursiveRLModeButton", QT_TRANSLATE_NOOP("MainFrame", "Writing Pad")},
-    {IsolatedMode, "isoLRModeButton", QT_TRANSLATE_NOOP("MainFrame", "Character Pad")},
-    {IsolatedMode, "isoRLModeButton", QT_TRANSLATE_NOOP("MainFrame", "Character Pad")},
-    {KeyboardMode, "keyboardModeButton", QT_TRANSLATE_NOOP("MainFrame", "Virtual Keyboard")},
-    {CalculatorMode, "calculatorCalcModeButton", QT_TRANSLATE_NOOP("MainFrame", "Calculator")},
-    {CalculatorMode, "calculatorFormulaModeButton", QT_TRANSLATE_NOOP("MainFrame", "Calculator")},
-};
-
-} // namespace
 
 PanelMenus::PanelMenus(QWidget *panel, const SkinReader &skin, PanelServices *services)
     : QObject(panel)
@@ -186,113 +165,6 @@ void PanelMenus::createTitleButtons()
     }
 }
 
-void PanelMenus::createModeActions(int lastMode)
-{
-    const bool rightToLeft = writingDirection() == WritingDirection::RightToLeft;
-    const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
-    const bool solveAuto = m_services->behaviour().solveAuto;
-    m_modeGroup = new QActionGroup(m_panel);
-    m_modeGroup->setExclusive(true);
-    for (const ModeButton &entry : modeButtons) {
-        const QString name = QLatin1String(entry.button);
-        const QString toolTip = QCoreApplication::translate("MainFrame", entry.toolTip);
-        auto *action = new QAction(toolTip, m_modeGroup);
-        action->setCheckable(true);
-        action->setData(entry.mode);
-        action->setToolTip(toolTip);
-        action->setObjectName(name);
-        const bool leftVariant = !name.contains(QLatin1String("RL"));
-        bool checked = lastMode == entry.mode;
-        if (entry.mode == CursiveMode)
-            checked = checked && !hongKong && leftVariant != rightToLeft;
-        else if (entry.mode == IsolatedMode)
-            checked = (checked && leftVariant != rightToLeft)
-                      || (lastMode == CursiveMode && hongKong && leftVariant);
-        else if (entry.mode == CalculatorMode)
-            checked = checked && (name.contains(QLatin1String("Calc")) == solveAuto);
-        action->setChecked(checked);
-        if (SvgUIButton *button = m_skin.button(name)) {
-            button->setCheckable(true);
-            button->setDefaultAction(action);
-        }
-    }
-    setSkinVisible("keyboardKoModeButton", false);
-}
-
-void PanelMenus::placeModeButtons(bool visible, bool keyboardOnly)
-{
-    InputWidget *widget = m_inputWidget;
-    if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
-        fullScreen->setEnabled(qobject_cast<CursiveWritepad *>(widget));
-        fullScreen->show();
-    }
-    setSkinVisible("inputButtonsBar", visible);
-    const int mode = widget ? widget->inputMode() : UnknownMode;
-    if ((mode == KeyboardMode && keyboardOnly) || mode == IsoTrainerMode) {
-        for (const ModeButton &entry : modeButtons)
-            setSkinVisible(entry.button, false);
-        setSkinVisible("menuButton", false);
-        if (mode == IsoTrainerMode)
-            setLanguageChoiceVisible(false);
-    } else {
-        showModeButtons(visible);
-    }
-}
-
-void PanelMenus::showModeButtons(bool visible)
-{
-    const bool hongKong = currentWritingLocale().territory() == QLocale::HongKong;
-    setSkinVisible("cursiveLRModeButton", visible && !hongKong);
-    setSkinVisible("cursiveRLModeButton", visible && !hongKong);
-    for (const char *name : {"isoLRModeButton", "isoRLModeButton", "keyboardModeButton",
-                             "menuButton"})
-        setSkinVisible(name, visible);
-    setLanguageChoiceVisible(visible);
-    setSkinVisible("pinyinModeButton", false);
-    const bool solveAuto = m_services->behaviour().solveAuto;
-    setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
-    setSkinVisible("calculatorFormulaModeButton", visible && !solveAuto);
-    if (visible && writingDirection() == WritingDirection::RightToLeft) {
-        setSkinVisible("cursiveLRModeButton", false);
-        setSkinVisible("isoLRModeButton", false);
-    } else if (visible) {
-        setSkinVisible("cursiveRLModeButton", false);
-        setSkinVisible("isoRLModeButton", false);
-    }
-}
-
-void PanelMenus::updateMainInputMode(InputMode mode)
-{
-    const bool rightToLeft = writingDirection() == WritingDirection::RightToLeft;
-    const bool solveAuto = m_services->behaviour().solveAuto;
-    if (mode == CursiveMode)
-        clickModeButton(rightToLeft ? "cursiveRLModeButton" : "cursiveLRModeButton");
-    else if (mode == IsolatedMode)
-        clickModeButton(rightToLeft ? "isoRLModeButton" : "isoLRModeButton");
-    else if (mode == KeyboardMode)
-        clickModeButton("keyboardModeButton");
-    else if (mode == CalculatorMode)
-        clickModeButton(solveAuto ? "calculatorCalcModeButton" : "calculatorFormulaModeButton");
-}
-
-void PanelMenus::manageCalcButtonMode()
-{
-    const bool solveAuto = m_services->behaviour().solveAuto;
-    const InputWidget *widget = m_inputWidget;
-    // Training shows no mode button.
-    const bool shown = !widget || widget->inputMode() != IsoTrainerMode;
-    setSkinVisible("calculatorCalcModeButton", shown && solveAuto);
-    setSkinVisible("calculatorFormulaModeButton", shown && !solveAuto);
-    if (!widget || widget->inputMode() != CalculatorMode || !m_modeGroup)
-        return;
-    const QString checked = QLatin1String(solveAuto ? "calculatorCalcModeButton"
-                                                    : "calculatorFormulaModeButton");
-    for (QAction *action : m_modeGroup->actions()) {
-        if (action->data().toInt() == CalculatorMode)
-            action->setChecked(action->objectName() == checked);
-    }
-}
-
 void PanelMenus::setSkinVisible(const char *name, bool visible) const
 {
     if (QWidget *w = m_skin.widget(QLatin1String(name)))
@@ -322,44 +194,6 @@ bool PanelMenus::showSendButton(bool hasInk)
         m_sendButton->setEnabled(enabled);
     }
     return visible;
-}
-
-void PanelMenus::clickModeButton(const char *name)
-{
-    for (QAction *action : m_modeGroup->actions()) {
-        if (action->objectName() == QLatin1String(name)) {
-            action->trigger();
-            return;
-        }
-    }
-}
-
-bool PanelMenus::followWritingDirection()
-{
-    auto checked = [this](const char *name) {
-        const SvgUIButton *button = skinButton(name);
-        return button && button->isChecked();
-    };
-    const char *target = nullptr;
-    if (writingDirection() == WritingDirection::RightToLeft) {
-        if (checked("isoLRModeButton"))
-            target = "isoRLModeButton";
-        else if (checked("cursiveLRModeButton"))
-            target = "cursiveRLModeButton";
-    } else if (currentWritingLocale().territory() == QLocale::HongKong
-               && (checked("cursiveLRModeButton") || checked("cursiveRLModeButton"))) {
-        m_trainingAction->setEnabled(false);
-        clickModeButton("isoLRModeButton");
-        setSkinVisible("cursiveLRModeButton", false);
-        return true;
-    } else if (checked("isoRLModeButton")) {
-        target = "isoLRModeButton";
-    } else if (checked("cursiveRLModeButton")) {
-        target = "cursiveLRModeButton";
-    }
-    if (target)
-        clickModeButton(target);
-    return target != nullptr;
 }
 
 void PanelMenus::uncheckMagicAction()

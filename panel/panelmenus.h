@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lang/writingdirection.h"
-#include "recognition/inputmode.h"
 
 #include <QLocale>
 #include <QObject>
@@ -21,8 +20,8 @@ class SvgUIButton;
 class SvgUITextButton;
 struct LocalePrefs;
 
-// The panel's actions and menus: the context menu, the language menu and its button, the
-// title buttons and the mode buttons with their action group.
+// The panel's actions and menus: the context menu, the language menu and its button and the
+// title buttons.
 class PanelMenus final : public QObject
 {
     Q_OBJECT
@@ -47,26 +46,12 @@ public:
     QMenu *contextMenu() const { return m_contextMenu; }
     QMenu *languageMenu() const { return m_languageMenu; }
     QActionGroup *languageGroup() const { return m_languageGroup; }
-    QActionGroup *modeGroup() const { return m_modeGroup; }
     SvgUITextButton *languageButton() const { return m_languageButton; }
     SvgUIButton *sendButton() const { return m_sendButton; }
 
     void createMenu(const LocalePrefs &prefs);
     void updateLanguageMenu(const LocalePrefs &prefs, bool checkUnlisted);
     void createTitleButtons();
-    void createModeActions(int lastMode);
-    // The title and mode buttons shown for the hosted input widget (all hidden but the
-    // title buttons when not visible; only the keyboard's in keyboardOnly).
-    void placeModeButtons(bool visible, bool keyboardOnly);
-    void updateMainInputMode(InputMode mode);
-    // The calculator button of the solving preference shows; with the calculator pad hosted,
-    // its action is the checked one.
-    void manageCalcButtonMode();
-    // Triggers the mode action of the skin button name.
-    void clickModeButton(const char *name);
-    // Triggers the mode button of the writing language's direction when the checked one is of
-    // the other (Hong Kong's writing has no cursive pad); false when no button was triggered.
-    bool followWritingDirection();
     void setHiddenStateQuery(std::function<bool()> query);
     // Offers "Show" while the panel counts as hidden, "Hide" otherwise.
     void enableVisibilityActions();
@@ -105,9 +90,6 @@ private:
     // Help, About, Check for updates and Exit, and the context menu that shows them with the
     // panel's actions.
     void createContextMenu();
-    // The mode buttons of the writing language's direction, the language choice and the menu
-    // button, shown when visible.
-    void showModeButtons(bool visible);
     QAction *action(const QString &text);
     SvgUIButton *skinButton(const char *name) const;
     void setSkinVisible(const char *name, bool visible) const;
@@ -118,7 +100,6 @@ private:
     QMenu *m_contextMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QActionGroup *m_languageGroup = nullptr;
-    QActionGroup *m_modeGroup = nullptr;
     SvgUITextButton *m_languageButton = nullptr;
     SvgUIButton *m_sendButton = nullptr;
     QAction *m_sendAction = nullptr;

@@ -1,6 +1,7 @@
 #include "panel/paneltraining.h"
 
 #include "lang/localeprefs.h"
+#include "panel/modebuttons.h"
 #include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "panel/prefdialog.h"
@@ -24,11 +25,12 @@ QString appTitle()
 } // namespace
 
 PanelTraining::PanelTraining(QWidget *panel, TrainingHost *host, PanelMenus *menus,
-                             PanelServices *services)
+                             ModeButtons *modeButtons, PanelServices *services)
     : QObject(panel)
     , m_panel(panel)
     , m_host(host)
     , m_menus(menus)
+    , m_modeButtons(modeButtons)
     , m_services(services)
 {
 }
@@ -98,7 +100,7 @@ void PanelTraining::startTraining(QAction *languageAction)
     m_languageBeforeTraining = checked ? checked->text() : QString();
     if (languages->actions().contains(languageAction))
         languageAction->setChecked(true);
-    const QAction *mode = m_menus->modeGroup()->checkedAction();
+    const QAction *mode = m_modeButtons->modeGroup()->checkedAction();
     QAction *training = m_menus->trainingAction();
     m_host->changeMainInputMode(training);
     training->setData(mode ? mode->data().toInt() : int(CursiveMode));

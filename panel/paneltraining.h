@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class ModeButtons;
 class PanelMenus;
 class PanelServices;
 class QAction;
@@ -18,7 +19,7 @@ class PanelTraining final : public QObject
 public:
     // panel: the parent of the questions asked; host: the panel's side of a session.
     PanelTraining(QWidget *panel, TrainingHost *host, PanelMenus *menus,
-                  PanelServices *services);
+                  ModeButtons *modeButtons, PanelServices *services);
 
     // The training action holds the mode to come back to while a session runs.
     bool isTraining() const;
@@ -35,6 +36,7 @@ private:
     QWidget *m_panel;
     TrainingHost *m_host;
     PanelMenus *m_menus;
+    ModeButtons *m_modeButtons;
     PanelServices *m_services;
     QString m_languageBeforeTraining;
 };

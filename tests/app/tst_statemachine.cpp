@@ -14,6 +14,7 @@
 #include "app/threadedlocalserver.h"
 #include "app/windowstatebehaviour.h"
 #include "app/windowstatemachine.h"
+#include "panel/modebuttons.h"
 #include "panel/panelgeometry.h"
 #include "panel/panelmenus.h"
 #include "appmain.h"
@@ -1271,7 +1272,7 @@ void TestStateMachine::storedInputModeAtStart()
 
     start({});
     auto *panel = qobject_cast<MainFrame *>(app->panelWindow());
-    const QAction *checked = panel->menus()->modeGroup()->checkedAction();
+    const QAction *checked = panel->modeButtons()->modeGroup()->checkedAction();
     QVERIFY(checked);
     QCOMPARE(checked->objectName(), checkedAction);
     QCOMPARE(panel->inputWidget() ? panel->inputWidget()->inputMode() : int(UnknownMode),
@@ -1305,7 +1306,7 @@ void TestStateMachine::loginModeKeepsTheStoredInputMode()
     start({});
     panel = qobject_cast<MainFrame *>(app->panelWindow());
     QCOMPARE(panel->inputWidget()->inputMode(), int(IsolatedMode));
-    panel->menus()->modeGroup()->actions().constFirst()->trigger();
+    panel->modeButtons()->modeGroup()->actions().constFirst()->trigger();
     app->settings()->saveSettings();
     store.sync();
     QCOMPARE(store.value(key).toString(), inputModeName(CursiveMode));

@@ -1,6 +1,6 @@
 #include "app/appsettings.h"
 #include "app/terminationsignals.h"
-#include "panel/panelmenus.h"
+#include "panel/modebuttons.h"
 #include "appmain.h"
 #include "enginepaneltest.h"
 #include "modes/isoboxitem.h"
@@ -225,7 +225,7 @@ bool TestTraining::chooseLanguage(const QString &data)
 
 bool TestTraining::chooseMode(InputMode mode)
 {
-    for (QAction *action : panel()->menus()->modeGroup()->actions()) {
+    for (QAction *action : panel()->modeButtons()->modeGroup()->actions()) {
         if (action->data().toInt() == mode) {
             action->trigger();
             return QTest::qWaitFor(

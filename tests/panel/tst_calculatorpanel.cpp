@@ -12,6 +12,7 @@
 #include "pad/strokeitem.h"
 #include "pad/styleditem.h"
 #include "panel/mainframe.h"
+#include "panel/modebuttons.h"
 #include "panel/panelmenus.h"
 #include "panel/paneltext.h"
 #include "platform/desktop.h"
@@ -158,7 +159,7 @@ void TestCalculatorPanel::storedModeHostsTheCalculator()
     makeFrame(CalculatorMode);
     QVERIFY(calculatorPad());
     QCOMPARE(m_frame->inputWidget()->inputMode(), CalculatorMode);
-    const QAction *checked = m_frame->menus()->modeGroup()->checkedAction();
+    const QAction *checked = m_frame->modeButtons()->modeGroup()->checkedAction();
     QVERIFY(checked);
     QCOMPARE(checked->objectName(), checkedButton);
 }

@@ -8,6 +8,7 @@
 #include "pad/minikeyboard.h"
 #include "pad/writepad.h"
 #include "panel/mainframe.h"
+#include "panel/modebuttons.h"
 #include "panel/panelgeometry.h"
 #include "panel/panelmenus.h"
 #include "panel/panelshape.h"
@@ -158,7 +159,7 @@ MainFrame *TestPanelWindow::makeFrame(int mode, FixtureServices *with)
 
 QAction *TestPanelWindow::modeAction(const QString &name) const
 {
-    for (QAction *a : frame->menus()->modeGroup()->actions()) {
+    for (QAction *a : frame->modeButtons()->modeGroup()->actions()) {
         if (a->objectName() == name)
             return a;
     }
