@@ -533,8 +533,10 @@ void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
         facts.uprightApart = StrokeGrouping::holdsUprightApart(outlines);
         facts.allSlanted =
             std::all_of(outlines.begin(), outlines.end(), &StrokeGrouping::isSlanted);
-        for (const QPolygonF &outline : outlines)
+        for (const QPolygonF &outline : outlines) {
             facts.mostBent = qMax(facts.mostBent, StrokeGrouping::bend(outline));
+            facts.meanSlant += StrokeGrouping::slant(outline) / double(outlines.size());
+        }
     }
     facts.digitBefore = m_digitBefore.at(*std::min_element(indices.begin(), indices.end()));
     runEngine(target, region, facts);

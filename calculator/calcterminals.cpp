@@ -25,6 +25,9 @@ constexpr double PlusScore = 0.5;
 // Of real writers' two-stroke pluses one in seventy has a stroke bent beyond this share
 // (StrokeGrouping::bend), of their two-stroke fours fifteen in sixteen.
 constexpr double PlusBend = 0.4;
+// Of real writers' two-stroke pluses 2 in 416 have lines more than this many degrees off the
+// axes on average, of their x's 576 in 622 (533 with both lines over 20°).
+constexpr double TimesMeanSlant = 22.0;
 // Of real writers' two-stroke fives none has a flag more than 3.6 times as wide as the body.
 constexpr double FlagToBody = 4.0;
 // A line is flat when its box is at most this share as high as wide.
@@ -195,8 +198,10 @@ bool rejectsTerminal(const QString &engineLabel, const TerminalRegion &region, d
 
 QString shapedLabel(const QString &engineLabel, const TerminalRegion &region)
 {
-    // The lines of a plus run along the axes; slanted ones make a times sign.
-    if (engineLabel == QLatin1String("+") && region.strokeBoxes.size() == 2 && region.allSlanted)
+    // The lines of a plus run along the axes; slanted ones make a times sign, and so do two
+    // that are slanted much on average (a steep slash across a flatter one).
+    if (engineLabel == QLatin1String("+") && region.strokeBoxes.size() == 2
+        && (region.allSlanted || region.meanSlant > TimesMeanSlant))
         return QString(Times);
     return engineLabel;
 }

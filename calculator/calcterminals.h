@@ -51,6 +51,9 @@ struct TerminalRegion
     bool uprightApart = false;
     // Every stroke is slanted (StrokeGrouping::isSlanted).
     bool allSlanted = false;
+    // The mean over the strokes of their slant off the axes in degrees
+    // (StrokeGrouping::slant); 0 for a single stroke.
+    double meanSlant = 0.0;
     // The bend of the most bent stroke (StrokeGrouping::bend); 0 for a single stroke.
     double mostBent = 0.0;
     // The box of the digit written just before the region (empty when unknown).

@@ -283,10 +283,15 @@ bool StrokeGrouping::standsInNumber(const QRectF &line, const QRectF &before, co
 
 bool StrokeGrouping::isSlanted(const QPolygonF &stroke)
 {
+    return slant(stroke) > SlantDegrees;
+}
+
+double StrokeGrouping::slant(const QPolygonF &stroke)
+{
     if (stroke.size() < 2)
-        return false;
+        return 0.0;
     const double angle = std::fmod(QLineF(stroke.first(), stroke.last()).angle(), 90.0);
-    return qMin(angle, 90.0 - angle) > SlantDegrees;
+    return qMin(angle, 90.0 - angle);
 }
 
 double StrokeGrouping::bend(const QPolygonF &stroke)

@@ -55,6 +55,9 @@ public:
     // Whether the line from a stroke's first point to its last runs well off both axes, as the
     // lines of a times sign do and those of a plus do not.
     static bool isSlanted(const QPolygonF &stroke);
+    // How many degrees the line from a stroke's first point to its last runs off the nearer
+    // axis, 0 to 45; 0 for a dot.
+    static double slant(const QPolygonF &stroke);
     // How far a stroke strays from the line between its ends, as a share of that line's
     // length; a large share (1) where the ends meet. A line's is small, a four's hook's or a
     // five's body's half of its length or more.

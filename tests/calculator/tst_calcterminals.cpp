@@ -250,13 +250,17 @@ void TestCalcTerminals::shapedLabels_data()
     QTest::addColumn<QString>("engineLabel");
     QTest::addColumn<int>("strokes");
     QTest::addColumn<bool>("allSlanted");
+    QTest::addColumn<double>("meanSlant");
     QTest::addColumn<QString>("label");
     const QString times(QChar(0x00D7));
-    QTest::newRow("plus of slanted lines") << "+" << 2 << true << times;
-    QTest::newRow("plus along the axes") << "+" << 2 << false << "+";
-    QTest::newRow("plus of one slanted stroke") << "+" << 1 << true << "+";
-    QTest::newRow("times sign") << times << 2 << true << times;
-    QTest::newRow("four of slanted lines") << "4" << 2 << true << "4";
+    QTest::newRow("plus of slanted lines") << "+" << 2 << true << 40.0 << times;
+    QTest::newRow("plus along the axes") << "+" << 2 << false << 5.0 << "+";
+    QTest::newRow("plus a little askew") << "+" << 2 << false << 15.0 << "+";
+    QTest::newRow("plus of a steep and a flatter slanted line")
+        << "+" << 2 << false << 26.0 << times;
+    QTest::newRow("plus of one slanted stroke") << "+" << 1 << true << 40.0 << "+";
+    QTest::newRow("times sign") << times << 2 << true << 40.0 << times;
+    QTest::newRow("four of slanted lines") << "4" << 2 << true << 40.0 << "4";
 }
 
 void TestCalcTerminals::shapedLabels()
@@ -268,6 +272,8 @@ void TestCalcTerminals::shapedLabels()
         region.strokeBoxes << QRectF(0, 0, 60, 60);
     QFETCH(bool, allSlanted);
     region.allSlanted = allSlanted;
+    QFETCH(double, meanSlant);
+    region.meanSlant = meanSlant;
     QTEST(shapedLabel(engineLabel, region), "label");
 }
 

@@ -240,20 +240,23 @@ void TestStrokeGrouping::slant_data()
 {
     QTest::addColumn<QPolygonF>("stroke");
     QTest::addColumn<bool>("slanted");
-    QTest::newRow("times sign's line down") << line(0, 0, 60, 60) << true;
-    QTest::newRow("times sign's line up, steep") << line(0, 100, 50, 0) << true;
-    QTest::newRow("plus's bar, a little askew") << line(0, 50, 100, 62) << false;
-    QTest::newRow("plus's upright, drawn upwards") << line(50, 100, 40, 0) << false;
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("times sign's line down") << line(0, 0, 60, 60) << true << 45.0;
+    QTest::newRow("times sign's line up, steep") << line(0, 100, 50, 0) << true << 26.57;
+    QTest::newRow("plus's bar, a little askew") << line(0, 50, 100, 62) << false << 6.84;
+    QTest::newRow("plus's upright, drawn upwards") << line(50, 100, 40, 0) << false << 5.71;
     // Only the ends count: a bent stroke from corner to corner is slanted.
     QTest::newRow("bent corner to corner")
-        << QPolygonF(line(0, 0, 60, 0) + line(60, 0, 60, 60)) << true;
-    QTest::newRow("a dot") << QPolygonF{QPointF(5, 5)} << false;
+        << QPolygonF(line(0, 0, 60, 0) + line(60, 0, 60, 60)) << true << 45.0;
+    QTest::newRow("a dot") << QPolygonF{QPointF(5, 5)} << false << 0.0;
 }
 
 void TestStrokeGrouping::slant()
 {
     QFETCH(QPolygonF, stroke);
     QTEST(StrokeGrouping::isSlanted(stroke), "slanted");
+    QFETCH(double, degrees);
+    QVERIFY(qAbs(StrokeGrouping::slant(stroke) - degrees) < 0.01);
 }
 
 void TestStrokeGrouping::plusLines_data()
