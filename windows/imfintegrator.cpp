@@ -187,6 +187,9 @@ bool IMFIntegrator::sendInput()
         m_pendingText = calculatorText();
     if (m_pendingText.isEmpty())
         return true;
+    // The foreground is looked at now too: a window that took the focus since the last look
+    // is the target.
+    watchForeground();
     if (!activateTarget() || !typeText(textToType()))
         return false;
     m_pendingText.clear();

@@ -72,6 +72,7 @@ private slots:
     void failedSendKeepsText_data();
     void failedSendKeepsText();
     void closedTargetFallsBackToPrevious();
+    void windowFocusedJustBeforeSendIsTheTarget();
     void watchIgnoresTaskbarAndPanel();
     void activationGivesFocusBack();
     void threadInputFollowsTarget();
@@ -247,6 +248,17 @@ void TestIMFIntegrator::closedTargetFallsBackToPrevious()
     QCOMPARE(m_integrator->targetWindow(), m_editor);
     QCOMPARE(GetForegroundWindow(), m_editor);
     QCOMPARE(Desktop::instance()->typedText(m_editor), QStringLiteral("ok"));
+}
+
+// A window that took the focus since the foreground was last watched gets the text.
+void TestIMFIntegrator::windowFocusedJustBeforeSendIsTheTarget()
+{
+    HWND mail = Desktop::instance()->createWindow("Mail", mailThread);
+    Desktop::instance()->activate(mail);
+    send("now");
+    QCOMPARE(m_integrator->targetWindow(), mail);
+    QCOMPARE(Desktop::instance()->typedText(mail), QStringLiteral("now"));
+    QCOMPARE(Desktop::instance()->typedText(m_editor), QString());
 }
 
 void TestIMFIntegrator::watchIgnoresTaskbarAndPanel()
