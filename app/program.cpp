@@ -14,7 +14,6 @@
 #include "app/windowstatemachine.h"
 #include "calculator/calculatoroutput.h"
 #include "pad/padevents.h"
-#include "pad/scrivelview.h"
 #include "panel/floatingmenu.h"
 #include "panel/mainframe.h"
 #include "panel/panelmenus.h"
@@ -123,8 +122,7 @@ void Program::stop()
         panel->hide();
     if (FloatingMenu *menu = m_app->floatingMenuBar()->floatingMenu())
         menu->hide();
-    if (ScrivelView *view = m_app->fullScreenWriting()->getFullScreenInputWidgetView())
-        view->hide();
+    m_app->fullScreenWriting()->hideFullScreenInputWidgetView();
 }
 
 void Program::tearDown()
