@@ -178,10 +178,12 @@ void FullScreenBehaviour::leaveForShownWindowed()
     m_quickAccess.checkInputForQuickAccessBehaviourFullScreen(false, 0);
 }
 
-void FullScreenBehaviour::leaveTransparentForDialog()
+void FullScreenBehaviour::leaveForDialog()
 {
-    removePadRect();
-    emit m_app->newStateFromTransparentWithText(false);
+    if (m_app->previousState() == WindowState::ShownTransparent) {
+        removePadRect();
+        emit m_app->newStateFromTransparentWithText(false);
+    }
     m_fullScreen.hideFullScreenInputWidgetView();
 }
 

@@ -271,8 +271,11 @@ void WindowStateBehaviour::enterShownUnderDialogState()
         previous == WindowState::ShownSemiSlid || previous == WindowState::ShownFullySlid;
     switch (previous) {
     case WindowState::ShownTransparent:
-        m_fullScreen.leaveTransparentForDialog();
+        m_fullScreen.leaveForDialog();
         m_app->stateMachine()->overridePreviousState(WindowState::ShownWindowed);
+        break;
+    case WindowState::FullScreenHidden:
+        m_fullScreen.leaveForDialog();
         break;
     case WindowState::Hidden:
     case WindowState::ShownWindowed:

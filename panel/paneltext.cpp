@@ -6,7 +6,6 @@
 #include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "pad/writepad.h"
-#include "platform/prompt.h"
 #include "windows/imfintegratorbase.h"
 
 #include <QAction>
@@ -152,13 +151,14 @@ void PanelText::reportUndelivered()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            Prompt::message(QMessageBox::Warning, m_panel,
-                            QCoreApplication::translate("MainFrame", "Inkora Scrivel"),
-                            QCoreApplication::translate(
-                                "MainFrame", "Your text was not sent: no window takes the "
-                                             "keys. It stays on the panel. Click in the window "
-                                             "you are writing for, then send it again."),
-                            QMessageBox::Ok, QMessageBox::Ok);
+            m_services->message(QMessageBox::Warning, m_panel,
+                                QCoreApplication::translate("MainFrame", "Inkora Scrivel"),
+                                QCoreApplication::translate(
+                                    "MainFrame", "Your text was not sent: no window takes the "
+                                                 "keys. It stays on the panel. Click in the "
+                                                 "window you are writing for, then send it "
+                                                 "again."),
+                                QMessageBox::Ok, QMessageBox::Ok);
         },
         Qt::QueuedConnection);
 }

@@ -24,12 +24,14 @@
 #include "panel/paneltext.h"
 #include "panel/panelservices.h"
 #include "platform/desktop.h"
+#include "platform/prompt.h"
 #include "platform/winapi.h"
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "windows/imfintegrator.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -70,6 +72,8 @@ private slots:
     void desktopWithoutCompositingWritesOn();
     void openMenuOverTheShieldTakesTheClicks_data();
     void openMenuOverTheShieldTakesTheClicks();
+    void undeliveredWordIsToldOverThePanel_data();
+    void undeliveredWordIsToldOverThePanel();
     void exportInFullScreenHiddenKeepsOnlyKeys_data();
     void exportInFullScreenHiddenKeepsOnlyKeys();
     void fullScreenStopsTheFadingPanel();
@@ -612,6 +616,70 @@ void TestStateMachineFullScreen::openMenuOverTheShieldTakesTheClicks()
     menu->hide();
     QCOMPARE(app->currentState(), WindowState::FullScreenHidden);
     QVERIFY(!panel()->text()->current().root().ink().boundingRect().isValid());
+}
+
+void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("a translucent view over the desktop") << true;
+    QTest::newRow("no compositing: a shield under the ink") << false;
+}
+
+// A word sent from the floating menu in pen mode that no window takes is told in a message
+// box the user can reach: announced as a dialog, it takes the pen's view, the shield and the
+// floating menu away and shows the panel, which holds the word and sends it afterwards.
+void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel()
+{
+    QFETCH(bool, compositing);
+    const QStringList arguments{QStringLiteral("--fullscreen")};
+    QVERIFY(compositing ? start(arguments) : startWithoutCompositing(arguments));
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
+    menu->writeButton()->click();
+    ScrivelView *view = fullScreenView();
+    QTRY_VERIFY(view && view->isVisible());
+    QCOMPARE(app->fullScreenWriting()->isDesktopShielded(), !compositing);
+    write(view, view->mapToScene(QPoint(300, 400)));
+    QVERIFY(waitForText(QStringLiteral("hello world")));
+
+    // The prompt answers the box at once: what the user sees under it is what the dialog's
+    // state left when the box went.
+    QList<Prompt::Request> told;
+    Prompt::setHandler([&told](const Prompt::Request &request) {
+        told << request;
+        return QVariant();
+    });
+    QList<WindowState> entered;
+    QStringList underTheBox;
+    connect(app->stateMachine(), &WindowStateMachine::stateEntered, this,
+            [&](WindowState state) {
+                entered << state;
+                if (state != WindowState::ShownWindowed)
+                    return;
+                const bool shielded = app->fullScreenWriting()->isDesktopShielded();
+                underTheBox << (view->isVisible() ? "view" : "")
+                            << (menu->isVisible() ? "menu" : "") << (shielded ? "shield" : "")
+                            << (panel()->isVisible() ? "panel" : "") << writtenText();
+                underTheBox.removeAll(QString());
+            });
+    Desktop::instance()->setFailure(Desktop::SendInputFails);
+    const auto restore = qScopeGuard([] {
+        Prompt::setHandler({});
+        Desktop::instance()->setFailure(Desktop::SendInputFails, false);
+    });
+    QTRY_VERIFY(menu->sendButton()->isEnabled());
+    QTest::mouseClick(menu->sendButton(), Qt::LeftButton);
+    QTRY_COMPARE(told.size(), 1);
+    QVERIFY(told.constFirst().text.contains(QLatin1String("not sent")));
+    QTRY_VERIFY(!underTheBox.isEmpty());
+    QVERIFY(entered.contains(WindowState::ShownUnderDialog));
+    QCOMPARE(underTheBox, QStringList({"panel", "hello world"}));
+
+    Desktop::instance()->setFailure(Desktop::SendInputFails, false);
+    QCOMPARE(writtenText(), QString("hello world"));
+    panel()->menus()->sendAction()->trigger();
+    QTRY_COMPARE(Desktop::instance()->typedText(m_editor).trimmed(), QString("hello world"));
+    QCOMPARE(told.size(), 1);
 }
 
 void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys_data()

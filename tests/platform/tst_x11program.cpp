@@ -198,6 +198,10 @@ private:
     void draw(const QList<Stroke> &strokes, bool lift = true) const;
     // The program's dialog window, such as a message box.
     bool findDialog(ProgramWindow *dialog) const;
+    // Starts the client and the program, and writes "hello" on the panel, or in pen mode on
+    // the desktop; `send` is then the centre of the send disc beside the recognised word.
+    bool writeHelloOnThePanel(ProgramWindow *panel, QPoint *send);
+    bool writeHelloOnTheDesktop(QPoint *send);
     // The full-screen view covers the whole screen: the pen then writes on it.
     bool fullScreenViewShown() const;
     // The root window's child that a press at the point goes to.
@@ -569,30 +573,37 @@ void TestX11Program::writtenWordReachesClient()
 
 void TestX11Program::undeliveredWordStaysAndIsTold_data()
 {
-    compositingRows();
+    QTest::addColumn<X11ProgramRun::Managers>("managers");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("no compositing") << X11ProgramRun::Openbox << false;
+    QTest::newRow("xcompmgr") << X11ProgramRun::OpenboxAndXcompmgr << false;
+    QTest::newRow("no compositing, sent from the floating menu in pen mode")
+        << X11ProgramRun::Openbox << true;
+    QTest::newRow("xcompmgr, sent from the floating menu in pen mode")
+        << X11ProgramRun::OpenboxAndXcompmgr << true;
 }
 
 // Send with no window to take the keys (the client, which had the focus, has ended): the word
-// stays on the panel and a message box says it was not sent. Once the user has closed the box
-// and a client has the focus again, Send delivers the word whole.
+// stays on the panel and a message box says it was not sent. Sent in full-screen writing, the
+// box stands over the desktop the pen wrote on, takes its own clicks and shows the panel with
+// the word. Once the user has closed the box and a client has the focus again, Send delivers
+// the word whole.
 void TestX11Program::undeliveredWordStaysAndIsTold()
 {
-    QVERIFY2(startWithClient(QStringList()), qPrintable(m_run->error()));
+    QFETCH(bool, fullScreen);
     ProgramWindow panel{};
-    QVERIFY2(m_run->waitForPanel(&panel), qPrintable(m_run->error()));
-    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
-    panel = m_run->panel();
-    draw(layOut(m_letters, QStringLiteral("hello"), panel.geometry.topLeft() + QPoint(40, 80)));
     QPoint send;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send),
-        recogniseTimeout);
-    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+    QVERIFY(fullScreen ? writeHelloOnTheDesktop(&send) : writeHelloOnThePanel(&panel, &send));
 
     m_run->client().quit();
     m_session->click(send.x(), send.y());
     ProgramWindow box{};
     QTRY_VERIFY_WITH_TIMEOUT(findDialog(&box), showTimeout);
+    if (fullScreen) {
+        QTRY_COMPARE_WITH_TIMEOUT(topLevelAt(box.geometry.center()), box.topLevel, showTimeout);
+        panel = m_run->panel();
+        QVERIFY(panel.id && panel.geometry.height() > 150);
+    }
     QVERIFY(findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send));
     m_session->focus(box.id);
     m_session->fakeKey(XK_Return, true);
@@ -601,6 +612,42 @@ void TestX11Program::undeliveredWordStaysAndIsTold()
 
     QVERIFY2(m_run->startClient(), qPrintable(m_run->error()));
     QVERIFY(sendHello(send));
+}
+
+bool TestX11Program::writeHelloOnThePanel(ProgramWindow *panel, QPoint *send)
+{
+    if (!startWithClient(QStringList()) || !m_run->waitForPanel(panel)) {
+        qWarning("%s", qPrintable(m_run->error()));
+        return false;
+    }
+    if (!waitUntilSettled(panel->id, panel->geometry))
+        return false;
+    *panel = m_run->panel();
+    draw(layOut(m_letters, QStringLiteral("hello"), panel->geometry.topLeft() + QPoint(40, 80)));
+    const ProgramWindow shown = *panel;
+    const auto sendShown = [&] {
+        return findBlue(shown.id, shown.geometry, shown.geometry.width() * 3 / 4, send);
+    };
+    if (!QTest::qWaitFor(sendShown, recogniseTimeout)) {
+        qWarning("no send disc on the panel");
+        return false;
+    }
+    return waitUntilSettled(panel->id, panel->geometry);
+}
+
+bool TestX11Program::writeHelloOnTheDesktop(QPoint *send)
+{
+    ProgramWindow menu{};
+    if (!startWithClient({QStringLiteral("--fullscreen")}) || !m_run->waitForFloatingMenu(&menu)) {
+        qWarning("%s", qPrintable(m_run->error()));
+        return false;
+    }
+    m_session->click(menu.geometry.x() + 18, menu.geometry.y() + 21);
+    const QList<Stroke> written = layOut(m_letters, QStringLiteral("hello"), QPoint(300, 500));
+    if (!readyToWrite(written))
+        return false;
+    draw(written);
+    return sendBesideInk(written, &menu, send);
 }
 
 void TestX11Program::fullScreenWordReachesClient_data()
