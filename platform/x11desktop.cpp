@@ -194,19 +194,75 @@ bool X11Desktop::hasWindowManager()
 }
 
 // The window manager's active window; when it names no window or one that is gone (left
-// behind by a client that ended), the client that holds the keyboard focus.
+// behind by a client that ended), the client that holds the keyboard focus. When the window
+// named is gone and no client holds the focus, the focus goes back to the window that had it
+// before, as when a window with the focus closes.
 unsigned long X11Desktop::activeWindow()
 {
     if (!hasWindowManager())
         return focusWindow(false);
     const unsigned long active =
         windowProperty(DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    const unsigned long window = active && exists(active) ? active : focusWindow(true);
+    unsigned long window = active && exists(active) ? active : focusWindow(true);
+    if (!window && active)
+        window = refocusTopClient();
     if (window)
         m_reportedActive.reset();
     else
         reportNoTarget(active);
     return window;
+}
+
+// The topmost client that shows and is another client's, asked to take the focus; 0 when
+// there is none. A window manager may leave nothing focused when a window it gave the focus
+// to closes, such as a dialog of an earlier run of the program.
+unsigned long X11Desktop::refocusTopClient()
+{
+    const Window root = DefaultRootWindow(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(m_display, root, atom("_NET_CLIENT_LIST_STACKING"), 0, 4096, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data)
+            != Success
+        || !data)
+        return 0;
+    unsigned long found = 0;
+    const auto *windows = reinterpret_cast<const unsigned long *>(data);
+    for (unsigned long i = count; i > 0 && !found; --i) {
+        const unsigned long window = windows[i - 1];
+        if (isForeign(handle(window)) && isVisible(handle(window)) && takesFocus(window))
+            found = window;
+    }
+    XFree(data);
+    if (found)
+        requestActivation(found);
+    return found;
+}
+
+// A window of the usual kinds, not a dock, desktop or other part of the desktop's furniture.
+bool X11Desktop::takesFocus(unsigned long window)
+{
+    bool typed = false;
+    const unsigned long kind = windowProperty(window, "_NET_WM_WINDOW_TYPE", XA_ATOM, &typed);
+    return !typed || kind == atom("_NET_WM_WINDOW_TYPE_NORMAL")
+           || kind == atom("_NET_WM_WINDOW_TYPE_DIALOG");
+}
+
+void X11Desktop::requestActivation(unsigned long window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = sourcePager;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(m_display);
 }
 
 // Says that typing has nowhere to go, once until a window holds the focus again or another
@@ -296,16 +352,7 @@ bool X11Desktop::activate(HWND window)
         XSetInputFocus(m_display, target, RevertToParent, CurrentTime);
         return !trap.failed() && activeWindow() == target;
     }
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = target;
-    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = sourcePager;
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, DefaultRootWindow(m_display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(m_display);
+    requestActivation(target);
     QElapsedTimer waited;
     waited.start();
     while (activeWindow() != target) {

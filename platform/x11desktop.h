@@ -68,6 +68,9 @@ private:
     bool hasWindowManager();
     bool exists(unsigned long window);
     unsigned long activeWindow();
+    unsigned long refocusTopClient();
+    bool takesFocus(unsigned long window);
+    void requestActivation(unsigned long window);
     void reportNoTarget(unsigned long active);
     unsigned long focusWindow(bool managed);
     unsigned long clientWindow(unsigned long window, bool managed);

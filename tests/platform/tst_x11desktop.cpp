@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -77,6 +79,29 @@ INPUT keyInput(WORD virtualKey, WORD unit, DWORD flags)
 // The records for a line of keys as the output integrator sends them, one a call: text as
 // Unicode key presses and releases per UTF-16 unit; "{13}" taps a virtual key, "{+17}" and
 // "{-17}" press and release one.
+// The X window that a handle of another client's window names.
+unsigned long xidOf(HWND window)
+{
+    return static_cast<unsigned long>(reinterpret_cast<quintptr>(window) & 0xFFFFFFFFu);
+}
+
+// Whether an activation of the window came to the test, which plays the window manager.
+bool activationAsked(Display *display, unsigned long window, int wait)
+{
+    const Atom activation = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    const QDeadlineTimer deadline(wait);
+    do {
+        XSync(display, False);
+        XEvent event{};
+        while (XCheckTypedWindowEvent(display, window, ClientMessage, &event)) {
+            if (event.xclient.message_type == activation)
+                return true;
+        }
+        QThread::msleep(10);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
 bool sendKeys(const QString &keys)
 {
     QList<INPUT> inputs;
@@ -219,6 +244,8 @@ private slots:
     void activatesOtherClients();
     void foregroundPastGoneActiveWindow_data();
     void foregroundPastGoneActiveWindow();
+    void focusComesBackPastGoneActiveWindow_data();
+    void focusComesBackPastGoneActiveWindow();
     void hookSeesClientClicks();
     void swallowedClickIsNotGivenTwice_data();
     void swallowedClickIsNotGivenTwice();
@@ -450,6 +477,69 @@ void TestX11Desktop::foregroundPastGoneActiveWindow()
         return;
     QVERIFY(sendKeys(QStringLiteral("sent")));
     QTRY_COMPARE_WITH_TIMEOUT(client.text(), QStringLiteral("sent"), arriveTimeout);
+}
+
+void TestX11Desktop::focusComesBackPastGoneActiveWindow_data()
+{
+    QTest::addColumn<bool>("namesGoneWindow");
+    QTest::newRow("names a window that is gone") << true;
+    QTest::newRow("names no window") << false;
+}
+
+// A window manager (the test plays it, so that nothing else moves the focus) left the active
+// window naming a window that is gone, as openbox does when a dialog of the program's earlier
+// run held the focus, and no window holds the focus: the client on top, which had it before,
+// is asked to take it back and is the foreground, and typing reaches it. With no window named
+// active, nothing is chosen.
+void TestX11Desktop::focusComesBackPastGoneActiveWindow()
+{
+    QFETCH(bool, namesGoneWindow);
+    X11TestClient other;
+    QVERIFY2(other.start(*m_session), qPrintable(other.error()));
+    Display *display = m_session->display();
+    const Window root = DefaultRootWindow(display);
+    const auto setWindows = [display](Window window, const char *property,
+                                      const QList<unsigned long> &windows) {
+        XChangeProperty(display, window, XInternAtom(display, property, False), XA_WINDOW, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char *>(windows.data()),
+                        int(windows.size()));
+    };
+    const Window check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+    setWindows(check, "_NET_SUPPORTING_WM_CHECK", {check});
+    setWindows(root, "_NET_SUPPORTING_WM_CHECK", {check});
+    setWindows(root, "_NET_CLIENT_LIST_STACKING", {other.window()});
+    const Window gone = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    setWindows(root, "_NET_ACTIVE_WINDOW", {namesGoneWindow ? gone : None});
+    XSetInputFocus(display, None, RevertToNone, CurrentTime);
+    XSelectInput(display, root, SubstructureRedirectMask);
+    XSync(display, False);
+    const auto release = qScopeGuard([display, root, check] {
+        XSelectInput(display, root, NoEventMask);
+        XDestroyWindow(display, check);
+        for (const char *property :
+             {"_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW"})
+            XDeleteProperty(display, root, XInternAtom(display, property, False));
+        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
+    });
+    if (!namesGoneWindow)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no window is active"));
+
+    const HWND foreground = GetForegroundWindow();
+    QCOMPARE(activationAsked(display, other.window(), namesGoneWindow ? 2000 : 200),
+             namesGoneWindow);
+    if (!namesGoneWindow) {
+        QCOMPARE(foreground, nullptr);
+        return;
+    }
+    QVERIFY(foreground != nullptr);
+    QCOMPARE(xidOf(foreground), other.window());
+    m_session->focus(other.window());
+    setWindows(root, "_NET_ACTIVE_WINDOW", {other.window()});
+    QTRY_VERIFY(other.hasFocus());
+    QVERIFY(sendKeys(QStringLiteral("back")));
+    QTRY_COMPARE_WITH_TIMEOUT(other.text(), QStringLiteral("back"), arriveTimeout);
 }
 
 void TestX11Desktop::hookSeesClientClicks()
