@@ -180,10 +180,11 @@ void FullScreenBehaviour::leaveForShownWindowed()
 
 void FullScreenBehaviour::leaveForDialog()
 {
-    if (m_app->previousState() == WindowState::ShownTransparent) {
+    const bool transparent = m_app->previousState() == WindowState::ShownTransparent;
+    if (transparent)
         removePadRect();
+    if (transparent || padHoldsResult())
         emit m_app->newStateFromTransparentWithText(false);
-    }
     m_fullScreen.hideFullScreenInputWidgetView();
 }
 

@@ -36,8 +36,8 @@ public slots:
     // Full-screen writing gives way to the panel shown as a window.
     void leaveForShownWindowed();
     // Full-screen writing gives way to a dialog over the panel: the pen's view and the shield
-    // under it go, so that the dialog takes the clicks; transparent writing leaves its text
-    // to the panel.
+    // under it go, so that the dialog takes the clicks, and a text written on the desktop
+    // moves to the panel.
     void leaveForDialog();
     // The windowed group's answer to a full-screen request: transparent writing when the pad
     // holds a result, the floating menu alone otherwise.

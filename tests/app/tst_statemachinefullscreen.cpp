@@ -627,7 +627,8 @@ void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel_data()
 
 // A word sent from the floating menu in pen mode that no window takes is told in a message
 // box the user can reach: announced as a dialog, it takes the pen's view, the shield and the
-// floating menu away and shows the panel, which holds the word and sends it afterwards.
+// floating menu away and shows the panel, which holds the word in its pad and sends it
+// afterwards.
 void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel()
 {
     QFETCH(bool, compositing);
@@ -657,9 +658,13 @@ void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel()
                 if (state != WindowState::ShownWindowed)
                     return;
                 const bool shielded = app->fullScreenWriting()->isDesktopShielded();
+                const QWidget *viewport = pad()->view()->viewport();
+                const QRect padOnScreen(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+                const bool inkInPad = padOnScreen.contains(inkOnScreen(pad()->view()).center());
                 underTheBox << (view->isVisible() ? "view" : "")
                             << (menu->isVisible() ? "menu" : "") << (shielded ? "shield" : "")
-                            << (panel()->isVisible() ? "panel" : "") << writtenText();
+                            << (panel()->isVisible() ? "panel" : "")
+                            << (inkInPad ? "ink in the pad" : "") << writtenText();
                 underTheBox.removeAll(QString());
             });
     Desktop::instance()->setFailure(Desktop::SendInputFails);
@@ -673,7 +678,7 @@ void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel()
     QVERIFY(told.constFirst().text.contains(QLatin1String("not sent")));
     QTRY_VERIFY(!underTheBox.isEmpty());
     QVERIFY(entered.contains(WindowState::ShownUnderDialog));
-    QCOMPARE(underTheBox, QStringList({"panel", "hello world"}));
+    QCOMPARE(underTheBox, QStringList({"panel", "ink in the pad", "hello world"}));
 
     Desktop::instance()->setFailure(Desktop::SendInputFails, false);
     QCOMPARE(writtenText(), QString("hello world"));
