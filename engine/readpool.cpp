@@ -1,6 +1,8 @@
 #include "engine/readpool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 
 namespace zk {
 
@@ -13,6 +15,14 @@ const unsigned mostHelpers = 3;
 thread_local bool inJob = false;
 
 } // namespace
+
+struct ReadPool::Batch {
+    const std::function<void(size_t)> *job = nullptr;
+    size_t count = 0;
+    std::atomic<size_t> next{0};
+    size_t finished = 0; // under the pool's mutex
+    std::exception_ptr error; // the first, under the pool's mutex
+};
 
 ReadPool &ReadPool::shared()
 {
@@ -44,24 +54,23 @@ void ReadPool::run(size_t count, const std::function<void(size_t)> &job)
             job(i);
         return;
     }
-    std::lock_guard<std::mutex> batch(m_batch, std::adopt_lock);
+    std::lock_guard<std::mutex> running(m_batch, std::adopt_lock);
+    const auto batch = std::make_shared<Batch>();
+    batch->job = &job;
+    batch->count = count;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_job = &job;
-        m_count = count;
-        m_next = 0;
-        m_busy = m_threads.size();
-        m_error = nullptr;
+        m_current = batch;
         ++m_batches;
     }
     m_wake.notify_all();
-    work();
+    work(*batch);
     std::exception_ptr error;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [this] { return m_busy == 0; });
-        m_job = nullptr;
-        error = m_error;
+        m_done.wait(lock, [&] { return batch->finished == count; });
+        m_current.reset();
+        error = batch->error;
     }
     if (error)
         std::rethrow_exception(error);
@@ -71,33 +80,42 @@ void ReadPool::serve()
 {
     unsigned long seen = 0;
     for (;;) {
+        std::shared_ptr<Batch> batch;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [&] { return m_stop || m_batches != seen; });
             if (m_stop)
                 return;
             seen = m_batches;
+            batch = m_current;
         }
-        work();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (--m_busy == 0)
-            m_done.notify_one();
+        if (batch)
+            work(*batch);
     }
 }
 
-void ReadPool::work()
+void ReadPool::work(Batch &batch)
 {
     inJob = true;
-    for (size_t i = m_next++; i < m_count; i = m_next++) {
+    size_t finished = 0;
+    std::exception_ptr error;
+    for (size_t i = batch.next++; i < batch.count; i = batch.next++, ++finished) {
         try {
-            (*m_job)(i);
+            (*batch.job)(i);
         } catch (...) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_error)
-                m_error = std::current_exception();
+            if (!error)
+                error = std::current_exception();
         }
     }
     inJob = false;
+    if (finished == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (error && !batch.error)
+        batch.error = error;
+    batch.finished += finished;
+    if (batch.finished == batch.count)
+        m_done.notify_one();
 }
 
 } // namespace zk

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,8 +11,10 @@
 namespace zk {
 
 // A few threads that read a word's runs together with the thread that asks, so that a word
-// takes the time of a share of its runs. One batch runs at a time; a batch asked for while
-// another runs, or from inside a job, runs on its own thread alone.
+// takes the time of a share of its runs. The thread that asks takes jobs too and waits only
+// for jobs a helper has begun: a helper that a busy machine wakes late finds none left and
+// costs the batch nothing. One batch runs at a time; a batch asked for while another runs, or
+// from inside a job, runs on its own thread alone.
 class ReadPool
 {
 public:
@@ -29,19 +30,17 @@ public:
     void run(size_t count, const std::function<void(size_t)> &job);
 
 private:
+    struct Batch;
+
     void serve();
-    void work();
+    void work(Batch &batch);
 
     std::mutex m_batch; // held by the batch that runs
     std::mutex m_mutex;
     std::condition_variable m_wake, m_done;
-    const std::function<void(size_t)> *m_job = nullptr;
-    size_t m_count = 0;
-    std::atomic<size_t> m_next{0};
-    size_t m_busy = 0; // helpers not yet through the batch
+    std::shared_ptr<Batch> m_current; // the batch that runs; a late helper may hold it longer
     unsigned long m_batches = 0;
     bool m_stop = false;
-    std::exception_ptr m_error;
     std::vector<std::thread> m_threads;
 };
 

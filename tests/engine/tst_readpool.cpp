@@ -1,6 +1,6 @@
-// The pool that reads a word's runs: every job runs once whatever the threads, a job's
-// exception reaches the caller, and batches asked for from a job or from another thread at
-// the same time still run in full.
+// The pool that reads a word's runs: every job runs once whatever the threads (also where a
+// helper wakes only after its batch is done), a job's exception reaches the caller, and
+// batches asked for from a job or from another thread at the same time still run in full.
 #include "engine/readpool.h"
 
 #include <QtTest>
@@ -16,6 +16,7 @@ class TestReadPool : public QObject
 private slots:
     void everyJobOnce_data();
     void everyJobOnce();
+    void lateHelpersLeaveLaterBatches();
     void exceptionReachesCaller();
     void nestedBatchRunsInline();
     void batchesFromTwoThreads();
@@ -51,6 +52,17 @@ void TestReadPool::everyJobOnce()
     for (int round = 0; round < 20; ++round) { // batch after batch on the same threads
         const std::vector<int> calls = runCounted(pool, size_t(count));
         QCOMPARE(std::count(calls.begin(), calls.end(), 1), long(count));
+    }
+}
+
+void TestReadPool::lateHelpersLeaveLaterBatches()
+{
+    // Batches of two jobs are often done before a helper wakes; a helper that wakes then must
+    // take no job of the batch after.
+    zk::ReadPool pool(3);
+    for (int round = 0; round < 5000; ++round) {
+        const std::vector<int> calls = runCounted(pool, 2);
+        QCOMPARE(calls, std::vector<int>({1, 1}));
     }
 }
 
