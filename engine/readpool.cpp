@@ -63,7 +63,9 @@ void ReadPool::run(size_t count, const std::function<void(size_t)> &job)
         m_current = batch;
         ++m_batches;
     }
-    m_wake.notify_all();
+    // The thread that asks takes a job itself: a helper is woken for each of the others.
+    for (size_t i = 1; i < std::min(count, m_threads.size() + 1); ++i)
+        m_wake.notify_one();
     work(*batch);
     std::exception_ptr error;
     {
