@@ -4,7 +4,9 @@
 //                [--unipen <folder of the UNIPEN training export>]
 // With the export, the characters and words of its held-out writers (UnipenExport::heldOut) are
 // read too.
-// BENCH_VERBOSE=1 also lists the misreadings; BENCH_ONLY=<text> reads only the sets named so;
+// BENCH_VERBOSE=1 also lists the misreadings; BENCH_SLOWEST=<n> lists the n readings of each
+// set that took most processor time, with their ink's strokes and points; BENCH_ONLY=<text>
+// reads only the sets named so;
 // BENCH_FOLD=<k> reads the export's writers of the groups whose number ends in k instead of the
 // held-out ones (a validation fold that a model in the making left out).
 #include "engine/tools/barezinnia.h"
@@ -106,6 +108,44 @@ void miss(const std::string &want, const std::vector<std::string> &got)
         std::printf("%s->%s ", want.c_str(), got.empty() ? "-" : got[0].c_str());
 }
 
+// A reading that took long: what was written and read, the ink's size and the times.
+struct SlowReading {
+    double processorMs = 0;
+    double ms = 0;
+    std::string label;
+    std::string read;
+    size_t strokes = 0;
+    size_t points = 0;
+};
+
+size_t slowestListed()
+{
+    static const char *const value = std::getenv("BENCH_SLOWEST");
+    static const size_t count = value ? size_t(std::strtoul(value, nullptr, 10)) : 0;
+    return count;
+}
+
+// Keeps the slowestListed() readings that took most processor time, slowest first.
+void keepSlow(std::vector<SlowReading> &slow, SlowReading reading)
+{
+    if (slowestListed() == 0)
+        return;
+    slow.push_back(std::move(reading));
+    std::sort(slow.begin(), slow.end(), [](const SlowReading &a, const SlowReading &b) {
+        return a.processorMs > b.processorMs;
+    });
+    if (slow.size() > slowestListed())
+        slow.pop_back();
+}
+
+void printSlow(const std::vector<SlowReading> &slow)
+{
+    for (const SlowReading &r : slow)
+        std::printf("  slow: %6.1f ms processor, %6.1f ms clock  \"%s\" read \"%s\"  %zu strokes,"
+                    " %zu points\n",
+                    r.processorMs, r.ms, r.label.c_str(), r.read.c_str(), r.strokes, r.points);
+}
+
 // Reads every sample with Zinnia alone and the given model, raw ink in its box.
 Score readBare(const Samples &samples, const BareZinnia &zinnia)
 {
@@ -138,15 +178,22 @@ Score readAll(const Samples &samples, const std::vector<std::string> &resources,
     zkId input = current->createObject(ZK_TYPE_INK_INPUT);
     op<zkOpBind>(ZK_IF_BIND, 1)(engine, reco, input);
     Score score;
+    std::vector<SlowReading> slow;
     for (const Sample &s : samples) {
         std::vector<std::string> got;
         const ReadTime time =
             current->recognize(reco, input, s.ink, unit, got, s.hasGuide ? &s.guide : nullptr);
         score.add(got, s.label, time, unit == ZK_UNIT_FREE ? current->textWords(reco) : 1);
         miss(s.label, got);
+        size_t points = 0;
+        for (const InkStroke &stroke : s.ink)
+            points += stroke.size();
+        keepSlow(slow, {time.processorMs, time.ms, s.label, got.empty() ? "-" : got[0],
+                        s.ink.size(), points});
     }
     if (verbose())
         std::printf("\n");
+    printSlow(slow);
     release(input);
     release(reco);
     return score;
