@@ -99,6 +99,37 @@ void loneLetter(Guesses &guesses, int strokes)
     std::rotate(guesses.begin(), letter, letter + 1);
 }
 
+// Whether the stroke that reaches lowest ends there, or rises from there by less than a hook.
+bool endsAtItsFoot(const InkStrokes &ink)
+{
+    const InkBox box = boundingBox(ink);
+    for (const InkStroke &s : ink) {
+        auto foot = std::max_element(s.begin(), s.end(),
+                                     [](const InkPoint &a, const InkPoint &b) { return a.y < b.y; });
+        if (foot == s.end() || foot->y < box.bottom)
+            continue;
+        auto top = std::min_element(foot, s.end(),
+                                    [](const InkPoint &a, const InkPoint &b) { return a.y < b.y; });
+        return foot->y - top->y < LookAlikes::hookRise * box.height();
+    }
+    return false;
+}
+
+// A lone g or q whose stem ends straight down is the 9 the model nearly rates alike: a g's
+// tail hooks back, a q's most often.
+void nineWithoutTail(Guesses &guesses, const InkStrokes &ink)
+{
+    if (guesses.empty() || (guesses[0].label != "g" && guesses[0].label != "q") || guesses[0].own)
+        return;
+    auto nine = std::find_if(guesses.begin() + 1, guesses.end(),
+                             [](const Guess &g) { return g.label == "9"; });
+    if (nine == guesses.end() || nine->margin + LookAlikes::taillessNine < guesses[0].margin
+        || !endsAtItsFoot(ink))
+        return;
+    nine->score = std::max(nine->score, guesses[0].score);
+    std::rotate(guesses.begin(), nine, nine + 1);
+}
+
 // Marks that are a plain stroke, as a stem written slanted or upright is: among letters,
 // the stem of an l.
 bool isStem(const Guess &g)
@@ -181,11 +212,12 @@ void noStopsInside(std::vector<Guesses> &characters)
 } // namespace
 
 void LookAlikes::decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context,
-                        int strokes)
+                        const InkStrokes &lone)
 {
     if (characters.size() == 1 && context.empty()) {
-        loneLetter(characters.front(), strokes);
+        loneLetter(characters.front(), int(lone.size()));
         stemCase(characters.front(), 0);
+        nineWithoutTail(characters.front(), lone);
         return;
     }
     std::vector<const Guesses *> all;

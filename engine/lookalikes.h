@@ -17,7 +17,8 @@ namespace zk {
 // `plainly`); marks that open or close a word stay, and a full stop or comma only ends one.
 // After the first letter of a word of small letters, a capital is read only where the ink is
 // plainly that, and never one that only its size tells from its small letter (S, C, O).
-// What the user's own samples read stays as read.
+// Alone, a g or q whose stem ends straight down, without the tail's hook, is the 9 the model
+// nearly rates alike. What the user's own samples read stays as read.
 class LookAlikes
 {
 public:
@@ -31,12 +32,17 @@ public:
     static constexpr float hookedOne = 3.0f;
     // A digit or mark inside a word of letters leads its best letter by more than this margin.
     static constexpr float plainly = 2.5f;
+    // A lone g or q without a tail is a 9 unless the model prefers the letter by more than
+    // this margin.
+    static constexpr float taillessNine = 4.0f;
+    // A tail's hook rises this share of the ink's height after the stem's lowest point.
+    static constexpr float hookRise = 0.05f;
 
     // Reorders each word character's candidates, best first; the characters of context (the
-    // boxes beside a box) count as neighbours and stay as they are. strokes: those a lone
-    // character is written in.
+    // boxes beside a box) count as neighbours and stay as they are. lone: the strokes of a
+    // lone character.
     static void decide(std::vector<Guesses> &characters, const std::vector<Guesses> &context = {},
-                       int strokes = 1);
+                       const InkStrokes &lone = {});
 };
 
 } // namespace zk

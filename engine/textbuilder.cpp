@@ -268,6 +268,7 @@ TextBuilder::CharacterRead TextBuilder::readGroup(const CharacterGroup &group,
         return read;
     }
     InkStrokes ink = strokesOf(group);
+    read.strokes = ink;
     if (m_context.hasGestures()) {
         std::string gesture = GestureClassifier::classify(ink);
         if (!gesture.empty()) {
@@ -371,7 +372,7 @@ ResultSegment TextBuilder::wordSegment(const std::vector<CharacterRead> &charact
         guesses.push_back(c.guesses.empty() ? Guesses{{"#", 1e-6f}} : c.guesses);
     }
     if (!m_context.isIdeographic())
-        LookAlikes::decide(guesses, context, int(characters.front().ink.size()));
+        LookAlikes::decide(guesses, context, characters.front().strokes);
     WordSearch search(m_context.words(), m_context.isIdeographic() ? WordSearch::Ideographic
                                                                    : WordSearch::Alphabetic);
     for (const WordGuess &w : search.search(guesses, m_limits.words)) {

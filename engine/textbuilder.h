@@ -38,6 +38,7 @@ public:
 private:
     struct CharacterRead {
         std::vector<zkInkRecord> ink;
+        InkStrokes strokes; // as read
         Guesses guesses;
     };
 

@@ -9,6 +9,7 @@ using zk::LookAlikes;
 
 Q_DECLARE_METATYPE(zk::Guesses)
 Q_DECLARE_METATYPE(std::vector<zk::Guesses>)
+Q_DECLARE_METATYPE(zk::InkStrokes)
 
 class TestLookAlikes : public QObject
 {
@@ -19,6 +20,8 @@ private slots:
     void decide();
     void loneOfStrokes_data();
     void loneOfStrokes();
+    void loneTail_data();
+    void loneTail();
 };
 
 namespace {
@@ -27,6 +30,15 @@ namespace {
 zk::Guess g(const char *label, float margin)
 {
     return {label, 0.5f + margin / 4, margin};
+}
+
+// Strokes of a lone character: count of them, each a short stem.
+zk::InkStrokes stems(int count)
+{
+    zk::InkStrokes ink;
+    for (int i = 0; i < count; ++i)
+        ink.push_back({{10.0f * i, 0}, {10.0f * i, 50}});
+    return ink;
 }
 
 } // namespace
@@ -178,8 +190,42 @@ void TestLookAlikes::loneOfStrokes()
     QFETCH(int, strokes);
     QFETCH(QString, first);
     std::vector<Guesses> characters{guesses};
-    LookAlikes::decide(characters, {}, strokes);
+    LookAlikes::decide(characters, {}, stems(strokes));
     QCOMPARE(QString::fromStdString(characters.front().front().label), first);
+}
+
+void TestLookAlikes::loneTail_data()
+{
+    QTest::addColumn<Guesses>("guesses");
+    QTest::addColumn<zk::InkStrokes>("ink");
+    QTest::addColumn<QString>("first");
+    // A bowl from its right side round, then the stem from there down, in one stroke.
+    const zk::InkStroke bowl{{40, 10}, {20, 0}, {0, 15}, {20, 30}, {40, 20}, {40, 10}};
+    zk::InkStroke straight = bowl, hooked = bowl;
+    straight.push_back({40, 80});
+    hooked.insert(hooked.end(), {{40, 70}, {30, 80}, {15, 78}, {5, 68}});
+    const Guesses q{g("q", 1.1f), g("9", -1.5f), g("g", -3.0f)};
+    QTest::newRow("a stem straight down") << q << zk::InkStrokes{straight} << "9";
+    QTest::newRow("a tail hooking back") << q << zk::InkStrokes{hooked} << "q";
+    QTest::newRow("a g without its tail")
+        << Guesses{g("g", 0.5f), g("9", -0.8f)} << zk::InkStrokes{straight} << "9";
+    QTest::newRow("a letter the model is sure of")
+        << Guesses{g("q", 3.0f), g("9", -3.5f)} << zk::InkStrokes{straight} << "q";
+}
+
+// Alone, a g or q whose stem ends straight down is the 9 the model nearly rates alike.
+void TestLookAlikes::loneTail()
+{
+    QFETCH(Guesses, guesses);
+    QFETCH(zk::InkStrokes, ink);
+    QFETCH(QString, first);
+    std::vector<Guesses> characters{guesses};
+    LookAlikes::decide(characters, {}, ink);
+    QCOMPARE(QString::fromStdString(characters.front().front().label), first);
+    std::vector<Guesses> word{{g("a", 1.0f)}, guesses};
+    LookAlikes::decide(word);
+    QCOMPARE(QString::fromStdString(word.back().front().label),
+             QString::fromStdString(guesses.front().label)); // in a word, as read
 }
 
 #include "tst_lookalikes.moc"
