@@ -37,12 +37,6 @@ QString appName()
     return MainFrame::tr("Inkora Scrivel");
 }
 
-void setSkinVisible(const SkinReader &skin, const char *name, bool visible)
-{
-    if (QWidget *w = skin.widget(QLatin1String(name)))
-        w->setVisible(visible);
-}
-
 // Digits and letters other than Arabic ones are corrected on the left-to-right pad.
 bool writtenLeftToRight(QChar c)
 {
@@ -89,7 +83,7 @@ MainFrame::MainFrame(PanelServices *services, const PadHost &pads, QWidget *pare
         connect(m_integrator, &IMFIntegratorBase::workAreaResized, this, &MainFrame::screenChanged);
     setInputWidget(createInputWidget(lastMode), true);
     setFloatingWindowFlags(this, false);
-    setSkinVisible(*m_skin, "emptyModeButton", false);
+    m_skin->setWidgetVisible(QLatin1String("emptyModeButton"), false);
     m_geometry->raiseTitleButtons();
     setWindowTitle(appName());
 }
@@ -231,7 +225,7 @@ void MainFrame::placeSkinElements(bool visible, bool keyboardOnly)
 
 InputWidget *MainFrame::createInputWidget(int mode)
 {
-    setSkinVisible(*m_skin, "topRight", true);
+    m_skin->setWidgetVisible(QLatin1String("topRight"), true);
     m_menus->showTitleButtonsFor(mode);
     InputWidget *widget = m_widgets->create(mode, m_layout->padButtonBar());
     m_geometry->fitToInputMode(mode);

@@ -67,12 +67,6 @@ SvgUIButton *ModeButtons::skinButton(const char *name) const
     return m_skin.button(QLatin1String(name));
 }
 
-void ModeButtons::setSkinVisible(const char *name, bool visible) const
-{
-    if (QWidget *w = m_skin.widget(QLatin1String(name)))
-        w->setVisible(visible);
-}
-
 void ModeButtons::createModeActions(int lastMode)
 {
     const bool rightToLeft = isRightToLeft();
@@ -103,7 +97,7 @@ void ModeButtons::createModeActions(int lastMode)
             button->setDefaultAction(action);
         }
     }
-    setSkinVisible("keyboardKoModeButton", false);
+    m_skin.setWidgetVisible(QLatin1String("keyboardKoModeButton"), false);
 }
 
 void ModeButtons::placeModeButtons(bool visible, bool keyboardOnly)
@@ -113,12 +107,12 @@ void ModeButtons::placeModeButtons(bool visible, bool keyboardOnly)
         fullScreen->setEnabled(qobject_cast<CursiveWritepad *>(widget));
         fullScreen->show();
     }
-    setSkinVisible("inputButtonsBar", visible);
+    m_skin.setWidgetVisible(QLatin1String("inputButtonsBar"), visible);
     const int mode = widget ? widget->inputMode() : UnknownMode;
     if ((mode == KeyboardMode && keyboardOnly) || mode == IsoTrainerMode) {
         for (const ModeButton &entry : modeButtons)
-            setSkinVisible(entry.button, false);
-        setSkinVisible("menuButton", false);
+            m_skin.setWidgetVisible(QLatin1String(entry.button), false);
+        m_skin.setWidgetVisible(QLatin1String("menuButton"), false);
         if (mode == IsoTrainerMode)
             m_menus->setLanguageChoiceVisible(false);
     } else {
@@ -129,22 +123,22 @@ void ModeButtons::placeModeButtons(bool visible, bool keyboardOnly)
 void ModeButtons::showModeButtons(bool visible)
 {
     const bool hongKong = isHongKong();
-    setSkinVisible("cursiveLRModeButton", visible && !hongKong);
-    setSkinVisible("cursiveRLModeButton", visible && !hongKong);
+    m_skin.setWidgetVisible(QLatin1String("cursiveLRModeButton"), visible && !hongKong);
+    m_skin.setWidgetVisible(QLatin1String("cursiveRLModeButton"), visible && !hongKong);
     for (const char *name : {"isoLRModeButton", "isoRLModeButton", "keyboardModeButton",
                              "menuButton"})
-        setSkinVisible(name, visible);
+        m_skin.setWidgetVisible(QLatin1String(name), visible);
     m_menus->setLanguageChoiceVisible(visible);
-    setSkinVisible("pinyinModeButton", false);
+    m_skin.setWidgetVisible(QLatin1String("pinyinModeButton"), false);
     const bool solveAuto = isSolveAuto();
-    setSkinVisible("calculatorCalcModeButton", visible && solveAuto);
-    setSkinVisible("calculatorFormulaModeButton", visible && !solveAuto);
+    m_skin.setWidgetVisible(QLatin1String("calculatorCalcModeButton"), visible && solveAuto);
+    m_skin.setWidgetVisible(QLatin1String("calculatorFormulaModeButton"), visible && !solveAuto);
     if (visible && isRightToLeft()) {
-        setSkinVisible("cursiveLRModeButton", false);
-        setSkinVisible("isoLRModeButton", false);
+        m_skin.setWidgetVisible(QLatin1String("cursiveLRModeButton"), false);
+        m_skin.setWidgetVisible(QLatin1String("isoLRModeButton"), false);
     } else if (visible) {
-        setSkinVisible("cursiveRLModeButton", false);
-        setSkinVisible("isoRLModeButton", false);
+        m_skin.setWidgetVisible(QLatin1String("cursiveRLModeButton"), false);
+        m_skin.setWidgetVisible(QLatin1String("isoRLModeButton"), false);
     }
 }
 
@@ -168,8 +162,8 @@ void ModeButtons::manageCalcButtonMode()
     const InputWidget *widget = m_inputWidget;
     // Training shows no mode button.
     const bool shown = !widget || widget->inputMode() != IsoTrainerMode;
-    setSkinVisible("calculatorCalcModeButton", shown && solveAuto);
-    setSkinVisible("calculatorFormulaModeButton", shown && !solveAuto);
+    m_skin.setWidgetVisible(QLatin1String("calculatorCalcModeButton"), shown && solveAuto);
+    m_skin.setWidgetVisible(QLatin1String("calculatorFormulaModeButton"), shown && !solveAuto);
     if (!widget || widget->inputMode() != CalculatorMode || !m_modeGroup)
         return;
     const QString checked = QLatin1String(solveAuto ? "calculatorCalcModeButton"
@@ -206,7 +200,7 @@ bool ModeButtons::followWritingDirection()
                && (checked("cursiveLRModeButton") || checked("cursiveRLModeButton"))) {
         m_menus->trainingAction()->setEnabled(false);
         clickModeButton("isoLRModeButton");
-        setSkinVisible("cursiveLRModeButton", false);
+        m_skin.setWidgetVisible(QLatin1String("cursiveLRModeButton"), false);
         return true;
     } else if (checked("isoRLModeButton")) {
         target = "isoLRModeButton";

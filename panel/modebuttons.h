@@ -49,7 +49,6 @@ private:
     bool isHongKong() const;
     bool isSolveAuto() const;
     SvgUIButton *skinButton(const char *name) const;
-    void setSkinVisible(const char *name, bool visible) const;
 
     QWidget *m_panel;
     const SkinReader &m_skin;

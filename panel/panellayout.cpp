@@ -17,12 +17,6 @@ namespace {
 const char *const borderPieces[] = {"topLeft", "topRight", "right", "bottomRight", "bottom",
                                     "bottomLeft", "left"};
 
-void setPieceVisible(const SkinReader &skin, const char *name, bool visible)
-{
-    if (QWidget *piece = skin.widget(QLatin1String(name)))
-        piece->setVisible(visible);
-}
-
 } // namespace
 
 PanelLayout::PanelLayout(QWidget *panel, const SkinReader &skin, PanelGeometry *geometry,
@@ -63,7 +57,7 @@ void PanelLayout::place(bool visible, bool keyboardOnly)
 {
     m_panel->setUpdatesEnabled(false);
     for (const char *name : borderPieces)
-        setPieceVisible(m_skin, name, visible);
+        m_skin.setWidgetVisible(QLatin1String(name), visible);
     if (m_geometry->hasHandles() && m_inputLayout) {
         m_inputLayout->setContentsMargins(visible ? m_inputMargins : QMargins(-1, -1, 0, 0));
         m_geometry->setHandlesVisible(visible);
@@ -71,8 +65,8 @@ void PanelLayout::place(bool visible, bool keyboardOnly)
     m_modeButtons->placeModeButtons(visible, keyboardOnly);
     if (m_panel->layout())
         m_panel->layout()->activate();
-    setPieceVisible(m_skin, "minimizeButton", visible);
-    setPieceVisible(m_skin, "emptyModeButton", false);
+    m_skin.setWidgetVisible(QLatin1String("minimizeButton"), visible);
+    m_skin.setWidgetVisible(QLatin1String("emptyModeButton"), false);
     m_panel->setUpdatesEnabled(true);
     m_panel->update();
 }

@@ -165,17 +165,11 @@ void PanelMenus::createTitleButtons()
     }
 }
 
-void PanelMenus::setSkinVisible(const char *name, bool visible) const
-{
-    if (QWidget *w = m_skin.widget(QLatin1String(name)))
-        w->setVisible(visible);
-}
-
 void PanelMenus::setLanguageChoiceVisible(bool visible)
 {
     if (m_languageButton)
         m_languageButton->setVisible(visible);
-    setSkinVisible("onglet", visible);
+    m_skin.setWidgetVisible(QLatin1String("onglet"), visible);
 }
 
 bool PanelMenus::showSendButton(bool hasInk)
@@ -230,13 +224,13 @@ void PanelMenus::lockMenusForLogin()
     m_contextMenu->removeAction(m_helpAction);
     m_contextMenu->removeAction(m_settingsAction);
     m_settingsAction->setEnabled(false);
-    setSkinVisible("fullScreenButton", false);
+    m_skin.setWidgetVisible(QLatin1String("fullScreenButton"), false);
 }
 
 void PanelMenus::showTitleButtonsFor(int mode)
 {
     setLanguageChoiceVisible(true);
-    setSkinVisible("menuButton", true);
+    m_skin.setWidgetVisible(QLatin1String("menuButton"), true);
     if (SvgUIButton *fullScreen = skinButton("fullScreenButton")) {
         fullScreen->setEnabled(mode == CursiveMode);
         fullScreen->show();

@@ -92,7 +92,6 @@ private:
     void createContextMenu();
     QAction *action(const QString &text);
     SvgUIButton *skinButton(const char *name) const;
-    void setSkinVisible(const char *name, bool visible) const;
 
     QWidget *m_panel;
     const SkinReader &m_skin;

@@ -183,6 +183,12 @@ QWidget *SkinReader::widget(const QString &name) const
     return m_widgets.value(name);
 }
 
+void SkinReader::setWidgetVisible(const QString &name, bool visible) const
+{
+    if (QWidget *w = widget(name))
+        w->setVisible(visible);
+}
+
 SvgUIWidget *SkinReader::svgWidget(const QString &name) const
 {
     return qobject_cast<SvgUIWidget *>(widget(name));

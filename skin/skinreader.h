@@ -43,6 +43,8 @@ public:
     QWidget *widget(const QString &name) const;
     SvgUIWidget *svgWidget(const QString &name) const;
     SvgUIButton *button(const QString &name) const;
+    // Shows or hides the named widget; a name the document lacks is passed over.
+    void setWidgetVisible(const QString &name, bool visible) const;
     QString maskPart(const QString &name) const;
     float maskCoef(const QString &name) const;
     const QList<SkinPath> &paths() const { return m_paths; }
