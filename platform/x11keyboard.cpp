@@ -234,17 +234,21 @@ unsigned X11Keyboard::spareKeycode() const
 }
 
 // Presses and releases the key with the shift it needs and no caps lock, then puts the
-// modifiers back as they were.
+// modifiers back as they were. Shift comes from a shift key pressed through XTest where the
+// map has one: a locked shift set before the first XTest key after another keyboard's is
+// lost to clients that take up the new keyboard then.
 void X11Keyboard::tap(const Key &key)
 {
     XkbStateRec state;
     XkbGetState(m_display, XkbUseCoreKbd, &state);
     const bool shiftOn = state.mods & ShiftMask;
     unsigned unlock = state.locked_mods & LockMask;
+    unsigned shiftKey = 0;
     bool lockShift = false;
     QList<unsigned> released;
     if (key.shift && !shiftOn) {
-        lockShift = true;
+        shiftKey = shiftKeycode();
+        lockShift = !shiftKey;
     } else if (!key.shift && shiftOn) {
         unlock |= state.locked_mods & ShiftMask;
         if (state.base_mods & ShiftMask)
@@ -258,8 +262,12 @@ void X11Keyboard::tap(const Key &key)
         XkbLockModifiers(m_display, XkbUseCoreKbd, ShiftMask, ShiftMask);
     for (unsigned keycode : std::as_const(released))
         fakeKey(keycode, false);
+    if (shiftKey)
+        fakeKey(shiftKey, true);
     fakeKey(key.keycode, true);
     fakeKey(key.keycode, false);
+    if (shiftKey)
+        fakeKey(shiftKey, false);
     for (unsigned keycode : std::as_const(released))
         fakeKey(keycode, true);
     if (lockShift)
@@ -267,6 +275,19 @@ void X11Keyboard::tap(const Key &key)
     if (unlock)
         XkbLockModifiers(m_display, XkbUseCoreKbd, unlock, unlock);
     XSync(m_display, False);
+}
+
+// A key that gives shift and no other modifier, 0 when the map has none.
+unsigned X11Keyboard::shiftKeycode() const
+{
+    const XkbDescPtr xkb = desc(m_map);
+    if (!xkb)
+        return 0;
+    for (int keycode = xkb->min_key_code; keycode <= xkb->max_key_code; ++keycode) {
+        if (xkb->map->modmap[keycode] == ShiftMask)
+            return unsigned(keycode);
+    }
+    return 0;
 }
 
 void X11Keyboard::fakeKey(unsigned keycode, bool down)

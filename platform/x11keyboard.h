@@ -44,6 +44,7 @@ private:
     bool findKey(unsigned long keysym, bool anyGroup, Key *key) const;
     bool lendKey(unsigned long keysym, Key *key);
     unsigned spareKeycode() const;
+    unsigned shiftKeycode() const;
     void tap(const Key &key);
     void fakeKey(unsigned keycode, bool down);
     bool isDown(unsigned keycode) const;

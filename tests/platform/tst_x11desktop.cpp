@@ -237,6 +237,8 @@ private slots:
     void cleanup();
     void typesIntoClient_data();
     void typesIntoClient();
+    void shiftIsAKey_data();
+    void shiftIsAKey();
     void heldModifierStaysHeld();
     void panelNeverTakesFocus_data();
     void panelNeverTakesFocus();
@@ -334,6 +336,31 @@ void TestX11Desktop::typesIntoClient()
     QTRY_COMPARE_WITH_TIMEOUT(client.text(), expected, arriveTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(m_session->keyboardMap(), map, arriveTimeout);
     QCOMPARE(client.text(), expected);
+}
+
+void TestX11Desktop::shiftIsAKey_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::newRow("capital") << QStringLiteral("Hi")
+                             << QStringList{"+Shift_L", "+h", "-h", "-Shift_L", "+i", "-i"};
+    QTest::newRow("shifted symbol") << QStringLiteral("!a")
+                                    << QStringList{"+Shift_L", "+1", "-1", "-Shift_L", "+a", "-a"};
+}
+
+// Shift is pressed as a key, not locked: a client that takes up the keyboard anew at the first
+// key after the user's own keyboard's (as Qt 5 programs do) would miss a locked shift.
+void TestX11Desktop::shiftIsAKey()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, pressed);
+    X11TestClient client;
+    QVERIFY2(client.start(*m_session), qPrintable(client.error()));
+    QVERIFY(m_session->startKeyLog());
+
+    QVERIFY(sendKeys(keys));
+    QTRY_COMPARE_WITH_TIMEOUT(client.text(), keys, arriveTimeout);
+    QCOMPARE(m_session->takeKeyLog(), pressed);
 }
 
 void TestX11Desktop::heldModifierStaysHeld()

@@ -11,6 +11,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -252,6 +254,56 @@ void XvfbSession::fakeKey(unsigned long keysym, bool down)
     XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keysym), down ? True : False,
                       CurrentTime);
     XSync(m_display, False);
+}
+
+namespace {
+
+void selectRawKeys(Display *display, bool on)
+{
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (on) {
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawKeyRelease);
+    }
+    XIEventMask mask{XIAllMasterDevices, int(sizeof(bits)), bits};
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    XSync(display, False);
+}
+
+} // namespace
+
+bool XvfbSession::startKeyLog()
+{
+    int event = 0;
+    int error = 0;
+    int major = 2;
+    int minor = 0;
+    if (!XQueryExtension(m_display, "XInputExtension", &m_inputOpcode, &event, &error)
+        || XIQueryVersion(m_display, &major, &minor) != Success)
+        return false;
+    selectRawKeys(m_display, true);
+    return true;
+}
+
+QStringList XvfbSession::takeKeyLog()
+{
+    XSync(m_display, False);
+    QStringList keys;
+    while (XPending(m_display)) {
+        XEvent event{};
+        XNextEvent(m_display, &event);
+        XGenericEventCookie *cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != m_inputOpcode
+            || !XGetEventData(m_display, cookie))
+            continue;
+        const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
+        const KeySym symbol = XkbKeycodeToKeysym(m_display, KeyCode(raw->detail), 0, 0);
+        keys << QLatin1String(cookie->evtype == XI_RawKeyPress ? "+" : "-")
+                    + QString::fromLatin1(XKeysymToString(symbol));
+        XFreeEventData(m_display, cookie);
+    }
+    selectRawKeys(m_display, false);
+    return keys;
 }
 
 void XvfbSession::movePointer(int x, int y)

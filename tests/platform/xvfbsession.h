@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,6 +48,10 @@ public:
     // Whether the key of the symbol is down.
     bool isKeyDown(unsigned long keysym) const;
     void fakeKey(unsigned long keysym, bool down);
+    // Records the keys of every keyboard pressed ("+" and the key's first symbol) and released
+    // ("-") from now until the log is taken, which ends it.
+    bool startKeyLog();
+    QStringList takeKeyLog();
     void movePointer(int x, int y);
     void click(int x, int y);
 
@@ -56,5 +61,6 @@ private:
     std::unique_ptr<QProcess> m_compositor;
     QByteArray m_displayName;
     _XDisplay *m_display = nullptr;
+    int m_inputOpcode = 0;
     QString m_error;
 };
