@@ -9,8 +9,8 @@
 #include "model/cutting.h"
 #include "model/merging.h"
 #include "model/resultbuilding.h"
-#include "modes/cursivetypesetting.h"
 #include "pad/glyphmetrics.h"
+#include "pad/inkstamps.h"
 #include "pad/padclock.h"
 #include "pad/padscreen.h"
 #include "pad/referencefont.h"
@@ -35,14 +35,6 @@ constexpr int CandidateListHold = 4;
 constexpr double WritingNeighbourhood = 2.0;
 
 ResultItem *s_lastTappedItem = nullptr;
-
-QList<Stroke> strokesOf(const QList<StrokeItem *> &items)
-{
-    QList<Stroke> strokes;
-    for (const StrokeItem *item : items)
-        strokes << item->stroke();
-    return strokes;
-}
 
 // The model with all its ink marked typeset: a laid-out expression stands as glyphs.
 RecognitionResult allTypeset(const RecognitionResult &model)
@@ -81,11 +73,6 @@ CalculatorUpdater::CalculatorUpdater(const BehaviourSettings &behaviour, Scrivel
       m_oracle(new CalcOracle(textDirection(), this)),
       m_sceneGuard(scene)
 {
-    qRegisterMetaType<GestureSet>("GestureSet");
-    qRegisterMetaType<Segment>("Segment");
-    qRegisterMetaType<InkRange>("InkRange");
-    qRegisterMetaType<InkLocation>("InkLocation");
-
     connect(this, &CalculatorUpdater::oracleRequest, m_oracle, &EditionOracle::request);
     connect(this, &CalculatorUpdater::oracleResume, m_oracle, &EditionOracle::resume);
     connect(m_oracle, &EditionOracle::append, this, &CalculatorUpdater::oracleAppendEvent);
@@ -130,12 +117,6 @@ QRectF CalculatorUpdater::visibleRect() const
         return QRectF();
     const QGraphicsView *view = views.at(index);
     return view->mapToScene(view->viewport()->rect()).boundingRect();
-}
-
-bool CalculatorUpdater::fetchModel(UpdaterStates mask, CheckTask &task)
-{
-    task.mask = mask;
-    return processRequest(&task);
 }
 
 int CalculatorUpdater::alignmentOf(const RecognitionResult &model) const
@@ -212,7 +193,7 @@ void CalculatorUpdater::penUpEvent(StrokeItem *stroke)
 void CalculatorUpdater::requestOracle(const RecognitionResult &model,
                                       const QList<StrokeItem *> &strokes)
 {
-    const QList<Stroke> written = strokesOf(strokes);
+    const QList<Stroke> written = StrokeItem::strokesOf(strokes);
     InkRange fresh;
     for (const Stroke &s : written)
         fresh = fresh.united(InkRange::fromStroke(s));
@@ -263,7 +244,7 @@ void CalculatorUpdater::oracleAppendEvent(int count)
     }
     const QList<StrokeItem *> written = check.pendingStrokes.mid(0, taken);
     const RecognitionResult ink =
-        resultFromStrokes(strokesOf(written), QStringLiteral("#"), CalcSymbol, 0);
+        resultFromStrokes(StrokeItem::strokesOf(written), QStringLiteral("#"), CalcSymbol, 0);
     const RecognitionResult model = mergeResultInto(check.model, ink, 0);
     UpdateTask update(model, taken, KeepProcessedStrokes);
     processRequest(&update);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/gestureset.h"
-#include "model/inklocation.h"
 #include "model/inkrangeinfo.h"
 #include "pad/padtimer.h"
 #include "pad/scrivelscene.h"
@@ -85,7 +84,6 @@ protected:
     bool animatesKeys() const override { return false; }
 
 private:
-    bool fetchModel(UpdaterStates mask, CheckTask &task);
     RecognitionResult typesetModel(const RecognitionResult &model, const StrokeStamp &reference,
                                    const QList<StrokeItem *> &waiting);
     RecognitionResult solvedIfWanted(const RecognitionResult &model) const;

@@ -4,6 +4,7 @@
 #include "model/resultbuilding.h"
 #include "model/segmentvisitors.h"
 #include "modes/cursivelayout.h"
+#include "pad/inkstamps.h"
 
 #include <vector>
 
@@ -26,19 +27,6 @@ bool isKeptOut(const QRectF &ink, const QList<QRectF> &keepOut, double h)
 }
 
 } // namespace
-
-StrokeStamp firstStamp(const InkRange &ink, StrokeStamp (*whenEmpty)())
-{
-    const QList<Stroke> strokes = ink.strokes();
-    if (strokes.isEmpty())
-        return whenEmpty();
-    StrokeStamp first = strokes.first().stamp();
-    for (const Stroke &s : strokes) {
-        if (first.isLaterThan(s.stamp()))
-            first = s.stamp();
-    }
-    return first;
-}
 
 TypesetMarks markTypesetInk(const RecognitionResult &result, const QList<QRectF> &keepOut,
                             const StrokeStamp &now)

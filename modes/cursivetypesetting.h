@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/recognitionresult.h"
-#include "pad/padclock.h"
 
 #include <QRectF>
 
@@ -9,10 +8,6 @@
 constexpr int TypesetAge = 1500;
 // The layout follows this long after the first stroke of the text.
 constexpr int LayoutDelay = 2000;
-
-// The earliest stamp of the ink's strokes (time, then sequence); whenEmpty() for empty ink,
-// the current pad time unless told.
-StrokeStamp firstStamp(const InkRange &ink, StrokeStamp (*whenEmpty)() = PadClock::now);
 
 // What marking decided besides the marks.
 struct TypesetMarks

@@ -3,8 +3,8 @@
 #include "model/charclasses.h"
 #include "model/segmentvisitors.h"
 #include "model/segmentwalk.h"
-#include "modes/cursivetypesetting.h"
 #include "modes/isoboxitem.h"
+#include "pad/inkstamps.h"
 
 namespace {
 

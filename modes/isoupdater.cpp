@@ -5,11 +5,11 @@
 #include "model/respacing.h"
 #include "model/resultbuilding.h"
 #include "model/segmentwalk.h"
-#include "modes/cursivetypesetting.h"
 #include "modes/isoboxitem.h"
 #include "modes/isoboxlayout.h"
 #include "modes/isooracle.h"
 #include "pad/animationeraserect.h"
+#include "pad/inkstamps.h"
 #include "pad/scrivelscene.h"
 #include "pad/strokeitem.h"
 
