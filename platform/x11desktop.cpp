@@ -2,6 +2,7 @@
 
 #include "platform/winapi.h"
 #include "platform/x11cursorglyph.h"
+#include "platform/x11errortrap.h"
 #include "platform/x11keyboard.h"
 #include "platform/x11pointerwatch.h"
 
@@ -30,43 +31,6 @@ unsigned long xid(HWND window)
 {
     return static_cast<unsigned long>(reinterpret_cast<quintptr>(window) & 0xFFFFFFFFu);
 }
-
-int trappedError = 0;
-
-int trapError(Display *, XErrorEvent *event)
-{
-    trappedError = event->error_code;
-    return 0;
-}
-
-// Catches the X errors of the requests made while it lives, which would otherwise reach the
-// toolkit's handler; failed() answers whether any came.
-class ErrorTrap
-{
-public:
-    explicit ErrorTrap(Display *display) : m_display(display)
-    {
-        XSync(m_display, False);
-        trappedError = 0;
-        m_previous = XSetErrorHandler(trapError);
-    }
-    ErrorTrap(const ErrorTrap &) = delete;
-    ErrorTrap &operator=(const ErrorTrap &) = delete;
-    ~ErrorTrap()
-    {
-        XSync(m_display, False);
-        XSetErrorHandler(m_previous);
-    }
-    bool failed()
-    {
-        XSync(m_display, False);
-        return trappedError != 0;
-    }
-
-private:
-    Display *m_display;
-    XErrorHandler m_previous;
-};
 
 bool isTextCursorName(const char *name)
 {
@@ -163,7 +127,7 @@ unsigned long X11Desktop::atom(const char *name)
 unsigned long X11Desktop::windowProperty(unsigned long window, const char *property,
                                          unsigned long type, bool *found)
 {
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     Atom actualType = 0;
     int format = 0;
     unsigned long items = 0;
@@ -296,7 +260,7 @@ unsigned long X11Desktop::focusWindow(bool managed)
 // unless only a managed client is asked for.
 unsigned long X11Desktop::clientWindow(unsigned long window, bool managed)
 {
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     const Window root = DefaultRootWindow(m_display);
     const Atom state = atom("WM_STATE");
     while (window && window != root) {
@@ -348,7 +312,7 @@ bool X11Desktop::activate(HWND window)
         return false;
     const Window target = xid(window);
     if (!hasWindowManager()) {
-        ErrorTrap trap(m_display);
+        X11ErrorTrap trap(m_display);
         XSetInputFocus(m_display, target, RevertToParent, CurrentTime);
         return !trap.failed() && activeWindow() == target;
     }
@@ -370,14 +334,14 @@ bool X11Desktop::isWindow(HWND window)
 
 bool X11Desktop::exists(unsigned long window)
 {
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     XWindowAttributes attributes;
     return XGetWindowAttributes(m_display, window, &attributes) && !trap.failed();
 }
 
 bool X11Desktop::isVisible(HWND window)
 {
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     XWindowAttributes attributes;
     return XGetWindowAttributes(m_display, xid(window), &attributes) && !trap.failed()
            && attributes.map_state == IsViewable;
@@ -469,7 +433,7 @@ const X11CursorGlyph &X11Desktop::textCursorGlyph()
 
 bool X11Desktop::movePointer(const QPoint &position)
 {
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, position.x(),
                  position.y());
     return !trap.failed();

@@ -1,5 +1,8 @@
 #include "platform/x11keyboard.h"
 
+#include "platform/x11errortrap.h"
+
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimerEvent>
 
@@ -9,13 +12,20 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+
+#include <poll.h>
+
 namespace {
 
 // Lent key codes go back this long after the last character that needed one: a client reads
 // the new map only when it handles the change, so a lent code keeps its symbol a while.
 constexpr int restoreDelay = 1000;
-// A lent code taken for another symbol first leaves clients this long to finish the last one.
-constexpr unsigned long reuseDelay = 50;
+// A client handles a change of the keyboard map by reading the whole map anew, so a lent code
+// keeps its symbol until the client with the focus has handled the keys typed with it: it
+// answers a ping once it has, within this time; a client that cannot be pinged gets the pause.
+constexpr int pingTimeout = 2000;
+constexpr unsigned long catchUpPause = 200;
 
 struct VirtualKey
 {
@@ -207,13 +217,15 @@ bool X11Keyboard::lendKey(unsigned long keysym, Key *key)
             return false;
         keycode = m_lentOrder.takeFirst();
         m_lent.remove(m_lent.key(keycode));
-        QThread::msleep(reuseDelay);
+        if (m_unsettled.contains(keycode))
+            waitForFocusedClient();
     }
     KeySym symbols[2] = {keysym, keysym};
     XChangeKeyboardMapping(m_display, int(keycode), 2, symbols, 1);
     XSync(m_display, False);
     m_lent.insert(keysym, keycode);
     m_lentOrder << keycode;
+    m_unsettled << keycode;
     m_restoreTimer.start(restoreDelay, this);
     *key = Key{keycode, false};
     return true;
@@ -335,6 +347,7 @@ void X11Keyboard::restoreKeys()
     m_restoreTimer.stop();
     if (m_lentOrder.isEmpty())
         return;
+    waitForFocusedClient();
     for (unsigned keycode : std::as_const(m_lentOrder)) {
         KeySym none = NoSymbol;
         XChangeKeyboardMapping(m_display, int(keycode), 1, &none, 1);
@@ -342,6 +355,93 @@ void X11Keyboard::restoreKeys()
     XSync(m_display, False);
     m_lent.clear();
     m_lentOrder.clear();
+}
+
+void X11Keyboard::waitForFocusedClient()
+{
+    if (!m_unsettled.isEmpty() && !pingFocusedClient())
+        QThread::msleep(catchUpPause);
+    m_unsettled.clear();
+}
+
+// Sends the focused client's window a ping, which the client answers once it has handled the
+// events sent before it; true when the answer came in time.
+bool X11Keyboard::pingFocusedClient()
+{
+    const Window window = pingedWindow();
+    if (!window)
+        return false;
+    const Window root = DefaultRootWindow(m_display);
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = long(XInternAtom(m_display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = long(++m_pings);
+    ping.xclient.data.l[2] = long(window);
+    // The answer goes to the root window, to the clients watching it or its children.
+    XSelectInput(m_display, root, StructureNotifyMask | SubstructureNotifyMask);
+    XSendEvent(m_display, window, False, NoEventMask, &ping);
+    const bool answered = waitForPong(window, m_pings);
+    XSelectInput(m_display, root, NoEventMask);
+    XSync(m_display, False);
+    while (XPending(m_display)) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+    }
+    return answered;
+}
+
+bool X11Keyboard::waitForPong(unsigned long window, long ping)
+{
+    const long protocol = long(XInternAtom(m_display, "_NET_WM_PING", False));
+    const QDeadlineTimer deadline(pingTimeout);
+    do {
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            const XClientMessageEvent &answer = event.xclient;
+            if (event.type == ClientMessage && answer.data.l[0] == protocol
+                && answer.data.l[1] == ping && answer.data.l[2] == long(window))
+                return true;
+        }
+        pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+        poll(&connection, 1, int(std::max<qint64>(1, deadline.remainingTime())));
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+// The window holding the focus or the first of its ancestors that takes pings, 0 when none.
+unsigned long X11Keyboard::pingedWindow() const
+{
+    X11ErrorTrap trap(m_display);
+    const Atom ping = XInternAtom(m_display, "_NET_WM_PING", False);
+    Window window = None;
+    int revert = 0;
+    XGetInputFocus(m_display, &window, &revert);
+    const Window root = DefaultRootWindow(m_display);
+    while (window != None && window != PointerRoot && window != root) {
+        Atom *protocols = nullptr;
+        int count = 0;
+        if (XGetWMProtocols(m_display, window, &protocols, &count)) {
+            const bool takesPings =
+                std::find(protocols, protocols + count, ping) != protocols + count;
+            XFree(protocols);
+            if (takesPings)
+                return trap.failed() ? 0 : window;
+        }
+        Window rootReturn = None;
+        Window parent = None;
+        Window *children = nullptr;
+        unsigned int childCount = 0;
+        if (!XQueryTree(m_display, window, &rootReturn, &parent, &children, &childCount))
+            return 0;
+        if (children)
+            XFree(children);
+        window = parent;
+    }
+    return 0;
 }
 
 void X11Keyboard::timerEvent(QTimerEvent *event)

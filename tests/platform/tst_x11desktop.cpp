@@ -293,11 +293,15 @@ void TestX11Desktop::typesIntoClient_data()
     QTest::addColumn<bool>("windowManager");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("busyAtFirstKey");
+    const char16_t *manyMissing =
+        u"ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįİıĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŉŊŋŌōŎŏ";
     const struct
     {
         const char *name;
         const char16_t *keys;
         const char16_t *expected;
+        int busyAtFirstKey = 0;
     } cases[] = {
         {"accents, return, dash and kanji", u"héllo wörld{13}naïve — 日本語",
          u"héllo wörld\nnaïve — 日本語"},
@@ -306,15 +310,17 @@ void TestX11Desktop::typesIntoClient_data()
         {"shifted characters", u"Hello, World!", u"Hello, World!"},
         {"control combination selects all", u"hello{+17}{65}{-17}z", u"z"},
         {"character beyond the basic plane", u"a\U0001F600b", u"a\U0001F600b"},
-        {"more missing characters than spare keys",
-         u"ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįİıĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŉŊŋŌōŎŏ",
-         u"ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįİıĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŉŊŋŌōŎŏ"},
+        {"more missing characters than spare keys", manyMissing, manyMissing},
+        // A code lent again while the client still has keys of its last symbol to read would
+        // reach the client as the new symbol.
+        {"more missing characters than spare keys, a client busy at the first", manyMissing,
+         manyMissing, 600},
     };
     for (bool windowManager : {false, true}) {
         for (const auto &row : cases) {
             QTest::addRow("%s, %s", windowManager ? "openbox" : "no window manager", row.name)
                 << windowManager << QString::fromUtf16(row.keys)
-                << QString::fromUtf16(row.expected);
+                << QString::fromUtf16(row.expected) << row.busyAtFirstKey;
         }
     }
 }
@@ -324,10 +330,11 @@ void TestX11Desktop::typesIntoClient()
     QFETCH(bool, windowManager);
     QFETCH(QString, keys);
     QFETCH(QString, expected);
+    QFETCH(int, busyAtFirstKey);
     QVERIFY(startDesktop(windowManager));
     const QList<unsigned long> map = m_session->keyboardMap();
     X11TestClient client;
-    QVERIFY2(client.start(*m_session), qPrintable(client.error()));
+    QVERIFY2(client.start(*m_session, QPoint(100, 100), busyAtFirstKey), qPrintable(client.error()));
     // A window manager settles the focus of a new window in its own time.
     QTest::qWait(200);
     QTRY_VERIFY(client.hasFocus());

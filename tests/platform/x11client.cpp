@@ -4,17 +4,23 @@
 //   focus  -> "focus 1" when it holds the keyboard focus, else "focus 0"
 //   quit   -> "text ..." once more, then it ends (as it does when its input closes)
 // and prints "shown <window>" once it is on the screen, then "ready <window> <x> <y> <width>
-// <height>" (the field's place on the screen) once it holds the focus.
+// <height>" (the field's place on the screen) once it holds the focus. A third argument keeps
+// it busy that many milliseconds when the first key comes, before it reads the key.
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -30,6 +36,26 @@ QByteArray textLine(const QPlainTextEdit &field)
     return "text " + QUrl::toPercentEncoding(field.toPlainText());
 }
 
+// Holds the toolkit up before it reads the first key press, so that it reads that key and the
+// events after it late.
+class BusyAtFirstKey : public QAbstractNativeEventFilter
+{
+public:
+    explicit BusyAtFirstKey(int delay) : m_delay(delay) {}
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (m_delay && type == "xcb_generic_event_t"
+            && (event->response_type & 0x7f) == XCB_KEY_PRESS)
+            QThread::msleep(std::exchange(m_delay, 0));
+        return false;
+    }
+
+private:
+    unsigned long m_delay;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -38,6 +64,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int x = args.value(1, QStringLiteral("100")).toInt();
     const int y = args.value(2, QStringLiteral("100")).toInt();
+    BusyAtFirstKey busy(args.value(3, QStringLiteral("0")).toInt());
+    app.installNativeEventFilter(&busy);
 
     QPlainTextEdit field;
     field.setWindowTitle(QStringLiteral("Scrivel test client"));

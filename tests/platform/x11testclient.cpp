@@ -21,13 +21,14 @@ X11TestClient::~X11TestClient()
     quit();
 }
 
-bool X11TestClient::start(const XvfbSession &session, const QPoint &place)
+bool X11TestClient::start(const XvfbSession &session, const QPoint &place, int busyAtFirstKey)
 {
     m_process.setProcessEnvironment(session.clientEnvironment());
     m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.start(QStringLiteral(SCRIVEL_X11_CLIENT),
-                    {QString::number(place.x()), QString::number(place.y())});
+                    {QString::number(place.x()), QString::number(place.y()),
+                     QString::number(busyAtFirstKey)});
     if (!m_process.waitForStarted(startTimeout)) {
         m_error = QStringLiteral("the client did not start");
         return false;

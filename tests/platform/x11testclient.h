@@ -18,8 +18,10 @@ public:
     ~X11TestClient();
 
     // Starts the client at the place and waits until it shows with the focus; false with
-    // error() when it does not.
-    bool start(const XvfbSession &session, const QPoint &place = QPoint(100, 100));
+    // error() when it does not. A busy time keeps it from reading events that long when the
+    // first key comes.
+    bool start(const XvfbSession &session, const QPoint &place = QPoint(100, 100),
+               int busyAtFirstKey = 0);
     QString error() const { return m_error; }
     void quit();
 
