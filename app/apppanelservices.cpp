@@ -8,7 +8,6 @@
 #include "app/placement.h"
 #include "app/scrivelapp.h"
 #include "app/scrivelmenu.h"
-#include "app/scrivelmsgbox.h"
 #include "app/windowstatebehaviour.h"
 #include "windows/imfintegrator.h"
 
@@ -207,15 +206,6 @@ void AppPanelServices::transmitExportedModel(MainFrame *, const RecognitionResul
 QMenu *AppPanelServices::createMenu(QWidget *parent)
 {
     return new ScrivelMenu(m_app, parent);
-}
-
-QMessageBox::StandardButton AppPanelServices::message(QMessageBox::Icon icon, QWidget *parent,
-                                                      const QString &title, const QString &text,
-                                                      QMessageBox::StandardButtons buttons,
-                                                      QMessageBox::StandardButton defaultButton)
-{
-    return ScrivelMsgBox::showMessageBox(m_app, icon, parent, title, text, buttons,
-                                         defaultButton);
 }
 
 void AppPanelServices::startProcessEventsTimer()

@@ -48,10 +48,6 @@ public:
     void startProcessEventsTimer() override;
     void storeCursorPos(const QPoint &point) override;
     QMenu *createMenu(QWidget *parent) override;
-    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent,
-                                        const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override;
     void transmitExportedModel(MainFrame *panel, const RecognitionResult &result) override;
     void runExitSequence() override;
 

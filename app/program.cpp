@@ -10,6 +10,7 @@
 #include "app/panelfader.h"
 #include "app/panelslider.h"
 #include "app/scrivelapp.h"
+#include "app/scrivelmsgbox.h"
 #include "app/windowstatebehaviour.h"
 #include "app/windowstatemachine.h"
 #include "calculator/calculatoroutput.h"
@@ -18,6 +19,7 @@
 #include "panel/mainframe.h"
 #include "panel/panelmenus.h"
 #include "panel/panelservices.h"
+#include "platform/prompt.h"
 #include "skin/skinreader.h"
 #include "windows/imfintegrator.h"
 
@@ -33,9 +35,21 @@ Program::Program(int &argc, char **argv)
     m_padHost = std::make_unique<AppPadHost>(m_app.get());
     m_padEvents = new PadEvents(m_app.get());
     connectPadEvents();
+    // Every message box of the program is its own, announced as a dialog: over full-screen
+    // writing the pen's view and its shield give way to it.
+    ScrivelApp *app = m_app.get();
+    Prompt::setMessageBox([app](QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                const QString &text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+        return ScrivelMsgBox::showMessageBox(app, icon, parent, title, text, buttons,
+                                             defaultButton);
+    });
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    Prompt::setMessageBox({});
+}
 
 PanelServices *Program::panelServices() const
 {

@@ -3,7 +3,6 @@
 #include "lang/localeprefs.h"
 #include "panel/mainframe.h"
 #include "platform/desktop.h"
-#include "platform/prompt.h"
 #include "windows/winutils.h"
 
 #include <QMenu>
@@ -175,14 +174,6 @@ void PanelServices::transmitExportedModel(MainFrame *panel, const RecognitionRes
 QMenu *PanelServices::createMenu(QWidget *parent)
 {
     return new QMenu(parent);
-}
-
-QMessageBox::StandardButton PanelServices::message(QMessageBox::Icon icon, QWidget *parent,
-                                                   const QString &title, const QString &text,
-                                                   QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton)
-{
-    return Prompt::message(icon, parent, title, text, buttons, defaultButton);
 }
 
 QRect PanelServices::availableGeometry() const

@@ -5,7 +5,6 @@
 #include "panel/apppreferences.h"
 #include "windows/windowstate.h"
 
-#include <QMessageBox>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -97,12 +96,6 @@ public:
     virtual void transmitExportedModel(MainFrame *panel, const RecognitionResult &result);
     // A pop-up menu of the panel; the application's menus hold the panel while open.
     virtual QMenu *createMenu(QWidget *parent);
-    // A modal message box of the panel, answered by the button that closed it; the
-    // application's message boxes are announced as dialogs, this base asks the prompt.
-    virtual QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent,
-                                                const QString &title, const QString &text,
-                                                QMessageBox::StandardButtons buttons,
-                                                QMessageBox::StandardButton defaultButton);
 
     virtual void setInTraining(bool training);
     // Settings key "saveInk".

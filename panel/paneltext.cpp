@@ -6,6 +6,7 @@
 #include "panel/panelmenus.h"
 #include "panel/panelservices.h"
 #include "pad/writepad.h"
+#include "platform/prompt.h"
 #include "windows/imfintegratorbase.h"
 
 #include <QAction>
@@ -151,14 +152,13 @@ void PanelText::reportUndelivered()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_services->message(QMessageBox::Warning, m_panel,
-                                QCoreApplication::translate("MainFrame", "Inkora Scrivel"),
-                                QCoreApplication::translate(
-                                    "MainFrame", "Your text was not sent: no window takes the "
-                                                 "keys. It stays on the panel. Click in the "
-                                                 "window you are writing for, then send it "
-                                                 "again."),
-                                QMessageBox::Ok, QMessageBox::Ok);
+            Prompt::message(QMessageBox::Warning, m_panel,
+                            QCoreApplication::translate("MainFrame", "Inkora Scrivel"),
+                            QCoreApplication::translate(
+                                "MainFrame", "Your text was not sent: no window takes the "
+                                             "keys. It stays on the panel. Click in the window "
+                                             "you are writing for, then send it again."),
+                            QMessageBox::Ok, QMessageBox::Ok);
         },
         Qt::QueuedConnection);
 }

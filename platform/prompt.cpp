@@ -11,6 +11,7 @@ namespace {
 
 QMutex promptMutex;
 Prompt::Handler promptHandler;
+Prompt::MessageBox promptMessageBox;
 QList<Prompt::Request> promptRequests;
 
 } // namespace
@@ -19,6 +20,12 @@ void Prompt::setHandler(Handler handler)
 {
     QMutexLocker lock(&promptMutex);
     promptHandler = std::move(handler);
+}
+
+void Prompt::setMessageBox(MessageBox box)
+{
+    QMutexLocker lock(&promptMutex);
+    promptMessageBox = std::move(box);
 }
 
 QList<Prompt::Request> Prompt::requests()
@@ -53,6 +60,13 @@ QMessageBox::StandardButton Prompt::message(QMessageBox::Icon icon, QWidget *par
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton)
 {
+    MessageBox shown;
+    {
+        QMutexLocker lock(&promptMutex);
+        shown = promptMessageBox;
+    }
+    if (shown)
+        return shown(icon, parent, title, text, buttons, defaultButton);
     const Request request{Message, int(icon), title, text, int(buttons), int(defaultButton), {}};
     QVariant answer;
     if (answered(request, &answer))

@@ -15,7 +15,8 @@ class QWidget;
 
 // The one way the program asks the user or leaves the process: message boxes, colour and file
 // dialogs, web addresses. A handler set by tests answers and every request is recorded; with
-// the offscreen platform and no handler each request takes its default answer.
+// the offscreen platform and no handler each request takes its default answer. The program
+// shows its message boxes through the box it sets, so that every one is announced as its own.
 class SCRIVELPLATFORM_EXPORT Prompt
 {
 public:
@@ -32,8 +33,13 @@ public:
         QVariant initial; // colour or file filter
     };
     using Handler = std::function<QVariant(const Request &request)>;
+    using MessageBox = std::function<QMessageBox::StandardButton(
+        QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)>;
 
     static void setHandler(Handler handler);
+    // Shows message() requests from now on, asking answered() itself; none: a plain box.
+    static void setMessageBox(MessageBox box);
     static QList<Request> requests();
     static void clearRequests();
 

@@ -7,11 +7,13 @@
 #include "appmain.h"
 #include "enginepaneltest.h"
 #include "model/resultbuilding.h"
+#include "pad/itemstyle.h"
 #include "pad/padscreen.h"
 #include "pad/scrivelscene.h"
 #include "pad/scrivelview.h"
 #include "pad/strokeitem.h"
 #include "pad/typesetitem.h"
+#include "modes/cursivedicoiconitem.h"
 #include "modes/cursivelayout.h"
 #include "modes/cursivelayoutanimation.h"
 #include "modes/cursiveupdater.h"
@@ -29,7 +31,9 @@
 #include "skin/skinreader.h"
 #include "skin/svguibutton.h"
 #include "windows/imfintegrator.h"
+#include "windows/userdictionaries.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -37,6 +41,9 @@
 namespace {
 
 constexpr DWORD editorThread = 0x600;
+
+// The program's message boxes that full-screen writing in pen mode can open.
+enum class Box { HelpPage, TrainingQuestion, DictionaryStar };
 
 } // namespace
 
@@ -74,6 +81,8 @@ private slots:
     void openMenuOverTheShieldTakesTheClicks();
     void undeliveredWordIsToldOverThePanel_data();
     void undeliveredWordIsToldOverThePanel();
+    void boxesOpenOverThePanel_data();
+    void boxesOpenOverThePanel();
     void exportInFullScreenHiddenKeepsOnlyKeys_data();
     void exportInFullScreenHiddenKeepsOnlyKeys();
     void fullScreenStopsTheFadingPanel();
@@ -685,6 +694,77 @@ void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel()
     panel()->menus()->sendAction()->trigger();
     QTRY_COMPARE(Desktop::instance()->typedText(m_editor).trimmed(), QString("hello world"));
     QCOMPARE(told.size(), 1);
+}
+
+void TestStateMachineFullScreen::boxesOpenOverThePanel_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("the help page, which cannot be opened") << int(Box::HelpPage);
+    QTest::newRow("training, which asks before it starts") << int(Box::TrainingQuestion);
+    QTest::newRow("the dictionary star, whose dictionary cannot be written")
+        << int(Box::DictionaryStar);
+}
+
+// The tray's menu and the pad's dictionary stars open message boxes over full-screen writing in
+// pen mode. Each is announced as a dialog, so that the pen's view, the shield under it and the
+// floating menu go and the panel shows under the box.
+void TestStateMachineFullScreen::boxesOpenOverThePanel()
+{
+    QFETCH(int, box);
+    QVERIFY(startWithoutCompositing({QStringLiteral("--fullscreen")}));
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
+    menu->writeButton()->click();
+    ScrivelView *view = fullScreenView();
+    QTRY_VERIFY(view && view->isVisible());
+    QVERIFY(app->fullScreenWriting()->isDesktopShielded());
+
+    // The prompt answers the box at once: what the user sees under it is what the dialog's
+    // state left when the box went.
+    QList<Prompt::Request> told;
+    Prompt::setHandler([&told](const Prompt::Request &request) {
+        if (request.kind == Prompt::Message)
+            told << request;
+        return QVariant();
+    });
+    QList<WindowState> entered;
+    QStringList underTheBox;
+    connect(app->stateMachine(), &WindowStateMachine::stateEntered, this,
+            [&](WindowState state) {
+                entered << state;
+                if (state != WindowState::ShownWindowed)
+                    return;
+                const bool shielded = app->fullScreenWriting()->isDesktopShielded();
+                underTheBox << (view->isVisible() ? "view" : "")
+                            << (menu->isVisible() ? "menu" : "") << (shielded ? "shield" : "")
+                            << (panel()->isVisible() ? "panel" : "");
+                underTheBox.removeAll(QString());
+            });
+    const QString dictionary = personalDictionaryPath();
+    const auto restore = qScopeGuard([&dictionary] {
+        Prompt::setHandler({});
+        QDir(dictionary).removeRecursively();
+    });
+    switch (Box(box)) {
+    case Box::HelpPage:
+        panel()->menus()->helpAction()->trigger();
+        break;
+    case Box::TrainingQuestion:
+        panel()->menus()->trainingAction()->trigger();
+        break;
+    case Box::DictionaryStar: {
+        // A folder where the dictionary file belongs.
+        QVERIFY(QDir().mkpath(dictionary));
+        CursiveDicoIconItem star(QStringLiteral("hello"), ItemStyle());
+        QVERIFY(!star.toggle());
+        break;
+    }
+    }
+    QTRY_COMPARE(told.size(), 1);
+    QTRY_VERIFY(!underTheBox.isEmpty());
+    QCOMPARE(entered,
+             QList<WindowState>({WindowState::ShownUnderDialog, WindowState::ShownWindowed}));
+    QCOMPARE(underTheBox, QStringList({"panel"}));
 }
 
 void TestStateMachineFullScreen::exportInFullScreenHiddenKeepsOnlyKeys_data()
