@@ -3,7 +3,8 @@
 // boxed pad, and the cursive pad laid out right to left; and the panel's context menu, with an
 // update address in the links file, and in login mode. With an interface locale (de_DE, ja_JP,
 // ar_EG...) everything is drawn once in its language and direction, the language menu too, into
-// files named with the locale.
+// files named with the locale. It draws with the writing languages of the program's resources
+// folder beside it, and refuses to draw without them.
 //   scrivel_panelrender [output folder [interface locale]]
 
 #include "lang/localeprefs.h"
@@ -36,6 +37,29 @@
 #include <functional>
 
 namespace {
+
+// The language packages of English and Japanese, the writing languages drawn.
+const QStringList LanguagePackages = {QStringLiteral("0en_US.rcc"), QStringLiteral("1en_US.rcc"),
+                                      QStringLiteral("0ja_JP.rcc"), QStringLiteral("1ja_JP.rcc")};
+
+// Says which language packages the resources folder lacks; true when it has them all.
+bool hasLanguagePackages()
+{
+    const QDir resources(applicationPath(ResourcesFolder));
+    QStringList missing;
+    for (const QString &package : LanguagePackages) {
+        if (!resources.exists(package))
+            missing << package;
+    }
+    if (missing.isEmpty())
+        return true;
+    std::fprintf(stderr,
+                 "scrivel_panelrender: the writing languages are missing: no %s in %s; run the "
+                 "tool from the build's bin folder\n",
+                 qPrintable(missing.join(QStringLiteral(", "))),
+                 qPrintable(QDir::toNativeSeparators(resources.path())));
+    return false;
+}
 
 class RenderServices : public PanelServices
 {
@@ -114,6 +138,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!hasLanguagePackages())
+        return 2;
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const QString locale = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QTranslator qtTexts;
@@ -140,8 +166,10 @@ int main(int argc, char **argv)
     services.setWindowedSize(QSize(760, 260));
     const auto inks =
         readInkFile(QStringLiteral(SCRIVEL_SOURCE_DIR "/tests/recognition/data/latin.ink"));
-    if (!startEngine())
-        return 1;
+    if (!startEngine()) {
+        std::fprintf(stderr, "scrivel_panelrender: the recognition engine does not start\n");
+        return 2;
+    }
     bool ok = renderCursive(services, inks.value("hello world"), file, "panel-cursive");
     {
         services.mode = KeyboardMode;
