@@ -2,6 +2,7 @@
 
 #include "calculator/calclayoutcontext.h"
 #include "calculator/calcmeasure.h"
+#include "model/segmentvisitors.h"
 #include "model/segmentwalk.h"
 #include "pad/glyphmetrics.h"
 
@@ -49,17 +50,7 @@ private:
 Segment typesetSymbol(int index, const Segment &segment, CalcLayoutContext *c)
 {
     const double value = glyphCells(segment, c->transform).value(0);
-    const QRectF box = measured(segment, c);
-    StrokeStamp stamp = segment.ink().latestStamp();
-    stamp.sequence += index;
-    Stroke stroke = makeBoxStroke(box, value);
-    stroke.setStamp(stamp);
-
-    Segment result;
-    result.appendCandidate(segment.selectedCandidate());
-    result.setSelectedCandidate(0);
-    result.setInk(InkRange::fromStroke(stroke));
-    return result;
+    return boxedLeaf(segment, index, measured(segment, c), value);
 }
 
 void typesetGroup(const QList<Segment> &parts, CalcLayoutContext *c, Composite &out)

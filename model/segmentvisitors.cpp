@@ -4,6 +4,8 @@ namespace {
 
 constexpr int symbolType = 5;
 
+} // namespace
+
 Segment boxedLeaf(const Segment &segment, int index, const QRectF &box, double value)
 {
     StrokeStamp stamp = segment.ink().latestStamp();
@@ -17,8 +19,6 @@ Segment boxedLeaf(const Segment &segment, int index, const QRectF &box, double v
     leaf.setInk(InkRange::fromStroke(stroke));
     return leaf;
 }
-
-} // namespace
 
 Segment mapChildSegments(const Segment &segment, SegmentVisitor callback, void *context)
 {

@@ -17,6 +17,10 @@ struct LeafBoxes
 // union of the new children's ink.
 Segment mapChildSegments(const Segment &segment, SegmentVisitor callback, void *context);
 
+// The segment's selected candidate alone on one box stroke of the box carrying the value,
+// stamped with the segment ink's latest stamp plus the index.
+Segment boxedLeaf(const Segment &segment, int index, const QRectF &box, double value);
+
 // Visitor callbacks giving each character leaf one box stroke in place of
 // its ink, stamped with its ink's latest stamp plus its index.
 
