@@ -381,14 +381,16 @@ void CursiveUpdater::typeSetTimeoutEvent()
     processRequest(&task);
 }
 
-// An open list holds automatic sending; a choice takes effect only while idle,
-// and a closed list lets the words be typeset again.
+// An open list holds automatic sending until a choice or a close ends it; a
+// choice takes effect only while idle, and a closed list lets the words be
+// typeset again.
 void CursiveUpdater::selectedCandidateUpdateEvent(ScrivelScene::CandidateListInfo info,
                                                   const Segment &segment, int index)
 {
     if (info == ScrivelScene::CandidateShown) {
         holdSendTimer(CandidateListHold);
     } else if (info == ScrivelScene::CandidateChosen) {
+        releaseSendTimer(CandidateListHold);
         CheckTask check(UpdaterState::Idle);
         if (!fetchModel(UpdaterState::Idle, check))
             return;

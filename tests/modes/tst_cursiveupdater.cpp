@@ -84,6 +84,8 @@ private slots:
     void eraseOfEverythingStopsTheLayout();
     void gestureIsAddedAsAKey();
     void tapOnAWordAsksForItsCandidates();
+    void closedCandidateListLetsAutomaticSendingGo_data();
+    void closedCandidateListLetsAutomaticSendingGo();
     void insertOpensAGapWithOneCaret();
     void upwardInsertShowsNoCaret();
     void writingIntoTheGapWidensIt_data();
@@ -304,6 +306,36 @@ void TestCursiveUpdater::tapOnAWordAsksForItsCandidates()
     write(tap);
     QCOMPARE(asked.size(), 0);
     QCOMPARE(requests.size(), 1);
+}
+
+void TestCursiveUpdater::closedCandidateListLetsAutomaticSendingGo_data()
+{
+    QTest::addColumn<int>("close");
+    QTest::newRow("candidate chosen") << int(ScrivelScene::CandidateChosen);
+    QTest::newRow("list closed") << int(ScrivelScene::CandidateCleared);
+}
+
+// While a word's list is open nothing is sent by itself; once it closes, with or
+// without a choice, the text goes after the delay, and so does later writing.
+void TestCursiveUpdater::closedCandidateListLetsAutomaticSendingGo()
+{
+    QFETCH(int, close);
+    BehaviourSettings behaviour;
+    behaviour.autoSend = true;
+    behaviour.autoSendSpeed = 60;
+    controller->setBehaviour(behaviour);
+    QSignalSpy sent(controller, &Updater::timeout);
+    QVERIFY(writeAndWait(QRectF(100, 400, 200, 100)));
+    const Segment hello = controller->model().root().segmentsOfType(ResultNode::Word).first();
+
+    scene->notifySelectedCandidate(ScrivelScene::CandidateShown, hello, 0);
+    QTest::qWait(300);
+    QCOMPARE(sent.size(), 0);
+    scene->notifySelectedCandidate(ScrivelScene::CandidateListInfo(close), hello, 0);
+    QVERIFY(QTest::qWaitFor([&] { return sent.size() == 1; }, 3000));
+
+    QVERIFY(writeAndWait(QRectF(400, 400, 200, 100)));
+    QVERIFY(QTest::qWaitFor([&] { return sent.size() == 2; }, 3000));
 }
 
 void TestCursiveUpdater::insertOpensAGapWithOneCaret()
