@@ -7,7 +7,9 @@
 #include "windows/wholefilewriter.h"
 #include "windows/winutils.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,14 @@ QStringList wordsOfText(const QString &text)
             words.append(word);
     }
     return words;
+}
+
+// The folder the word list dialogs open in: the program's data folder once it exists, else
+// the home folder (a dialog shows a missing folder as a file name in the current one).
+QString wordListFolder()
+{
+    const QString data = applicationPath(UserDataFolder);
+    return QFileInfo(data).isDir() ? data : QDir::homePath();
 }
 
 } // namespace
@@ -263,7 +273,7 @@ void DicoTab::restore()
 void DicoTab::importWords()
 {
     const QString fileName =
-        Prompt::openFileName(this, tr("Import dictionary"), applicationPath(UserDataFolder),
+        Prompt::openFileName(this, tr("Import dictionary"), wordListFolder(),
                              tr("Dict files ( *.txt )"));
     if (!fileName.isEmpty())
         importFile(fileName);
@@ -303,11 +313,30 @@ bool DicoTab::importFile(const QString &fileName)
     return true;
 }
 
+// A name without a suffix gets ".txt", so that the import dialog lists the file; the dialog
+// asked about the name as typed, so a file of the longer name is replaced only when the user
+// says so.
+QString DicoTab::exportFileName()
+{
+    QString fileName =
+        Prompt::saveFileName(this, tr("Export dictionary"), wordListFolder(),
+                             tr("Dict files ( *.txt )"));
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    fileName += QStringLiteral(".txt");
+    if (QFileInfo::exists(fileName)
+        && Prompt::message(QMessageBox::Question, this, tr("Inkora Scrivel"),
+                           tr("The file %1 already exists. Do you want to replace it?")
+                               .arg(fileName),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return QString();
+    return fileName;
+}
+
 void DicoTab::exportWords()
 {
-    const QString fileName =
-        Prompt::saveFileName(this, tr("Export dictionary"), applicationPath(UserDataFolder),
-                             tr("Dict files ( *.txt )"));
+    const QString fileName = exportFileName();
     if (!fileName.isEmpty() && !exportFile(fileName)) {
         Prompt::message(QMessageBox::Warning, this, tr("Inkora Scrivel"),
                         tr("The dictionary could not be exported to %1.").arg(fileName),

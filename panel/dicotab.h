@@ -53,6 +53,7 @@ private:
     QListWidgetItem *findWord(const QString &word) const;
     void addItem(const QString &word);
     void setWords(QStringList words);
+    QString exportFileName();
 
     AppPreferences *m_prefs;
     QPushButton *m_okButton;

@@ -308,6 +308,10 @@
         <translation>تتعذّر قراءة الملف %1.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>الملف %1 موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>يتعذّر استيراد ملفك لأنه يحتوي على أحرف خاصة.

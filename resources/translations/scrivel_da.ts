@@ -308,6 +308,10 @@
         <translation>Filen %1 kan ikke læses.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Filen %1 findes allerede. Vil du erstatte den?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Filen kan ikke importeres, fordi den indeholder tegn, der ikke understøttes.

@@ -308,6 +308,10 @@
         <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Ihre Datei kann nicht importiert werden, da sie besondere Zeichen enthält.

@@ -308,6 +308,10 @@
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Το αρχείο %1 υπάρχει ήδη. Θέλετε να το αντικαταστήσετε;</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Δεν είναι δυνατή η εισαγωγή του αρχείου σας, επειδή περιέχει ειδικούς χαρακτήρες.

@@ -308,6 +308,10 @@
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Your file cannot be imported as it includes specific characters.

@@ -308,6 +308,10 @@
         <translation>Tiedostoa %1 ei voi lukea.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Tiedosto %1 on jo olemassa. Haluatko korvata sen?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Tiedostoa ei voi tuoda, koska se sisältää erikoismerkkejä.

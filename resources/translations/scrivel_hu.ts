@@ -308,6 +308,10 @@
         <translation>A(z) %1 fájl nem olvasható.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>A(z) %1 fájl már létezik. Lecseréli?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>A fájl nem importálható, mert különleges karaktereket tartalmaz.

@@ -308,6 +308,10 @@
         <translation>ファイル %1 を読み込めません。</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>ファイル %1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>このファイルには特殊な文字が含まれているため、インポートできません。

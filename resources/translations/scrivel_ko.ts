@@ -308,6 +308,10 @@
         <translation>%1 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>%1 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>파일에 특수 문자가 포함되어 있어 가져올 수 없습니다.

@@ -308,6 +308,10 @@
         <translation>Het bestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Het bestand %1 bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Uw bestand kan niet worden geïmporteerd omdat het speciale tekens bevat.

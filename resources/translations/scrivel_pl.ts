@@ -308,6 +308,10 @@
         <translation>Nie można odczytać pliku %1.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Nie można zaimportować pliku, ponieważ zawiera nieobsługiwane znaki.

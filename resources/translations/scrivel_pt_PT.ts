@@ -308,6 +308,10 @@
         <translation>Não é possível ler o ficheiro %1.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>O ficheiro %1 já existe. Pretende substituí-lo?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Não é possível importar o ficheiro porque contém caracteres não suportados.

@@ -308,6 +308,10 @@
         <translation>Не удаётся прочитать файл %1.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Не удаётся импортировать файл: он содержит особые символы.

@@ -308,6 +308,10 @@
         <translation>Det går inte att läsa filen %1.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Filen %1 finns redan. Vill du ersätta den?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Filen kan inte importeras eftersom den innehåller tecken som inte stöds.

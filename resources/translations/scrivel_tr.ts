@@ -308,6 +308,10 @@
         <translation>%1 dosyası okunamıyor.</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>%1 dosyası zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>Dosyanız özel karakterler içerdiği için içe aktarılamıyor.

@@ -308,6 +308,10 @@
         <translation>无法读取文件 %1。</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>文件 %1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>您的文件包含特殊字符，无法导入。

@@ -308,6 +308,10 @@
         <translation>無法讀取檔案 %1。</translation>
     </message>
     <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>檔案 %1 已存在。要取代它嗎？</translation>
+    </message>
+    <message>
         <source>Your file cannot be imported as it includes specific characters.
 Please save your file as UTF-8 in a text editor and import it again.</source>
         <translation>您的檔案含有特殊字元，因此無法匯入。

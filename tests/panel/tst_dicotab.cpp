@@ -4,11 +4,14 @@
 #include "platform/prompt.h"
 #include "platform/winapi.h"
 #include "windows/userdictionaries.h"
+#include "windows/winutils.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,9 @@ private slots:
     void importRefusesOtherEncodings();
     void importThroughTheFileDialog();
     void exportWritesSortedUtf8();
+    void exportNameGetsTheListSuffix_data();
+    void exportNameGetsTheListSuffix();
+    void fileDialogsOpenInAnExistingFolder();
     void failedExportIsReported();
     void shortExportKeepsTheEarlierFile();
     void storeWritesThePersonalDictionary();
@@ -262,6 +268,56 @@ void TestDicoTab::exportWritesSortedUtf8()
     m_tab->addWord();
     QVERIFY(m_tab->exportFile(path("out.txt")));
     QCOMPARE(readBytes(path("out.txt")), QByteArray("Apple\napple\npear\n\xC3\xA9t\xC3\xA9\n"));
+}
+
+void TestDicoTab::exportNameGetsTheListSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("left");
+    const QByteArray words("Apple\napple\npear\n");
+    QTest::newRow("no suffix") << "list" << "list.txt" << false << 0 << words;
+    QTest::newRow("own suffix") << "list.lst" << "list.lst" << false << 0 << words;
+    QTest::newRow("longer name kept") << "kept" << "kept.txt" << true << int(QMessageBox::No)
+                                      << QByteArray("kept\n");
+    QTest::newRow("longer name replaced")
+        << "gone" << "gone.txt" << true << int(QMessageBox::Yes) << words;
+}
+
+// The import dialog lists only ".txt" files, so an exported list carries that suffix.
+void TestDicoTab::exportNameGetsTheListSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, earlierFile);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, left);
+    const QString target = m_folders.filePath(written);
+    if (earlierFile)
+        writeBytes(target, "kept\n");
+    const QString chosen = m_folders.filePath(typed);
+    Prompt::setHandler([&](const Prompt::Request &r) {
+        return r.kind == Prompt::SaveFile ? QVariant(chosen) : QVariant(answer);
+    });
+    m_tab->exportWords();
+    QCOMPARE(readBytes(target), left);
+    QCOMPARE(QFileInfo::exists(chosen), typed == written);
+    QCOMPARE(Prompt::requests().size(), earlierFile ? 2 : 1);
+}
+
+void TestDicoTab::fileDialogsOpenInAnExistingFolder()
+{
+    Prompt::setHandler([](const Prompt::Request &) { return QVariant(QString()); });
+    m_tab->importWords();
+    m_tab->exportWords();
+    QVERIFY(QDir().mkpath(applicationPath(UserDataFolder)));
+    m_tab->importWords();
+    QCOMPARE(Prompt::requests().size(), 3);
+    QCOMPARE(Prompt::requests().at(0).text, QDir::homePath());
+    QCOMPARE(Prompt::requests().at(1).text, QDir::homePath());
+    QCOMPARE(Prompt::requests().at(2).text, applicationPath(UserDataFolder));
 }
 
 void TestDicoTab::failedExportIsReported()
