@@ -61,15 +61,10 @@ void IsoTrainerUpdater::oracleInsertEvent(InkLocation, bool)
 
 void IsoTrainerUpdater::attachInk(const InkRange &range, bool update)
 {
-    CheckTask check(UpdaterState::Processing);
-    if (!fetchAnswerModel(check))
-        return;
     RecognitionResult character;
-    const RecognitionResult model = rewrittenCharacter(check, range, update, true, &character);
+    const RecognitionResult model = takeRewrittenCharacter(range, update, true, &character);
     if (character.root().ink().isEmpty())
         return;
-    UpdateTask task(model, 1, KeepProcessedStrokes);
-    processRequest(&task);
     inactivity().start(TrainerInactivityDelay);
     emit updateRecognitionResult(model, QRectF(0, 0, 0, 0), false);
 }

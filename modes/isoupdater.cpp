@@ -230,10 +230,12 @@ void IsoUpdater::oracleAppendEvent(int count)
                                  boxStrokesRect(character.root().ink().strokes()), true);
 }
 
-RecognitionResult IsoUpdater::rewrittenCharacter(const CheckTask &check, const InkRange &range,
-                                                 bool update, bool keepLabel,
-                                                 RecognitionResult *character) const
+RecognitionResult IsoUpdater::takeRewrittenCharacter(const InkRange &range, bool update,
+                                                     bool keepLabel, RecognitionResult *character)
 {
+    CheckTask check(UpdaterState::Processing);
+    if (!fetchAnswerModel(check))
+        return RecognitionResult();
     RecognitionResult model = check.model;
     if (update)
         model.storeInkOfType(CurrentCharacter, range);
@@ -244,9 +246,14 @@ RecognitionResult IsoUpdater::rewrittenCharacter(const CheckTask &check, const I
     *character = resultFromStrokes(parts.at(1).root().ink().strokes()
                                        + StrokeItem::strokesOf(check.pendingStrokes),
                                    kept, ResultNode::Character, 0);
+    if (character->root().ink().isEmpty())
+        return RecognitionResult();
     *character = character->withInkOfType(CurrentCharacter, character->root().ink(), true);
     parts[1] = *character;
-    return mergeResults(parts, 1);
+    model = mergeResults(parts, 1);
+    UpdateTask task(model, 1, KeepProcessedStrokes);
+    processRequest(&task);
+    return model;
 }
 
 void IsoUpdater::oracleUpdateEvent(InkRange range)
@@ -261,15 +268,10 @@ void IsoUpdater::oracleOverwriteEvent(InkRange range)
 
 void IsoUpdater::rewriteCharacter(const InkRange &range, bool update)
 {
-    CheckTask check(UpdaterState::Processing);
-    if (!fetchAnswerModel(check))
-        return;
     RecognitionResult character;
-    const RecognitionResult model = rewrittenCharacter(check, range, update, false, &character);
+    takeRewrittenCharacter(range, update, false, &character);
     if (character.root().ink().isEmpty())
         return;
-    UpdateTask task(model, 1, KeepProcessedStrokes);
-    processRequest(&task);
     m_inactivityTimer.start(InactivityDelay);
     emit updateRecognitionResult(penInkResult(character),
                                  boxStrokesRect(character.root().ink().strokes()), true);

@@ -89,12 +89,13 @@ protected:
     // The oracle's answers begin with this: the watchdog stops, and the
     // answer counts only while processing.
     bool fetchAnswerModel(CheckTask &task);
-    // The model with the character of range rebuilt from its strokes and the
+    // Takes the oracle's answer to an update or overwrite: the pad gets the
+    // model with the character of range rebuilt from its strokes and the
     // pending ones, unlabelled unless keepLabel; update makes range the
-    // character being written.
-    RecognitionResult rewrittenCharacter(const CheckTask &check, const InkRange &range,
-                                         bool update, bool keepLabel,
-                                         RecognitionResult *character) const;
+    // character being written. Returns the model; character stays empty
+    // where the answer was not taken.
+    RecognitionResult takeRewrittenCharacter(const InkRange &range, bool update, bool keepLabel,
+                                             RecognitionResult *character);
     // Answers an update or overwrite: the character of range is rebuilt,
     // unlabelled, and shown as the one being written.
     void rewriteCharacter(const InkRange &range, bool update);
