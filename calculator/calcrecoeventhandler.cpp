@@ -1,12 +1,13 @@
 #include "calculator/calcrecoeventhandler.h"
 
+#include "calculator/calcgrammar.h"
+#include "calculator/calcparsereader.h"
 #include "calculator/calcsegmenttypes.h"
 #include "calculator/calcterminals.h"
-#include "calculator/readingsyntax.h"
 #include "calculator/strokegrouping.h"
 #include "model/metatypes.h"
-#include "model/resultbuilding.h"
 #include "recognition/engineoperation.h"
+#include "resources/resourcepaths.h"
 #include "tessel/tessel.h"
 #include "windows/winutils.h"
 
@@ -15,22 +16,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 using namespace tessel;
 
 namespace {
 
-const QString packageRoot = QStringLiteral("/data/languages/");
 // At most this many strokes make one terminal symbol.
 constexpr int MaxTerminalStrokes = 3;
 constexpr double TypedCost = 0.1;
-constexpr double EdgeSlashCost = 0.3;
-// What a slash costs where no operand stands before it or after it (a minus sign may).
-constexpr double MisplacedSlashCost = 1.0;
-// What a slash costs that stands as a one of the number around it.
-constexpr double SlashInNumberCost = 0.5;
 
 const EngineEntryPoints &entryPoints()
 {
@@ -43,120 +37,9 @@ int recognizerRuleCallback(Result *target, Region *region, void *user)
     return 0;
 }
 
-double sqrtRuleCallback(ParseObject *)
-{
-    return 0.0;
-}
-
-// The terminal at the start or the end of an object; null where a fraction, a power's
-// exponent or a root stands there, which are operands.
-const ParseObject *endTerminal(const ParseObject *object, bool atEnd)
-{
-    while (object) {
-        const char *type = zkTesselObjectGetType(object);
-        if (std::strcmp(type, "Recognizer") == 0)
-            return object;
-        if (std::strcmp(type, "HPair") == 0)
-            object = zkTesselObjectGetChild(object, atEnd ? 1 : 0);
-        else if (std::strcmp(type, "Superscript") == 0 && !atEnd)
-            object = zkTesselObjectGetChild(object, 0);
-        else
-            return nullptr;
-    }
-    return nullptr;
-}
-
-// The parser label of the terminal at the start or the end of an object; empty where an
-// operand of parts stands there.
-const char *endLabel(const ParseObject *object, bool atEnd)
-{
-    const ParseObject *terminal = endTerminal(object, atEnd);
-    return terminal ? zkTesselObjectGetLabel(terminal) : "";
-}
-
-QRectF boxOf(const ParseObject *object)
-{
-    double x = 0, y = 0, w = 0, h = 0;
-    zkTesselRegionGetBoundingBox(zkTesselObjectGetRegion(object), &x, &y, &w, &h);
-    return QRectF(x, y, w, h);
-}
-
-// A digit or a decimal point: a part of a number.
-bool isNumberPart(const ParseObject *terminal)
-{
-    const char *label = terminal ? zkTesselObjectGetLabel(terminal) : "";
-    const bool digit = label[0] >= '0' && label[0] <= '9';
-    return (digit || label[0] == '.' || label[0] == ',') && label[1] == '\0';
-}
-
-// A slash between two parts of a number that stands as a one of their number does.
-bool slashInNumber(const ParseObject *before, const ParseObject *divisor)
-{
-    const ParseObject *slash = zkTesselObjectGetChild(divisor, 0);
-    const ParseObject *last = endTerminal(before, true);
-    const ParseObject *next = endTerminal(zkTesselObjectGetChild(divisor, 1), false);
-    return slash && isNumberPart(last) && isNumberPart(next)
-           && StrokeGrouping::standsInNumber(boxOf(slash), boxOf(last), boxOf(next));
-}
-
-// The symbol a parser label stands for.
-QString symbolOf(const char *label)
-{
-    return mapEngineLabel(QString::fromLatin1(label), QStringLiteral("."));
-}
-
-bool endsWithOperand(const ParseObject *object)
-{
-    const char *label = endLabel(object, true);
-    return label[0] == '\0' || endsOperand(symbolOf(label));
-}
-
-// After a slash a minus sign may start the operand too.
-bool startsWithOperand(const ParseObject *object)
-{
-    const char *label = endLabel(object, false);
-    return label[0] == '\0' || std::strcmp(label, "-") == 0 || startsOperand(symbolOf(label));
-}
-
-// A slash divides an operand before it by one after it; standing in a number, it is likelier
-// a one.
-double slashAfterCallback(ParseObject *pair)
-{
-    const ParseObject *before = zkTesselObjectGetChild(pair, 0);
-    if (!endsWithOperand(before))
-        return MisplacedSlashCost;
-    return slashInNumber(before, zkTesselObjectGetChild(pair, 1)) ? SlashInNumberCost : 0.0;
-}
-
-double slashBeforeCallback(ParseObject *pair)
-{
-    return startsWithOperand(zkTesselObjectGetChild(pair, 1)) ? 0.0 : MisplacedSlashCost;
-}
-
-// A slash at the edge of an expression divides nothing yet: it costs more than the other
-// readings of its stroke, such as a one written as a slanted line.
-double edgeSlashAfterCallback(ParseObject *pair)
-{
-    return EdgeSlashCost + slashAfterCallback(pair);
-}
-
-double edgeSlashBeforeCallback(ParseObject *pair)
-{
-    return EdgeSlashCost + slashBeforeCallback(pair);
-}
-
 bool calcProgressCallback(int32_t, int32_t, void *context)
 {
     return static_cast<CalcRecoEventHandler *>(context)->keepsGoing();
-}
-
-QList<int> regionStrokes(const Region *region)
-{
-    QList<int> indices;
-    for (int s = zkTesselRegionGetFirstStroke(region); s != -1;
-         s = zkTesselRegionGetNextStroke(region, s))
-        indices << s;
-    return indices;
 }
 
 void addCandidate(Result *target, Region *region, const QString &label, double cost,
@@ -242,7 +125,7 @@ CalcRecoEventHandler::CalcRecoEventHandler(zkId engine, const RecognizerConfig &
     if (!m_input)
         return;
     m_configured = loadResources();
-    buildParser();
+    m_parser = createCalcParser(recognizerRuleCallback, this);
     connect(&m_recognizeTimer, &QTimer::timeout, this, &CalcRecoEventHandler::recognize);
     registerModelMetaTypes();
     qRegisterMetaType<zkId>("zkId");
@@ -277,7 +160,7 @@ bool CalcRecoEventHandler::loadResources()
 {
     const QString package =
         QStringLiteral("%1/1%2.rcc").arg(applicationPath(ResourcesFolder), m_config.languageName);
-    bool ok = QResource::registerResource(package, packageRoot);
+    bool ok = QResource::registerResource(package, resourcepaths::packageRoot());
     for (const QString &file : m_config.resources) {
         const zkId resource = loadEngineResource(file);
         if (resource) {
@@ -286,7 +169,7 @@ bool CalcRecoEventHandler::loadResources()
         }
         ok = ok && resource != 0;
     }
-    QResource::unregisterResource(package, packageRoot);
+    QResource::unregisterResource(package, resourcepaths::packageRoot());
     return ok;
 }
 
@@ -301,50 +184,6 @@ void CalcRecoEventHandler::detachResources()
         engineCall<zkOpDetach>(m_engine, ZK_IF_RESOURCES, 1, m_recognizer, resource);
         release(resource);
     }
-}
-
-void CalcRecoEventHandler::buildParser()
-{
-    Parser *p = zkCreateTessel();
-    m_parser = p;
-    zkTesselSetDxWeight(p, 0.06);
-    zkTesselSetY0Weight(p, 0.15);
-    zkTesselSetHWeight(p, 0.15);
-    const int anyTerminal = zkTesselCreateSymbol(p);
-    const int bar = zkTesselCreateSymbol(p);
-    const int radical = zkTesselCreateSymbol(p);
-    const int expression = zkTesselCreateSymbol(p);
-    const int base = zkTesselCreateSymbol(p);
-    const int root = zkTesselCreateSymbol(p);
-    const int statement = zkTesselCreateSymbol(p);
-    const int slash = zkTesselCreateSymbol(p);
-    const int divisor = zkTesselCreateSymbol(p);
-    const int written = zkTesselCreateSymbol(p);
-    zkTesselAddRecognizerRule(p, anyTerminal, recognizerRuleCallback, this);
-    zkTesselAddFilterRule(p, expression, anyTerminal,
-                          "0 1 2 3 4 5 6 7 8 9 ? ( ) + - . , \\mult \\div \\sqrt \\pi");
-    zkTesselAddFilterRule(p, base, anyTerminal, "0 1 2 3 4 5 6 7 8 9 ? ) \\sqrt \\pi");
-    zkTesselAddFilterRule(p, bar, anyTerminal, "-");
-    zkTesselAddFilterRule(p, radical, anyTerminal, "\\sqrt");
-    zkTesselAddFilterRule(p, statement, anyTerminal, "=");
-    zkTesselAddFilterRule(p, slash, anyTerminal, "/");
-    zkTesselAddFilterRule(p, written, anyTerminal, "/");
-    zkTesselAddIdentityRule(p, expression, root);
-    zkTesselAddHPairRule(p, expression, expression, expression, nullptr);
-    // A slash divides the expressions either side of it; at the edge of one it costs more.
-    zkTesselAddCheckedHPairRule(p, divisor, slash, expression, slashBeforeCallback);
-    zkTesselAddCheckedHPairRule(p, expression, expression, divisor, slashAfterCallback);
-    zkTesselAddHPairRule(p, expression, expression, slash, edgeSlashAfterCallback);
-    zkTesselAddHPairRule(p, expression, slash, expression, edgeSlashBeforeCallback);
-    zkTesselAddPartialFractionRule(p, expression, expression, bar, expression, nullptr);
-    zkTesselAddSqrtRule(p, root, radical, expression, sqrtRuleCallback);
-    zkTesselAddIdentityRule(p, base, root);
-    zkTesselAddSuperscriptRule(p, expression, base, expression, nullptr);
-    zkTesselAddIdentityRule(p, statement, expression);
-    zkTesselAddHPairRule(p, statement, statement, statement, nullptr);
-    // A slash may be all that is written so far.
-    zkTesselAddIdentityRule(p, written, statement);
-    zkTesselSetStartSymbol(p, written);
 }
 
 void CalcRecoEventHandler::updateRecognitionResultEvent(RecognitionResult r)
@@ -401,75 +240,10 @@ void CalcRecoEventHandler::stopRecognition()
 void CalcRecoEventHandler::recognize()
 {
     m_recognizeTimer.stop();
-    RecognitionResult r = buildCalcResult(zkTesselRun(m_parser));
+    RecognitionResult r =
+        CalcParseReader(m_strokes, m_config.decimalSeparator).reading(zkTesselRun(m_parser));
     r.layout().flags |= 4;
     emit result(r);
-}
-
-RecognitionResult CalcRecoEventHandler::buildCalcResult(const Result *parsed) const
-{
-    const int count = zkTesselResultGetCandidateCount(parsed);
-    if (count == 0)
-        return RecognitionResult();
-    // The cheapest reading that can be arithmetic, else the cheapest of all.
-    const ParseObject *best = zkTesselResultGetCandidate(parsed, 0);
-    Segment reading = parseObjectToResult(best);
-    for (int i = 1; i < count && !readsWellFormed(reading); ++i) {
-        const ParseObject *next = zkTesselResultGetCandidate(parsed, i);
-        const Segment candidate = parseObjectToResult(next);
-        if (readsWellFormed(candidate)) {
-            best = next;
-            reading = candidate;
-        }
-    }
-    RecognitionResult r = resultFromSegment(reading);
-    QString bare = r.root().selectedCandidate().label();
-    bare.remove(QLatin1Char('-')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const double y = zkTesselObjectGetY(best);
-    const double h = zkTesselObjectGetH(best);
-    ResultLayout layout;
-    layout.lineSpacing = h;
-    layout.linePositions = {bare.isEmpty() ? y + h : y};
-    layout.alignment = Qt::AlignCenter;
-    layout.flags = 0;
-    r.layout() = layout;
-    return r;
-}
-
-Segment CalcRecoEventHandler::parseObjectToResult(const ParseObject *object) const
-{
-    Segment segment;
-    if (!object)
-        return segment;
-    ResultNode candidate;
-    const QByteArray type(zkTesselObjectGetType(object));
-    if (type == "Recognizer")
-        candidate.setType(CalcSymbol);
-    else if (type == "HPair" || type == "Operator")
-        candidate.setType(CalcRow);
-    else if (type == "PartialFraction")
-        candidate.setType(CalcFraction);
-    else if (type == "Sqrt")
-        candidate.setType(CalcSquareRoot);
-    else if (type == "Superscript")
-        candidate.setType(CalcPower);
-    if (type == "Recognizer") {
-        const QString label = QString::fromUtf8(zkTesselObjectGetLabel(object));
-        candidate.setLabel(mapEngineLabel(label, m_config.decimalSeparator));
-        for (const int s : regionStrokes(zkTesselObjectGetRegion(object))) {
-            if (s >= 0 && s < m_strokes.size())
-                segment.addInk(InkRange::fromStroke(m_strokes.at(s)));
-        }
-    }
-    for (int i = 0; i < zkTesselObjectGetChildCount(object); ++i) {
-        const Segment child = parseObjectToResult(zkTesselObjectGetChild(object, i));
-        candidate.appendChild(child);
-        candidate.setLabel(QString());
-        segment.addInk(child.ink());
-    }
-    segment.appendCandidate(candidate);
-    segment.selectLastCandidate();
-    return segment;
 }
 
 void CalcRecoEventHandler::addStrokeToEngineInput(const Stroke &stroke)
@@ -484,7 +258,7 @@ void CalcRecoEventHandler::addStrokeToEngineInput(const Stroke &stroke)
 void CalcRecoEventHandler::offerTerminals(Result *target, Region *region)
 {
     m_recognizeTimer.stop();
-    const QList<int> indices = regionStrokes(region);
+    const QList<int> indices = CalcParseReader::regionStrokes(region);
     TerminalRegion facts;
     QRectF box;
     double largest = 0.0;
@@ -547,7 +321,7 @@ void CalcRecoEventHandler::runEngine(Result *target, Region *region, const Termi
     bool allowed[] = {true, true, true};
     engineCall<zkOpClear>(m_engine, ZK_IF_CALC_RESET, 0, m_input, 1);
     QRectF box;
-    for (const int i : regionStrokes(region)) {
+    for (const int i : CalcParseReader::regionStrokes(region)) {
         addStrokeToEngineInput(m_strokes.at(i));
         box = box.united(m_strokes.at(i).boundingRect());
     }

@@ -13,7 +13,6 @@
 
 namespace tessel {
 class Parser;
-class ParseObject;
 class Region;
 class Result;
 } // namespace tessel
@@ -53,14 +52,11 @@ public slots:
 private:
     zkId loadEngineResource(const QString &file) const;
     bool loadResources();
-    void buildParser();
     void detachResources();
     void release(zkId object) const;
     void addStrokeToEngineInput(const Stroke &stroke);
     void runEngine(tessel::Result *target, tessel::Region *region,
                    const TerminalRegion &facts);
-    RecognitionResult buildCalcResult(const tessel::Result *parsed) const;
-    Segment parseObjectToResult(const tessel::ParseObject *object) const;
 
     zkId m_engine;
     tessel::Parser *m_parser = nullptr;
