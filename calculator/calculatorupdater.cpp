@@ -2,7 +2,6 @@
 
 #include "calculator/calcmodellayout.h"
 #include "calculator/calcoracle.h"
-#include "calculator/calcresultparts.h"
 #include "calculator/calcsegmenttypes.h"
 #include "calculator/calctypesetitem.h"
 #include "calculator/solveexpression.h"
@@ -21,8 +20,6 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsView>
 #include <QTimeLine>
-
-#include <algorithm>
 
 namespace {
 
@@ -43,35 +40,13 @@ RecognitionResult allTypeset(const RecognitionResult &model)
     return model.withInkOfType(0, all, true).withInkOfType(1, all, true);
 }
 
-// A group keeps the bounds its children had when they joined it; children stretched since
-// then would leave their edges on the screen, so the area they cover now is repainted.
-void deleteGroup(QGraphicsItemGroup *group)
-{
-    if (group && group->scene())
-        group->scene()->update(group->mapRectToScene(group->childrenBoundingRect()));
-    delete group;
-}
-
-template <typename Item>
-QList<Item *> childrenOfType(const QGraphicsItemGroup *group, int type)
-{
-    QList<Item *> items;
-    if (!group)
-        return items;
-    for (QGraphicsItem *child : group->childItems()) {
-        if (child->type() == type)
-            items << static_cast<Item *>(child);
-    }
-    return items;
-}
-
 } // namespace
 
 CalculatorUpdater::CalculatorUpdater(const BehaviourSettings &behaviour, ScrivelScene *scene,
                                      Qt::Alignment writingDirection, const PadHost &host)
     : Updater(behaviour, scene, writingDirection, host),
       m_oracle(new CalcOracle(textDirection(), this)),
-      m_sceneGuard(scene)
+      m_groups(scene)
 {
     connect(this, &CalculatorUpdater::oracleRequest, m_oracle, &EditionOracle::request);
     connect(this, &CalculatorUpdater::oracleResume, m_oracle, &EditionOracle::resume);
@@ -87,26 +62,15 @@ CalculatorUpdater::CalculatorUpdater(const BehaviourSettings &behaviour, Scrivel
             &CalculatorUpdater::selectedCandidateUpdateEvent);
 }
 
-// A scene destroyed first has deleted every item in it already.
 CalculatorUpdater::~CalculatorUpdater()
 {
     oracleWatchdogTimer().stop();
     s_lastTappedItem = nullptr;
-    if (!m_sceneGuard.isNull()) {
-        delete m_auxGroup;
-        delete m_typeSetGroup;
-        delete m_resultItemGroup;
-    }
 }
 
 ResultItem *CalculatorUpdater::lastTappedItem()
 {
     return s_lastTappedItem;
-}
-
-QList<CalcTypeSetItem *> CalculatorUpdater::typeSetItems() const
-{
-    return childrenOfType<CalcTypeSetItem>(m_typeSetGroup, StyledItem::CalcTypeSetItemType);
 }
 
 QRectF CalculatorUpdater::visibleRect() const
@@ -145,10 +109,10 @@ void CalculatorUpdater::penDownEvent()
 ResultItem *CalculatorUpdater::tappedItem(StrokeItem *stroke) const
 {
     const QRectF box = stroke->sceneBoundingRect();
-    if (!m_resultItemGroup || !m_clickTimer.isActive() || box.width() >= TapSize
+    if (!resultItemGroup() || !m_clickTimer.isActive() || box.width() >= TapSize
         || box.height() >= TapSize)
         return nullptr;
-    for (QGraphicsItem *child : m_resultItemGroup->childItems()) {
+    for (QGraphicsItem *child : resultItemGroup()->childItems()) {
         if (child->type() != StyledItem::ResultItemType)
             continue;
         if (child->isUnderMouse() && child->sceneBoundingRect().intersects(box))
@@ -452,8 +416,7 @@ void CalculatorUpdater::layoutTimeLineFinishedEvent()
 void CalculatorUpdater::clickTimeoutEvent()
 {
     m_clickTimer.stop();
-    for (const ResultItem *result :
-         childrenOfType<ResultItem>(m_resultItemGroup, StyledItem::ResultItemType)) {
+    for (const ResultItem *result : m_groups.resultItems()) {
         if (result->candidates())
             return;
     }
@@ -508,117 +471,17 @@ void CalculatorUpdater::selectedCandidateUpdateEvent(ScrivelScene::CandidateList
 
 // The scene
 
-QGraphicsItemGroup *CalculatorUpdater::makeGroup(qreal z)
-{
-    auto *group = new QGraphicsItemGroup;
-    group->setHandlesChildEvents(false);
-    scene()->addItem(group);
-    group->setZValue(z);
-    return group;
-}
-
-void CalculatorUpdater::recreateGroups()
-{
-    deleteGroup(m_typeSetGroup);
-    deleteGroup(m_auxGroup);
-    m_typeSetGroup = makeGroup(1.0);
-    m_auxGroup = makeGroup(1.0);
-}
-
 void CalculatorUpdater::buildTypeSet(TypeSetModes mode, const RecognitionResult &model,
                                      const QList<StrokeItem *> &strokes)
 {
-    if (!m_typeSetGroup || !m_auxGroup || mode.testFlag(RecreateGroups))
-        recreateGroups();
-    for (StrokeItem *item : strokes)
-        m_auxGroup->addToGroup(item);
+    m_groups.addStrokes(strokes, mode.testFlag(RecreateGroups));
     if (model.root().ink().isEmpty())
         clearGlyphCaches();
     if (!mode.testFlag(RecreateGroups) && !mode.testFlag(RebuildContents))
         return;
-    const InkRange typesetInk = model.cachedInk(1);
-    const InkRange errorInk = model.cachedInk(CalcErrorInk);
-    QList<Segment> typeset;
-    QList<Segment> results;
-    QList<Stroke> ink;
-    for (const Segment &symbol : model.root().segmentsOfType(CalcSymbol)) {
-        if (typesetInk.contains(symbol.ink())) {
-            typeset << symbol;
-            if (errorInk.contains(symbol.ink()))
-                results << symbol;
-        } else {
-            ink << symbol.ink().strokes();
-        }
-    }
-    rebuildInk(ink, model);
-    rebuildGlyphs(typeset, model);
-    rebuildResults(results, model);
-}
-
-void CalculatorUpdater::rebuildInk(const QList<Stroke> &shown, const RecognitionResult &model)
-{
-    QList<Stroke> missing = shown;
-    for (QGraphicsItem *child : m_auxGroup->childItems()) {
-        auto *item = child->type() == StyledItem::StrokeItemType
-                         ? static_cast<StrokeItem *>(child)
-                         : nullptr;
-        const auto found = item ? std::find_if(missing.begin(), missing.end(),
-                                               [item](const Stroke &s) { return item->hasPath(s); })
-                                : missing.end();
-        if (found == missing.end()) {
-            delete child;
-            continue;
-        }
-        missing.erase(found);
-    }
-    for (const Stroke &stroke : missing)
-        m_auxGroup->addToGroup(new StrokeItem(stroke, model.transform(), scene()->style()));
-}
-
-void CalculatorUpdater::rebuildGlyphs(QList<Segment> typeset, const RecognitionResult &model)
-{
-    for (CalcTypeSetItem *item : typeSetItems()) {
-        const auto found =
-            std::find_if(typeset.begin(), typeset.end(),
-                         [item](const Segment &s) { return item->matchesSegment(s); });
-        if (found == typeset.end()) {
-            delete item;
-            continue;
-        }
-        typeset.erase(found);
-    }
-    const InkRange added = model.cachedInk(CalcAddedInk);
-    const double ratio = calcScaleRatio(model.layout());
-    for (const Segment &symbol : typeset) {
-        auto *item = new CalcTypeSetItem(symbol, scene()->style());
-        if (symbol.ink().intersects(added) && symbol.selectedCandidate().label() == QLatin1String("?"))
-            item->setProvisional(true);
-        m_typeSetGroup->addToGroup(item);
-        item->setStartTransform(inkTransformFor(symbol));
-        item->setThicknessFactor(ratio > 0 ? ratio : 1.0);
-        item->interpolateTransform(0.0);
-    }
-}
-
-void CalculatorUpdater::rebuildResults(QList<Segment> results, const RecognitionResult &model)
-{
-    deleteGroup(m_resultItemGroup);
+    // The result items the last tap may have opened go.
     s_lastTappedItem = nullptr;
-    m_resultItemGroup = makeGroup(2.0);
-    for (const Segment &part :
-         collectResultSegments(model.root(), model.cachedInk(CalcAnswerInk))) {
-        if (!results.contains(part))
-            results << part;
-    }
-    const QList<CalcTypeSetItem *> glyphs = typeSetItems();
-    for (const Segment &part : results) {
-        QList<TypeSetItem *> shown;
-        for (CalcTypeSetItem *glyph : glyphs) {
-            if (part.ink().contains(glyph->segment().ink()))
-                shown << glyph;
-        }
-        m_resultItemGroup->addToGroup(new ResultItem(shown, part, scene()->style()));
-    }
+    m_groups.rebuild(model);
 }
 
 // Growing the pad

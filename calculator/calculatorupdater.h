@@ -1,12 +1,11 @@
 #pragma once
 
+#include "calculator/calcscenegroups.h"
 #include "model/gestureset.h"
 #include "model/inkrangeinfo.h"
 #include "pad/padtimer.h"
 #include "pad/scrivelscene.h"
 #include "pad/updater.h"
-
-#include <QPointer>
 
 class CalcOracle;
 class CalcTypeSetItem;
@@ -42,10 +41,10 @@ public:
     const PadTimer &layoutTimer() const { return m_layoutTimer; }
     const PadTimer &clickTimer() const { return m_clickTimer; }
     QTimeLine *layoutTimeLine() const { return m_layoutTimeLine; }
-    QGraphicsItemGroup *auxGroup() const { return m_auxGroup; }
-    QGraphicsItemGroup *typeSetGroup() const { return m_typeSetGroup; }
-    QGraphicsItemGroup *resultItemGroup() const { return m_resultItemGroup; }
-    QList<CalcTypeSetItem *> typeSetItems() const;
+    QGraphicsItemGroup *auxGroup() const { return m_groups.auxGroup(); }
+    QGraphicsItemGroup *typeSetGroup() const { return m_groups.typeSetGroup(); }
+    QGraphicsItemGroup *resultItemGroup() const { return m_groups.resultItemGroup(); }
+    QList<CalcTypeSetItem *> typeSetItems() const { return m_groups.typeSetItems(); }
     // The result whose candidate list the last pen-up opened, if any.
     static ResultItem *lastTappedItem();
     // The visible part of the scene, in scene coordinates.
@@ -91,21 +90,13 @@ private:
     void showTappedCandidates(const QRectF &rect);
     void expandToShowExpression();
     void oracleWatchdogEvent();
-    void recreateGroups();
-    void rebuildInk(const QList<Stroke> &shown, const RecognitionResult &model);
-    void rebuildGlyphs(QList<Segment> typeset, const RecognitionResult &model);
-    void rebuildResults(QList<Segment> results, const RecognitionResult &model);
-    QGraphicsItemGroup *makeGroup(qreal z);
     int alignmentOf(const RecognitionResult &model) const;
 
     CalcOracle *m_oracle;
     PadTimer m_typeSetTimer;
     PadTimer m_layoutTimer;
     PadTimer m_clickTimer;
-    QGraphicsItemGroup *m_auxGroup = nullptr;
-    QGraphicsItemGroup *m_typeSetGroup = nullptr;
-    QGraphicsItemGroup *m_resultItemGroup = nullptr;
     QTimeLine *m_layoutTimeLine = nullptr;
-    // Null once the scene is being destroyed.
-    QPointer<QObject> m_sceneGuard;
+    // Last, so that its items go before the rest of the updater.
+    CalcSceneGroups m_groups;
 };
