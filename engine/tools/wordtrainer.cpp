@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <map>
 
 namespace zk {
@@ -22,11 +23,18 @@ const size_t validationLines = 400;
 const size_t validationWords = 3000;
 const int referenceSamples = 2;
 
-using Clock = std::chrono::steady_clock;
+const size_t reportEvery = 500; // batches
+
+using Clock = WordTrainer::Clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 double minutesSince(Clock::time_point start)
 {
-    return std::chrono::duration<double>(Clock::now() - start).count() / 60;
+    return secondsSince(start) / 60;
 }
 
 // Edit distance between two strings, by characters.
@@ -287,37 +295,64 @@ bool WordTrainer::train(const std::string &path, const std::string &referencePat
             if (item.character ? takeCharacter(m_random)
                                : !item.line || (epoch > 1 && takeLine(m_random)))
                 items.push_back(&item);
-        double lossSum = 0, gradient = 0;
-        size_t count = 0, step = 0;
         const auto all = batches(items);
-        for (const auto &batch : all) {
-            const Batch b = batchOf(batch, true);
-            std::vector<int64_t> frames;
-            const torch::Tensor out = m_model->forward(b.features, b.lengths, frames);
-            const torch::Tensor loss = torch::ctc_loss(
-                out, b.targets, frames, b.targetLengths, 0, at::Reduction::Mean, true);
-            optimizer.zero_grad();
-            loss.backward();
-            gradient += torch::nn::utils::clip_grad_norm_(m_model->parameters(), 5.0);
-            optimizer.step();
-            lossSum += loss.item<double>();
-            ++count;
-            if (++step % 500 == 0) {
-                std::printf("  epoch %d, batch %zu of %zu: loss %.3f, gradient %.2f, %.1f min\n",
-                            epoch, step, all.size(), lossSum / double(count),
-                            gradient / double(count), minutesSince(start));
-                std::fflush(stdout);
-                lossSum = 0;
-                gradient = 0;
-                count = 0;
-            }
-        }
+        const Throughput done = trainEpoch(optimizer, all, epoch, start);
+        std::printf("epoch %d: %zu samples in %.1f min, %.1f samples/s\n", epoch, done.samples,
+                    done.seconds / 60, double(done.samples) / done.seconds);
         if (validate(epoch, minutesSince(start)) && !save(path, referencePath))
             return false;
         if (minutesSince(start) >= m_options.minutes)
             break;
     }
     return true;
+}
+
+WordTrainer::Throughput WordTrainer::trainEpoch(torch::optim::Optimizer &optimizer,
+                                                const std::vector<std::vector<const Item *>> &all,
+                                                int epoch, Clock::time_point start)
+{
+    // The next batch is built on another thread while the network learns from this one.
+    auto build = [this, &all](size_t i) {
+        return std::async(std::launch::async, [this, &all, i] { return batchOf(all[i], true); });
+    };
+    const Clock::time_point begin = Clock::now();
+    if (all.empty())
+        return {0, 1e-3};
+    Clock::time_point reported = begin;
+    double lossSum = 0, gradient = 0;
+    size_t count = 0, samples = 0, recent = 0;
+    std::future<Batch> next = build(0);
+    for (size_t step = 1; step <= all.size(); ++step) {
+        const Batch b = next.get();
+        if (step < all.size())
+            next = build(step);
+        std::vector<int64_t> frames;
+        const torch::Tensor out = m_model->forward(b.features, b.lengths, frames);
+        const torch::Tensor loss = torch::ctc_loss(out, b.targets, frames, b.targetLengths, 0,
+                                                   at::Reduction::Mean, true);
+        optimizer.zero_grad();
+        loss.backward();
+        gradient += torch::nn::utils::clip_grad_norm_(m_model->parameters(), 5.0);
+        optimizer.step();
+        lossSum += loss.item<double>();
+        ++count;
+        samples += b.lengths.size();
+        recent += b.lengths.size();
+        if (step % reportEvery == 0) {
+            const double seconds = secondsSince(reported);
+            std::printf("  epoch %d, batch %zu of %zu: loss %.3f, gradient %.2f, %.1f samples/s, "
+                        "%.1f min\n",
+                        epoch, step, all.size(), lossSum / double(count),
+                        gradient / double(count), double(recent) / seconds, minutesSince(start));
+            std::fflush(stdout);
+            reported = Clock::now();
+            lossSum = 0;
+            gradient = 0;
+            count = 0;
+            recent = 0;
+        }
+    }
+    return {samples, std::max(secondsSince(begin), 1e-3)};
 }
 
 bool WordTrainer::save(const std::string &path, const std::string &referencePath)

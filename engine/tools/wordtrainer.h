@@ -3,6 +3,7 @@
 #include "engine/inkpoint.h"
 #include "engine/tools/wordmodel.h"
 
+#include <chrono>
 #include <map>
 #include <random>
 #include <string>
@@ -18,6 +19,8 @@ class UnipenExport;
 class WordTrainer final
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Options {
         int threads = 4;
         double minutes = 100;     // the run stops after the epoch that passes this
@@ -61,6 +64,14 @@ private:
     InkStrokes augmented(const InkStrokes &ink);
     std::vector<std::vector<const Item *>> batches(std::vector<const Item *> items);
     Batch batchOf(const std::vector<const Item *> &items, bool vary);
+    struct Throughput {
+        size_t samples = 0;
+        double seconds = 0;
+    };
+    // One pass over the batches; answers the samples learnt from and the time it took.
+    Throughput trainEpoch(torch::optim::Optimizer &optimizer,
+                          const std::vector<std::vector<const Item *>> &all, int epoch,
+                          Clock::time_point start);
     std::string decoded(const torch::Tensor &logProbabilities, int64_t frames) const;
     // Character error rate and word accuracy of greedy reading (words and lines apart);
     // true when the epoch read best so far, whose weights are then kept.
