@@ -22,7 +22,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     struct Options {
-        int threads = 4;
+        int threads = 1;          // of Torch; more wait on each other in the small steps
         double minutes = 100;     // the run stops after the epoch that passes this
         int epochs = 24;          // at most; the learning rate falls over them
         int samplesPerWriter = 0; // 0: all; else a quick run on a few samples of each writer
