@@ -30,6 +30,9 @@ Program::Program(int &argc, char **argv)
     : m_calculator(std::make_unique<CalculatorOutput>())
     , m_app(std::make_unique<ScrivelApp>(argc, argv))
 {
+    // Every point the pen sends is kept: while the program is busy, Qt would otherwise merge
+    // the waiting motion of a stroke into its last point (the platform turns merging on).
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     m_app->setIntegrator(new IMFIntegrator(m_app.get(), m_calculator.get()));
     m_services = std::make_unique<AppPanelServices>(m_app.get());
     m_padHost = std::make_unique<AppPadHost>(m_app.get());

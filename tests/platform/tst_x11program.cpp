@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include <X11/Xatom.h>
@@ -161,6 +162,8 @@ private slots:
     void cleanup();
     void writtenWordReachesClient_data();
     void writtenWordReachesClient();
+    void wordWrittenWhileBusyKeepsItsInk_data();
+    void wordWrittenWhileBusyKeepsItsInk();
     void undeliveredWordStaysAndIsTold_data();
     void undeliveredWordStaysAndIsTold();
     void fullScreenWordReachesClient_data();
@@ -568,6 +571,35 @@ void TestX11Program::writtenWordReachesClient()
         recogniseTimeout);
     QVERIFY(waitUntilSettled(panel.id, panel.geometry));
     QVERIFY2(client.hasFocus(), m_run->focusReport().constData());
+    QVERIFY(sendHello(send));
+}
+
+void TestX11Program::wordWrittenWhileBusyKeepsItsInk_data()
+{
+    QTest::addColumn<X11ProgramRun::Managers>("managers");
+    QTest::newRow("openbox") << X11ProgramRun::Openbox;
+}
+
+// The pen's points that reach the program while it is busy are all kept: a word written while
+// the program stands still is read when it goes on, not the few points left of each stroke.
+void TestX11Program::wordWrittenWhileBusyKeepsItsInk()
+{
+    QVERIFY2(m_run->startClient(), qPrintable(m_run->error()));
+    QVERIFY2(m_run->startProgram(QStringList()), qPrintable(m_run->error()));
+    ProgramWindow panel{};
+    QVERIFY2(m_run->waitForPanel(&panel), qPrintable(m_run->error()));
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
+    panel = m_run->panel();
+
+    const qint64 program = m_run->program().processId();
+    QCOMPARE(::kill(pid_t(program), SIGSTOP), 0);
+    draw(layOut(m_letters, QStringLiteral("hello"), panel.geometry.topLeft() + QPoint(40, 80)));
+    QCOMPARE(::kill(pid_t(program), SIGCONT), 0);
+    QPoint send;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        findBlue(panel.id, panel.geometry, panel.geometry.width() * 3 / 4, &send),
+        recogniseTimeout);
+    QVERIFY(waitUntilSettled(panel.id, panel.geometry));
     QVERIFY(sendHello(send));
 }
 
