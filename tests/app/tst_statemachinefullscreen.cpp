@@ -38,6 +38,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 constexpr DWORD editorThread = 0x600;
@@ -98,6 +100,12 @@ private:
     static QRect inkOnScreen(QGraphicsView *view);
     // A stroke on the desktop as the mouse hook reports it.
     static void strokeOnDesktop(const QList<QPoint> &stroke);
+    // Records the states the machine enters in `entered` and, when the panel shows windowed
+    // again, which of the full-screen view, the floating menu, the shield and the panel show,
+    // then what `more` adds, in `underTheBox`.
+    void watchUnderTheBox(ScrivelView *view, QList<WindowState> &entered,
+                          QStringList &underTheBox,
+                          const std::function<QStringList()> &more = {});
 
     HWND m_editor = nullptr;
 };
@@ -107,6 +115,28 @@ void TestStateMachineFullScreen::init()
     Desktop::instance()->setScreens({QRect(0, 0, 1280, 1024)}, {QRect(0, 0, 1280, 994)});
     m_editor = Desktop::instance()->createWindow("Editor", editorThread);
     Desktop::instance()->activate(m_editor);
+}
+
+void TestStateMachineFullScreen::watchUnderTheBox(ScrivelView *view,
+                                                  QList<WindowState> &entered,
+                                                  QStringList &underTheBox,
+                                                  const std::function<QStringList()> &more)
+{
+    ScrivelApp *app = program().application();
+    FloatingMenu *menu = app->floatingMenuBar()->floatingMenu();
+    connect(app->stateMachine(), &WindowStateMachine::stateEntered, this,
+            [=, &entered, &underTheBox](WindowState state) {
+                entered << state;
+                if (state != WindowState::ShownWindowed)
+                    return;
+                const bool shielded = app->fullScreenWriting()->isDesktopShielded();
+                underTheBox << (view->isVisible() ? "view" : "")
+                            << (menu->isVisible() ? "menu" : "") << (shielded ? "shield" : "")
+                            << (panel()->isVisible() ? "panel" : "");
+                if (more)
+                    underTheBox << more();
+                underTheBox.removeAll(QString());
+            });
 }
 
 void TestStateMachineFullScreen::write(QGraphicsView *view, const QPointF &scenePlace)
@@ -661,21 +691,12 @@ void TestStateMachineFullScreen::undeliveredWordIsToldOverThePanel()
     });
     QList<WindowState> entered;
     QStringList underTheBox;
-    connect(app->stateMachine(), &WindowStateMachine::stateEntered, this,
-            [&](WindowState state) {
-                entered << state;
-                if (state != WindowState::ShownWindowed)
-                    return;
-                const bool shielded = app->fullScreenWriting()->isDesktopShielded();
-                const QWidget *viewport = pad()->view()->viewport();
-                const QRect padOnScreen(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
-                const bool inkInPad = padOnScreen.contains(inkOnScreen(pad()->view()).center());
-                underTheBox << (view->isVisible() ? "view" : "")
-                            << (menu->isVisible() ? "menu" : "") << (shielded ? "shield" : "")
-                            << (panel()->isVisible() ? "panel" : "")
-                            << (inkInPad ? "ink in the pad" : "") << writtenText();
-                underTheBox.removeAll(QString());
-            });
+    watchUnderTheBox(view, entered, underTheBox, [] {
+        const QWidget *viewport = pad()->view()->viewport();
+        const QRect padOnScreen(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        const bool inkInPad = padOnScreen.contains(inkOnScreen(pad()->view()).center());
+        return QStringList{inkInPad ? "ink in the pad" : "", writtenText()};
+    });
     Desktop::instance()->setFailure(Desktop::SendInputFails);
     const auto restore = qScopeGuard([] {
         Prompt::setHandler({});
@@ -729,17 +750,7 @@ void TestStateMachineFullScreen::boxesOpenOverThePanel()
     });
     QList<WindowState> entered;
     QStringList underTheBox;
-    connect(app->stateMachine(), &WindowStateMachine::stateEntered, this,
-            [&](WindowState state) {
-                entered << state;
-                if (state != WindowState::ShownWindowed)
-                    return;
-                const bool shielded = app->fullScreenWriting()->isDesktopShielded();
-                underTheBox << (view->isVisible() ? "view" : "")
-                            << (menu->isVisible() ? "menu" : "") << (shielded ? "shield" : "")
-                            << (panel()->isVisible() ? "panel" : "");
-                underTheBox.removeAll(QString());
-            });
+    watchUnderTheBox(view, entered, underTheBox);
     const QString dictionary = personalDictionaryPath();
     const auto restore = qScopeGuard([&dictionary] {
         Prompt::setHandler({});
