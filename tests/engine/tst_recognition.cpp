@@ -929,12 +929,12 @@ void TestRecognition::wordsOfTheLexicon()
     QEXPECT_FAIL("a capitalised word keeps its capital",
                  "the word network takes the font's P for a small p: \"Paper\" comes second",
                  Continue);
-    if (known)
+    if (known) {
         QCOMPARE(first, word);
-    if (known)
         QVERIFY2(words.first().split('\t').contains(word), qPrintable(words.first()));
-    else
+    } else {
         QVERIFY2(allLetters(first), qPrintable(words.first()));
+    }
 }
 
 void TestRecognition::wordsWithMarks_data()
