@@ -5,6 +5,7 @@
 #include "platform/x11errortrap.h"
 #include "platform/x11keyboard.h"
 #include "platform/x11pointerwatch.h"
+#include "platform/x11windowtree.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -275,14 +276,7 @@ unsigned long X11Desktop::clientWindow(unsigned long window, bool managed)
             XFree(data);
         if (type != None)
             return window;
-        Window rootReturn = 0;
-        Window parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, window, &rootReturn, &parent, &children, &count))
-            return 0;
-        if (children)
-            XFree(children);
+        const Window parent = X11WindowTree::parentOf(m_display, window);
         if (parent == root)
             return managed ? 0 : window;
         window = parent;

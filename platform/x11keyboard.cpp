@@ -1,6 +1,7 @@
 #include "platform/x11keyboard.h"
 
 #include "platform/x11errortrap.h"
+#include "platform/x11windowtree.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -431,15 +432,7 @@ unsigned long X11Keyboard::pingedWindow() const
             if (takesPings)
                 return trap.failed() ? 0 : window;
         }
-        Window rootReturn = None;
-        Window parent = None;
-        Window *children = nullptr;
-        unsigned int childCount = 0;
-        if (!XQueryTree(m_display, window, &rootReturn, &parent, &children, &childCount))
-            return 0;
-        if (children)
-            XFree(children);
-        window = parent;
+        window = X11WindowTree::parentOf(m_display, window);
     }
     return 0;
 }
