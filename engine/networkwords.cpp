@@ -18,7 +18,7 @@ namespace zk {
 namespace {
 
 const float priorWeight = 1.0f;  // of the logarithm of a known word's commonness
-const float unknownLog = -8.0f;  // a reading the lexicon does not know: this much less likely
+const float unknownLog = -10.0f; // a reading the lexicon does not know: this much less likely
 const size_t searched = 8;       // candidates taken from each search
 const int characterCount = 5;    // candidates of each character
 const float markSize = 1.0f;     // a stroke at most this many sizes large may be a late mark
