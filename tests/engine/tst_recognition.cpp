@@ -1010,6 +1010,8 @@ void TestRecognition::wordsOfRealHands_data()
     QTest::newRow("dots and bars after the word") << "beautiful" << true << "it";
     QTest::newRow("a number with a digit written twice") << "3118" << false << "";
     QTest::newRow("a long name the lexicon lacks") << "Ruhmannsfelden" << true << "";
+    QTest::newRow("a rare word of the lexicon, in one stroke") << "vodkas" << true << "";
+    QTest::newRow("a rare word of the lexicon, joined up") << "ramjet" << true << "";
 }
 
 // Real words of writers whose ink no model learnt from, as their pens wrote them: read whole
