@@ -75,7 +75,11 @@ void print(const Score &score, const std::string &set, const char *unit)
                 "  %.3f ms per %s",
                 set.c_str(), current->name().c_str(), total, 100.0 * score.top1() / total,
                 100.0 * score.top5() / total, 100.0 * score.folded1() / total, score.medianMs(), unit);
-    if (std::string(unit) == "word")
+    if (std::string(unit) == "line")
+        std::printf("  words wrong %.1f %% of %d, %.1f %% bare of stops",
+                    100.0 * score.wordsWrong() / score.lineWords(), score.lineWords(),
+                    100.0 * score.wordsWrongBareOfStops() / score.lineWords());
+    if (std::string(unit) != "character")
         std::printf("  max %.1f ms (\"%s\")  processor %.3f ms, max %.1f ms  split %.1f %%"
                     "  marks %.1f %%",
                     score.maxMs(), score.slowest().c_str(), score.medianProcessorMs(),
@@ -194,6 +198,26 @@ Score readAll(const Samples &samples, const std::vector<std::string> &resources,
     if (verbose())
         std::printf("\n");
     printSlow(slow);
+    release(input);
+    release(reco);
+    return score;
+}
+
+// Reads every sample as a line of words in a free unit.
+Score readLines(const Samples &samples, const std::vector<std::string> &resources)
+{
+    zkId reco = current->recognizer(resources);
+    zkId input = current->createObject(ZK_TYPE_INK_INPUT);
+    op<zkOpBind>(ZK_IF_BIND, 1)(engine, reco, input);
+    Score score;
+    for (const Sample &s : samples) {
+        std::vector<std::string> first;
+        const ReadTime time = current->recognize(reco, input, s.ink, ZK_UNIT_FREE, first);
+        const std::string got = current->text(reco);
+        score.addLine(got, s.label, time);
+        if (verbose() && got != s.label)
+            std::printf("LINE\t%s\t%s\n", s.label.c_str(), got.c_str());
+    }
     release(input);
     release(reco);
     return score;
@@ -890,6 +914,8 @@ std::vector<BenchSet> unipenWordSets()
         {"UNIPEN held-out groups: words joined up", "word", words("6", WordKind::Joined)},
         {"UNIPEN held-out groups: words in the lexicon", "word", words("6", WordKind::Listed)},
         {"UNIPEN held-out groups: other words (7)", "word", words("7", WordKind::All)},
+        {"UNIPEN held-out groups: lines (8)", "line",
+         [=] { return readLines(unipenWords("8", WordKind::All), cursive); }},
     };
 }
 

@@ -124,6 +124,25 @@ size_t EngineLibrary::textWords(zkId reco) const
     return count;
 }
 
+std::string EngineLibrary::text(zkId reco) const
+{
+    std::string out;
+    zkId r = op<zkOpObject>(ZK_IF_RECOGNIZER_RESULT, 0)(m_id, reco);
+    zkId t = r ? op<zkOpObject>(ZK_IF_RESULT, 1)(m_id, r) : 0;
+    zkId words = t && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, t)
+                     ? op<zkOpObject>(ZK_IF_CANDIDATES, 4)(m_id, t) : 0;
+    for (; words && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, words);
+         op<zkOpNext>(ZK_IF_ITERATOR, 1)(m_id, words)) {
+        zkId c = op<zkOpObject>(ZK_IF_SEGMENTS, 5)(m_id, words);
+        const std::string first = c && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, c) ? label(c) : "";
+        out += first == "\n" ? " " : first;
+        release(c);
+    }
+    for (zkId o : {words, t, r})
+        release(o);
+    return out;
+}
+
 void EngineLibrary::addInk(zkId input, const InkStrokes &ink) const
 {
     for (const InkStroke &s : ink) {

@@ -38,6 +38,8 @@ public:
     void addInk(zkId input, const zk::InkStrokes &ink) const;
     // The number of words (not separators) of the recognizer's text.
     size_t textWords(zkId reco) const;
+    // The recognizer's text, each word's first candidate, its rows joined by spaces.
+    std::string text(zkId reco) const;
     // Writes the ink in a unit of the input and runs the recognizer: the run's time.
     ReadTime recognize(zkId reco, zkId input, const zk::InkStrokes &ink, uint32_t unit,
                      std::vector<std::string> &got, const zk::InkBox *guide = nullptr) const;

@@ -37,6 +37,60 @@ bool letters(const std::string &s)
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(uint8_t(c)); });
 }
 
+bool isStop(char c)
+{
+    return std::strchr(".,;:!?", c) != nullptr;
+}
+
+// The words of a line; stops standing apart (as some corpora write them) end the word before.
+std::vector<std::string> wordsOf(const std::string &line)
+{
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : line + ' ') {
+        if (!std::isspace(uint8_t(c))) {
+            word += c;
+            continue;
+        }
+        if (word.empty())
+            continue;
+        if (!out.empty() && std::all_of(word.begin(), word.end(), isStop))
+            out.back() += word;
+        else
+            out.push_back(word);
+        word.clear();
+    }
+    return out;
+}
+
+std::vector<std::string> bareOfStops(std::vector<std::string> words)
+{
+    std::vector<std::string> out;
+    for (std::string &w : words) {
+        while (!w.empty() && isStop(w.back()))
+            w.pop_back();
+        if (!w.empty())
+            out.push_back(std::move(w));
+    }
+    return out;
+}
+
+// Words inserted, deleted and replaced to make one sequence the other.
+int editDistance(const std::vector<std::string> &a, const std::vector<std::string> &b)
+{
+    std::vector<int> previous(b.size() + 1), row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        previous[j] = int(j);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        row[0] = int(i);
+        for (size_t j = 1; j <= b.size(); ++j)
+            row[j] = std::min({previous[j] + 1, row[j - 1] + 1,
+                               previous[j - 1] + (a[i - 1] != b[j - 1])});
+        std::swap(previous, row);
+    }
+    return previous[b.size()];
+}
+
 } // namespace
 
 void Score::add(const std::vector<std::string> &got, const std::string &want, const ReadTime &time,
@@ -55,6 +109,15 @@ void Score::add(const std::vector<std::string> &got, const std::string &want, co
     m_processorMs.push_back(time.processorMs);
 }
 
+void Score::addLine(const std::string &got, const std::string &want, const ReadTime &time)
+{
+    add({got}, want, time);
+    const std::vector<std::string> read = wordsOf(got), wanted = wordsOf(want);
+    m_lineWords += int(wanted.size());
+    m_wordsWrong += editDistance(read, wanted);
+    m_wordsWrongBare += editDistance(bareOfStops(read), bareOfStops(wanted));
+}
+
 void Score::merge(const Score &other)
 {
     m_total += other.m_total;
@@ -63,6 +126,9 @@ void Score::merge(const Score &other)
     m_folded1 += other.m_folded1;
     m_split += other.m_split;
     m_marked += other.m_marked;
+    m_lineWords += other.m_lineWords;
+    m_wordsWrong += other.m_wordsWrong;
+    m_wordsWrongBare += other.m_wordsWrongBare;
     if (other.maxMs() > maxMs())
         m_slowest = other.m_slowest;
     m_ms.insert(m_ms.end(), other.m_ms.begin(), other.m_ms.end());

@@ -35,6 +35,9 @@ public:
     // words: how many words the whole reading holds (a word read as several is split).
     void add(const std::vector<std::string> &got, const std::string &want, const ReadTime &time,
              size_t words = 1);
+    // A line read whole: its words are counted wrong by their edit distance to the wanted
+    // line's, once as written and once without the stops that end words.
+    void addLine(const std::string &got, const std::string &want, const ReadTime &time);
     void merge(const Score &other);
 
     int total() const { return m_total; }
@@ -45,6 +48,10 @@ public:
     // mark among them.
     int split() const { return m_split; }
     int marked() const { return m_marked; }
+    // Of lines: the wanted words, and those read wrong with and without their stops.
+    int lineWords() const { return m_lineWords; }
+    int wordsWrong() const { return m_wordsWrong; }
+    int wordsWrongBareOfStops() const { return m_wordsWrongBare; }
     // The median time on the clock and in processor time; only when there are readings.
     double medianMs() const;
     double maxMs() const;
@@ -60,6 +67,9 @@ private:
     int m_folded1 = 0;
     int m_split = 0;
     int m_marked = 0;
+    int m_lineWords = 0;
+    int m_wordsWrong = 0;
+    int m_wordsWrongBare = 0;
     std::vector<double> m_ms;
     std::vector<double> m_processorMs;
     std::string m_slowest;
