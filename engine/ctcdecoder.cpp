@@ -39,6 +39,13 @@ CtcDecoder::CtcDecoder(const std::vector<std::string> &labels,
     }
 }
 
+std::string CtcDecoder::withoutStops(std::string text)
+{
+    while (!text.empty() && stops.find(text.back()) != std::string::npos)
+        text.pop_back();
+    return text;
+}
+
 template <class Extend>
 std::vector<CtcDecoder::Reading> CtcDecoder::search(size_t width, int root,
                                                     const Extend &extend) const

@@ -27,6 +27,9 @@ public:
 
     size_t frames() const { return m_frames; }
 
+    // The text without the stops that end it.
+    static std::string withoutStops(std::string text);
+
     // The likeliest words of the tree, best first: each label of them reads as a letter of
     // the same shape (WordTrie::shapeCodeOf), so that case and look-alikes come from the ink;
     // stops (a full stop, a comma, ...) may follow a word.

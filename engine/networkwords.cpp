@@ -128,13 +128,16 @@ void giveMarksToLetters(Owners &owners, const std::vector<EntryRef> &refs,
             const float d = away(x, left[k], right[k]);
             return std::make_tuple(d > reach, !takesMarks[k], d);
         };
-        size_t best = owners[s][0];
-        if (away(x, left[best], right[best]) <= reach)
+        const size_t own = owners[s][0];
+        if (away(x, left[own], right[own]) <= reach)
             continue;
+        size_t best = own;
         for (size_t k = 0; k < characters; ++k)
             if (rank(k) < rank(best))
                 best = k;
-        std::fill(owners[s].begin(), owners[s].end(), best);
+        // A letter of small strokes only keeps them, unless one stands over another letter.
+        if (left[own] <= right[own] || away(x, left[best], right[best]) <= reach)
+            std::fill(owners[s].begin(), owners[s].end(), best);
     }
 }
 
@@ -245,15 +248,21 @@ std::vector<NetworkWords::Word> NetworkWords::words(const CtcDecoder &decoder,
             left[wordOf[s]] = std::min(left[wordOf[s]], box.left);
             right[wordOf[s]] = std::max(right[wordOf[s]], box.right);
         }
+    // A word of small strokes only (printed capitals, a stop) keeps them, unless one stands
+    // over another word's ink.
     for (size_t s = 1; s < wordOf.size(); ++s) {
         const InkBox box = boundingBox(stretch.refs[s].entry->points);
         const float x = (box.left + box.right) / 2;
+        const size_t own = wordOf[s];
         if (!mayBeMark(stretch.refs[s].entry->points, size)
-            || away(x, left[wordOf[s]], right[wordOf[s]]) <= markReach * size)
+            || away(x, left[own], right[own]) <= markReach * size)
             continue;
+        size_t best = own;
         for (size_t w = 0; w < out.size(); ++w)
-            if (away(x, left[w], right[w]) < away(x, left[wordOf[s]], right[wordOf[s]]))
-                wordOf[s] = w;
+            if (away(x, left[w], right[w]) < away(x, left[best], right[best]))
+                best = w;
+        if (left[own] <= right[own] || away(x, left[best], right[best]) <= markReach * size)
+            wordOf[s] = best;
     }
     for (Word &w : out)
         w.strokes.assign(stretch.refs.size(), false);
@@ -281,8 +290,10 @@ std::vector<NetworkWords::Candidate> NetworkWords::candidates(const CtcDecoder &
     const Lexicon &lexicon = m_context.words();
     std::vector<Candidate> all;
     auto add = [&](const std::vector<int> &read, std::string text, float logScore) {
-        const bool plain = isDigits(text) || read.size() == 1;
-        const float prior = plain ? 1.0f : lexicon.prior(text);
+        // A word's stops take nothing from its commonness.
+        const std::string word = CtcDecoder::withoutStops(text);
+        const bool plain = isDigits(word) || read.size() == 1;
+        const float prior = plain ? 1.0f : lexicon.prior(word);
         const float score = prior > 0 ? logScore + priorWeight * std::log(prior)
                                       : logScore + unknownLog;
         all.push_back({read, std::move(text), score});

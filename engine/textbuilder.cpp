@@ -1,5 +1,6 @@
 #include "engine/textbuilder.h"
 
+#include "engine/ctcdecoder.h"
 #include "engine/gestureclassifier.h"
 #include "engine/inkinput.h"
 #include "engine/lexicon.h"
@@ -504,7 +505,8 @@ int TextBuilder::knownWords(const std::vector<SegmentPtr> &words) const
     for (const SegmentPtr &word : words) {
         if (word->ink.empty() || word->candidates.empty())
             continue;
-        const std::string &label = word->candidates[size_t(word->selected)].label;
+        const std::string label =
+            CtcDecoder::withoutStops(word->candidates[size_t(word->selected)].label);
         known += Utf8::characters(label).size() <= 1 || !hasLetters(label)
                  || (inOneCase(label) && m_context.words().contains(label));
     }

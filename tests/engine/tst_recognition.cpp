@@ -397,6 +397,8 @@ private slots:
     void wordsWithMarks();
     void wordsOfRealHands_data();
     void wordsOfRealHands();
+    void linesOfRealHands_data();
+    void linesOfRealHands();
     void wordsWrittenWithTheMouse_data();
     void wordsWrittenWithTheMouse();
     void noMarkTheInkLacks_data();
@@ -1039,6 +1041,34 @@ void TestRecognition::wordsOfRealHands()
         QVERIFY(!letters.isEmpty());
     if (!marked.isEmpty())
         QVERIFY2(marked.contains(letterOf.last()), qPrintable(letterOf.last()));
+}
+
+void TestRecognition::linesOfRealHands_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("printed capitals, a letter's strokes all small")
+        << "THE SUN CAUSED A FRAGMENT";
+    QTest::newRow("a full stop after a common word") << "the desire and the ability to do so.";
+}
+
+// Lines of writers whose ink no model learnt from read word for word, none lost, and every
+// stroke goes with a letter.
+void TestRecognition::linesOfRealHands()
+{
+    QFETCH(QString, line);
+    QVERIFY(realInks.contains(line));
+    const Ink &ink = realInks[line];
+    attachWriting("en_US");
+    const QList<Node> text = recognize(ink, ZK_UNIT_FREE);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.first().label, line);
+    QVector<bool> held(ink.size());
+    for (const QList<Node> &word : text.first().children)
+        for (const QList<Node> &character : word.first().children)
+            for (const zkInkRecord &r : character.first().ink)
+                for (int s = r.firstComponent; s <= r.lastComponent; ++s)
+                    held[s] = true;
+    QVERIFY(!held.contains(false));
 }
 
 void TestRecognition::wordsWrittenWithTheMouse_data()
