@@ -36,7 +36,7 @@ const std::string narrowLetters = "lI1|ij!"; // never two neighbours joined
 const float widestCharacter = 2.0f; // a stroke group wider than this for its height is letters
 // The word network reads the segmenter's words together where they stand at most this many
 // character heights apart, and finds the words in them itself.
-const float stretchGap = 2.0f;
+const float stretchGap = 3.0f;
 // A word alone that the network reads as this many letters or more keeps its reading: the
 // character models take long over the many ways of cutting so long a word, and of real
 // writers' long words they read no more right than the network.

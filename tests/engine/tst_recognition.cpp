@@ -702,9 +702,9 @@ void TestRecognition::caseFollowsHeightInLine()
     attachPackage("1en_US.rcc", {"en_US/en_US-ak-cur.res", "en_US/en_US-lk-text.res"});
     const Ink v{polyline({{-0.45, -1}, {0, 0}, {0.45, -1}})};
     Ink ink{line({0, 100}, {0, 10})};
-    ink += moved(v, {300, 100}, 55);
-    ink += moved(v, {600, 100}, 55);
-    ink += moved(shape, {900, 100}, height);
+    ink += moved(v, {400, 100}, 55);
+    ink += moved(v, {800, 100}, 55);
+    ink += moved(shape, {1200, 100}, height);
     const QStringList words = EngineDriver::words(recognize(ink, ZK_UNIT_FREE));
     QCOMPARE(words.size(), 7);
     const QStringList candidates = words.last().split('\t');
