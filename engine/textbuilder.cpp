@@ -544,14 +544,15 @@ std::vector<SegmentPtr> TextBuilder::freeWords(const std::vector<WordGroup> &str
     // Reading the whole trajectory, the network may take a digit written twice for one.
     if (SegmentPtr number = digitByDigit(stretch, line, read))
         return {number};
-    // The network learnt the words of real hands. A lone character reads better by the
-    // character models, which know the line's measure; and where the network reads words
-    // outside the lexicon (as it may ink unlike any hand it saw), the character models'
-    // reading wins if more of its words are the lexicon's; not over a long word alone.
+    // The network learnt the words of real hands, and finds the spaces between words better
+    // than the character models. A lone character reads better by the character models, which
+    // know the line's measure; and where the network reads a word alone outside the lexicon
+    // (as it may ink unlike any hand it saw), the character models' reading wins if it is the
+    // lexicon's; not over a long word.
     const std::string &first = read.front()->candidates.front().label;
     const bool lone = read.size() == 1 && Utf8::characters(first).size() == 1;
     const int known = knownWords(read);
-    if (!lone && (known == int(read.size() + 1) / 2 || (read.size() == 1 && isLongWord(first))))
+    if (!lone && (read.size() > 1 || known == 1 || isLongWord(first)))
         return read;
     std::vector<SegmentPtr> segmented = segmentedWords(stretch, line);
     return lone || knownWords(segmented) > known ? segmented : read;
