@@ -105,9 +105,9 @@ std::vector<std::string> EngineLibrary::firstWordCandidates(zkId reco) const
     return out;
 }
 
-size_t EngineLibrary::textWords(zkId reco) const
+std::vector<std::string> EngineLibrary::firstLabels(zkId reco) const
 {
-    size_t count = 0;
+    std::vector<std::string> out;
     zkId r = op<zkOpObject>(ZK_IF_RECOGNIZER_RESULT, 0)(m_id, reco);
     zkId t = r ? op<zkOpObject>(ZK_IF_RESULT, 1)(m_id, r) : 0;
     zkId words = t && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, t)
@@ -115,31 +115,27 @@ size_t EngineLibrary::textWords(zkId reco) const
     for (; words && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, words);
          op<zkOpNext>(ZK_IF_ITERATOR, 1)(m_id, words)) {
         zkId c = op<zkOpObject>(ZK_IF_SEGMENTS, 5)(m_id, words);
-        const std::string first = c && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, c) ? label(c) : "";
-        count += first != " " && first != "\n";
+        out.push_back(c && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, c) ? label(c) : "");
         release(c);
     }
     for (zkId o : {words, t, r})
         release(o);
-    return count;
+    return out;
+}
+
+size_t EngineLibrary::textWords(zkId reco) const
+{
+    const std::vector<std::string> labels = firstLabels(reco);
+    return size_t(std::count_if(labels.begin(), labels.end(), [](const std::string &l) {
+        return l != " " && l != "\n";
+    }));
 }
 
 std::string EngineLibrary::text(zkId reco) const
 {
     std::string out;
-    zkId r = op<zkOpObject>(ZK_IF_RECOGNIZER_RESULT, 0)(m_id, reco);
-    zkId t = r ? op<zkOpObject>(ZK_IF_RESULT, 1)(m_id, r) : 0;
-    zkId words = t && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, t)
-                     ? op<zkOpObject>(ZK_IF_CANDIDATES, 4)(m_id, t) : 0;
-    for (; words && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, words);
-         op<zkOpNext>(ZK_IF_ITERATOR, 1)(m_id, words)) {
-        zkId c = op<zkOpObject>(ZK_IF_SEGMENTS, 5)(m_id, words);
-        const std::string first = c && !op<zkOpAtEnd>(ZK_IF_ITERATOR, 0)(m_id, c) ? label(c) : "";
-        out += first == "\n" ? " " : first;
-        release(c);
-    }
-    for (zkId o : {words, t, r})
-        release(o);
+    for (const std::string &l : firstLabels(reco))
+        out += l == "\n" ? " " : l;
     return out;
 }
 

@@ -48,6 +48,9 @@ public:
     static zk::InkBox lineBox(const zk::InkStrokes &ink);
 
 private:
+    // Each word's (and separator's) first candidate of the recognizer's text.
+    std::vector<std::string> firstLabels(zkId reco) const;
+
     std::string m_name;
     std::string m_packed;
     decltype(&zkCreateEngine) m_create = nullptr;
