@@ -1,5 +1,7 @@
 #include "score.h"
 
+#include "engine/ctcdecoder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -37,11 +39,6 @@ bool letters(const std::string &s)
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(uint8_t(c)); });
 }
 
-bool isStop(char c)
-{
-    return std::strchr(".,;:!?", c) != nullptr;
-}
-
 // The words of a line; stops standing apart (as some corpora write them) end the word before.
 std::vector<std::string> wordsOf(const std::string &line)
 {
@@ -54,7 +51,7 @@ std::vector<std::string> wordsOf(const std::string &line)
         }
         if (word.empty())
             continue;
-        if (!out.empty() && std::all_of(word.begin(), word.end(), isStop))
+        if (!out.empty() && zk::CtcDecoder::withoutStops(word).empty())
             out.back() += word;
         else
             out.push_back(word);
@@ -63,15 +60,12 @@ std::vector<std::string> wordsOf(const std::string &line)
     return out;
 }
 
-std::vector<std::string> bareOfStops(std::vector<std::string> words)
+std::vector<std::string> bareOfStops(const std::vector<std::string> &words)
 {
     std::vector<std::string> out;
-    for (std::string &w : words) {
-        while (!w.empty() && isStop(w.back()))
-            w.pop_back();
-        if (!w.empty())
-            out.push_back(std::move(w));
-    }
+    for (const std::string &w : words)
+        if (std::string bare = zk::CtcDecoder::withoutStops(w); !bare.empty())
+            out.push_back(std::move(bare));
     return out;
 }
 
