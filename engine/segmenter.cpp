@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zk {
 
@@ -21,6 +22,9 @@ const float dotReach = 1.5f;     // dots (an i written high) join a line this ma
 const size_t lineOfMany = 12;    // characters: a line of words, not one word
 const float leastBody = 0.3f;    // a body height below this share of the line's is no measure
 const float runWidth = 1.5f;     // a group this many body heights wide is letters joined up
+const float levelShare = 0.5f;   // strokes level: their heights shared by this much of the lower
+const float runOnGap = 1.5f;     // the pen runs on along a line at most this many heights ahead
+const float bodyShare = 0.25f;   // a stroke at least this share of its line's height is no mark
 
 float overlap(float a0, float a1, float b0, float b1)
 {
@@ -182,6 +186,101 @@ float lettersHeight(const std::vector<CharacterGroup> &groups, float height)
     return median(std::move(widths)) > runWidth * body ? body : height;
 }
 
+// Whether the pen ran on along a line from stroke a to stroke b, written next: b stands level
+// with a and beside it, neither wholly behind it nor further ahead than a word gap of a line
+// height tall.
+bool runsOn(const EntryRef &a, const EntryRef &b, float height)
+{
+    if (a.entry->kind != InkEntry::Stroke || b.entry->kind != InkEntry::Stroke)
+        return false;
+    const float level = overlap(a.box.top, a.box.bottom, b.box.top, b.box.bottom);
+    return level >= levelShare * std::min(a.box.height(), b.box.height())
+           && b.box.right >= a.box.left && b.box.left - a.box.right <= runOnGap * height;
+}
+
+// A stroke of a line found by height, in writing order.
+struct Placed {
+    EntryRef ref;
+    size_t line = 0;
+    bool body = false; // as tall as a letter of its line, not a mark (a dot, a bar, a stop)
+};
+
+// How far y stands from the band's top and bottom; 0 inside it.
+float awayFrom(const InkBox &band, float y)
+{
+    return y < band.top ? band.top - y : y > band.bottom ? y - band.bottom : 0;
+}
+
+// Follows the pen along each line: a letter's stroke written right after another, level with
+// it and beside it, goes to that stroke's line. A row written sloping reaches beyond the band
+// of its tallest strokes, and its far end would else stand as a line of its own; a descender
+// that reaches into the next row's band would else go with that row.
+void followThePen(std::vector<Placed> &placed, const std::vector<InkBox> &spans)
+{
+    const Placed *last = nullptr;
+    for (Placed &p : placed) {
+        if (!p.body)
+            continue;
+        if (last && p.line != last->line && runsOn(last->ref, p.ref, spans[last->line].height()))
+            p.line = last->line;
+        last = &p;
+    }
+}
+
+// The marks of a line whose letters all went to others go to the nearest line within a dot's
+// reach, as they would have gone had that line been found whole.
+void settleMarks(std::vector<Placed> &placed, const std::vector<InkBox> &spans)
+{
+    std::vector<bool> lettered(spans.size());
+    for (const Placed &p : placed)
+        lettered[p.line] = lettered[p.line] || p.body;
+    for (Placed &p : placed) {
+        if (lettered[p.line])
+            continue;
+        const float y = (p.ref.box.top + p.ref.box.bottom) / 2;
+        float best = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < spans.size(); ++i) {
+            const float d = awayFrom(spans[i], y);
+            if (lettered[i] && d <= dotReach * spans[i].height() && d < best) {
+                best = d;
+                p.line = i;
+            }
+        }
+    }
+}
+
+// The lines found by height, mended by the writing order; empty lines go, and a line's span
+// widens to the strokes it takes.
+void mendByWritingOrder(std::vector<std::vector<EntryRef>> &lines, std::vector<InkBox> &spans)
+{
+    std::vector<Placed> placed;
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (const EntryRef &e : lines[i])
+            placed.push_back({e, i, e.box.height() >= bodyShare * spans[i].height()});
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::make_pair(a.ref.unit, a.ref.component) < std::make_pair(b.ref.unit, b.ref.component);
+    });
+    followThePen(placed, spans);
+    settleMarks(placed, spans);
+    std::vector<std::vector<EntryRef>> moved(lines.size());
+    for (const Placed &p : placed)
+        moved[p.line].push_back(p.ref);
+    lines.clear();
+    std::vector<InkBox> widened;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (moved[i].empty())
+            continue;
+        InkBox span = spans[i];
+        for (const EntryRef &e : moved[i]) {
+            span.left = std::min(span.left, e.box.left);
+            span.right = std::max(span.right, e.box.right);
+        }
+        lines.push_back(std::move(moved[i]));
+        widened.push_back(span);
+    }
+    spans = std::move(widened);
+}
+
 } // namespace
 
 InkBox groupBox(const CharacterGroup &group)
@@ -204,9 +303,7 @@ std::vector<std::vector<EntryRef>> Segmenter::lines(std::vector<EntryRef> entrie
         float bestDistance = 0;
         for (size_t i = 0; i < spans.size(); ++i) {
             float h = spans[i].height();
-            float cy = (e.box.top + e.box.bottom) / 2;
-            float distance = cy < spans[i].top ? spans[i].top - cy
-                             : cy > spans[i].bottom ? cy - spans[i].bottom : 0;
+            float distance = awayFrom(spans[i], (e.box.top + e.box.bottom) / 2);
             float reach = e.box.height() < 0.3f * h ? dotReach : 0.35f;
             if (distance <= reach * h && (best < 0 || distance < bestDistance)) {
                 best = int(i);
@@ -223,6 +320,7 @@ std::vector<std::vector<EntryRef>> Segmenter::lines(std::vector<EntryRef> entrie
             s.right = std::max(s.right, e.box.right);
         }
     }
+    mendByWritingOrder(out, spans);
     std::vector<size_t> order(out.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;

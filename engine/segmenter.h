@@ -25,9 +25,10 @@ struct LineGroup {
     float typicalAscent = 0; // from the baseline up to the characters' median top
 };
 
-// Splits free writing into lines (vertical position), characters (strokes that overlap
-// horizontally; for square scripts, strokes within one character width) and words
-// (horizontal gaps that stand out from the line's letter gaps).
+// Splits free writing into lines (vertical position, mended where the pen ran on along a row
+// beyond its band), characters (strokes that overlap horizontally; for square scripts, strokes
+// within one character width) and words (horizontal gaps that stand out from the line's letter
+// gaps).
 class Segmenter
 {
 public:

@@ -1046,9 +1046,15 @@ void TestRecognition::wordsOfRealHands()
 void TestRecognition::linesOfRealHands_data()
 {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text"); // as read: a row the writer began anew is a line of its own
     QTest::newRow("printed capitals, a letter's strokes all small")
-        << "THE SUN CAUSED A FRAGMENT";
-    QTest::newRow("a full stop after a common word") << "the desire and the ability to do so.";
+        << "THE SUN CAUSED A FRAGMENT" << "THE SUN CAUSED A FRAGMENT";
+    QTest::newRow("a full stop after a common word")
+        << "the desire and the ability to do so." << "the desire and the ability to do so.";
+    QTest::newRow("a row whose last letter reaches far down")
+        << "A small, green and hideously" << "A small, green and hideously";
+    QTest::newRow("rows whose descenders reach into the next row")
+        << "Example Eight Empty" << "Example\nEight\nEmpty";
 }
 
 // Lines of writers whose ink no model learnt from read word for word, none lost, and every
@@ -1056,14 +1062,15 @@ void TestRecognition::linesOfRealHands_data()
 void TestRecognition::linesOfRealHands()
 {
     QFETCH(QString, line);
+    QFETCH(QString, text);
     QVERIFY(realInks.contains(line));
     const Ink &ink = realInks[line];
     attachWriting("en_US");
-    const QList<Node> text = recognize(ink, ZK_UNIT_FREE);
-    QVERIFY(!text.isEmpty());
-    QCOMPARE(text.first().label, line);
+    const QList<Node> read = recognize(ink, ZK_UNIT_FREE);
+    QVERIFY(!read.isEmpty());
+    QCOMPARE(read.first().label, text);
     QVector<bool> held(ink.size());
-    for (const QList<Node> &word : text.first().children)
+    for (const QList<Node> &word : read.first().children)
         for (const QList<Node> &character : word.first().children)
             for (const zkInkRecord &r : character.first().ink)
                 for (int s = r.firstComponent; s <= r.lastComponent; ++s)

@@ -41,6 +41,8 @@ private slots:
     void dotsJoinTheirStroke();
     void lineHeightHoldsWithOneCharacterMore_data();
     void lineHeightHoldsWithOneCharacterMore();
+    void rowsFollowThePen_data();
+    void rowsFollowThePen();
 };
 
 // Upright zigzag letters, 0.7 x-height wide, placed after the given gaps.
@@ -229,6 +231,60 @@ void TestSegmenter::lineHeightHoldsWithOneCharacterMore()
     const float after = zk::Segmenter(false).split(strokes(boxes)).front().height;
     QVERIFY2(std::fabs(after - before) < 0.1f * before,
              qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+}
+
+namespace {
+
+// A row of letters written left to right from (x, y), each letter's top `fall` x-heights below
+// the one before; every fourth letter reaches up like an l.
+QList<QRectF> row(int letters, float x, float y, float fall)
+{
+    QList<QRectF> boxes;
+    for (int i = 0; i < letters; ++i) {
+        const float top = y + i * fall * height;
+        const float ascent = i % 4 ? 0.0f : 0.8f * height;
+        boxes << QRectF(x + i * height, top - ascent, 0.7f * height, height + ascent);
+    }
+    return boxes;
+}
+
+QList<int> repeated(int line, int times)
+{
+    return QList<int>(times, line);
+}
+
+} // namespace
+
+void TestSegmenter::rowsFollowThePen_data()
+{
+    QTest::addColumn<QList<QRectF>>("boxes");  // in writing order
+    QTest::addColumn<QList<int>>("lines");     // the line of each stroke, top to bottom
+    const QRectF dot(15.3f * height, 2.0f * height, 0.2f * height, 0.2f * height);
+    QTest::newRow("a row written sloping down") << row(16, 0, 0, 0.2f) << repeated(0, 16);
+    QTest::newRow("a row written sloping up") << row(16, 0, 0, -0.2f) << repeated(0, 16);
+    QTest::newRow("a sloping row, its last letter dotted after it")
+        << row(16, 0, 0, 0.2f) + QList<QRectF>{dot} << repeated(0, 17);
+    QTest::newRow("two rows") << row(8, 0, 0, 0) + row(8, 0, 2.5f * height, 0)
+                              << repeated(0, 8) + repeated(1, 8);
+    QTest::newRow("two rows sloping down")
+        << row(8, 0, 0, 0.1f) + row(8, 0, 2.5f * height, 0.1f) << repeated(0, 8) + repeated(1, 8);
+    QTest::newRow("the lower row written first")
+        << row(8, 0, 2.5f * height, 0) + row(8, 0, 0, 0) << repeated(1, 8) + repeated(0, 8);
+}
+
+// The pen runs on along a row, however it slopes, and comes back to start the next.
+void TestSegmenter::rowsFollowThePen()
+{
+    QFETCH(QList<QRectF>, boxes);
+    QFETCH(QList<int>, lines);
+    const std::vector<zk::LineGroup> found = zk::Segmenter(false).split(strokes(boxes));
+    QList<int> lineOf(boxes.size(), -1);
+    for (size_t l = 0; l < found.size(); ++l)
+        for (const zk::WordGroup &w : found[l].words)
+            for (const zk::CharacterGroup &c : w)
+                for (const zk::EntryRef &e : c)
+                    lineOf[e.component] = int(l);
+    QCOMPARE(lineOf, lines);
 }
 
 QTEST_GUILESS_MAIN(TestSegmenter)
