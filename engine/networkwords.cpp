@@ -290,9 +290,10 @@ std::vector<NetworkWords::Candidate> NetworkWords::candidates(const CtcDecoder &
     const Lexicon &lexicon = m_context.words();
     std::vector<Candidate> all;
     auto add = [&](const std::vector<int> &read, std::string text, float logScore) {
-        // A word's stops take nothing from its commonness.
+        // A word's stops take nothing from its commonness: a letter with its stop (an initial)
+        // is as plain as the letter alone.
         const std::string word = CtcDecoder::withoutStops(text);
-        const bool plain = isDigits(word) || read.size() == 1;
+        const bool plain = isDigits(word) || Utf8::characters(word).size() <= 1;
         const float prior = plain ? 1.0f : lexicon.prior(word);
         const float score = prior > 0 ? logScore + priorWeight * std::log(prior)
                                       : logScore + unknownLog;

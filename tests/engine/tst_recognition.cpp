@@ -1053,6 +1053,8 @@ void TestRecognition::linesOfRealHands_data()
         << "the desire and the ability to do so." << "the desire and the ability to do so.";
     QTest::newRow("a row whose last letter reaches far down")
         << "A small, green and hideously" << "A small, green and hideously";
+    QTest::newRow("an initial's full stop")
+        << "Drive, Phoenix, MN 34132. Hanna Q." << "Drive, Phoenix, MN 34132. Hanna Q.";
     QTest::newRow("rows whose descenders reach into the next row")
         << "Example Eight Empty" << "Example\nEight\nEmpty";
 }
