@@ -211,20 +211,41 @@ float awayFrom(const InkBox &band, float y)
     return y < band.top ? band.top - y : y > band.bottom ? y - band.bottom : 0;
 }
 
-// Follows the pen along each line: a letter's stroke written right after another, level with
-// it and beside it, goes to that stroke's line. A row written sloping reaches beyond the band
-// of its tallest strokes, and its far end would else stand as a line of its own; a descender
-// that reaches into the next row's band would else go with that row.
+// The line that holds most strokes of the run goes to all of them.
+void toOneLine(const std::vector<Placed *> &run, size_t lines)
+{
+    std::vector<size_t> count(lines);
+    for (const Placed *p : run)
+        ++count[p->line];
+    const size_t line = size_t(std::max_element(count.begin(), count.end()) - count.begin());
+    for (Placed *p : run)
+        p->line = line;
+}
+
+// Follows the pen along each line: a run of letters' strokes, each written right after one of
+// the two before it, level with it and beside it, goes to one line, the one that holds most of
+// them. A row written sloping reaches beyond the band of its tallest strokes, and its far end
+// would else stand as a line of its own; a descender that reaches into the next row's band, or
+// a row's first letter that reaches up into the row above, would else go with that row.
 void followThePen(std::vector<Placed> &placed, const std::vector<InkBox> &spans)
 {
-    const Placed *last = nullptr;
+    std::vector<Placed *> run;
     for (Placed &p : placed) {
         if (!p.body)
             continue;
-        if (last && p.line != last->line && runsOn(last->ref, p.ref, spans[last->line].height()))
-            p.line = last->line;
-        last = &p;
+        const size_t n = run.size();
+        const bool runsOnFrom = std::any_of(run.begin() + long(n - std::min<size_t>(n, 2)), run.end(),
+                                            [&](const Placed *before) {
+                                                return runsOn(before->ref, p.ref,
+                                                              spans[before->line].height());
+                                            });
+        if (!runsOnFrom) {
+            toOneLine(run, spans.size());
+            run.clear();
+        }
+        run.push_back(&p);
     }
+    toOneLine(run, spans.size());
 }
 
 // The marks of a line whose letters all went to others go to the nearest line within a dot's

@@ -268,6 +268,10 @@ void TestSegmenter::rowsFollowThePen_data()
                               << repeated(0, 8) + repeated(1, 8);
     QTest::newRow("two rows sloping down")
         << row(8, 0, 0, 0.1f) + row(8, 0, 2.5f * height, 0.1f) << repeated(0, 8) + repeated(1, 8);
+    QList<QRectF> descending = row(8, 0, 0, 0);
+    descending[2].setHeight(3.25f * height); // the tallest stroke, reaching down near the next row
+    QTest::newRow("a row's first letter reaching up near a descender of the row above")
+        << descending + row(8, 0, 4 * height, 0) << repeated(0, 8) + repeated(1, 8);
     QTest::newRow("the lower row written first")
         << row(8, 0, 2.5f * height, 0) + row(8, 0, 0, 0) << repeated(1, 8) + repeated(0, 8);
 }
