@@ -188,10 +188,11 @@ float lettersHeight(const std::vector<CharacterGroup> &groups, float height)
 
 // Whether the pen ran on along a line from stroke a to stroke b, written next: b stands level
 // with a and beside it, neither wholly behind it nor further ahead than a word gap of a line
-// height tall.
+// height tall. A character given with its box (a word already read, kept as its letters)
+// stands where its ink stood.
 bool runsOn(const EntryRef &a, const EntryRef &b, float height)
 {
-    if (a.entry->kind != InkEntry::Stroke || b.entry->kind != InkEntry::Stroke)
+    if (a.entry->kind == InkEntry::Text || b.entry->kind == InkEntry::Text)
         return false;
     const float level = overlap(a.box.top, a.box.bottom, b.box.top, b.box.bottom);
     return level >= levelShare * std::min(a.box.height(), b.box.height())

@@ -173,35 +173,56 @@ void ThreadedRecoEventHandler::updateRecognitionResultEvent(RecognitionResult re
     const bool leftToRight = m_parameters.flags & RecognizerConfig::LeftToRight;
     const QList<Segment> characters = characterSegments(result.root());
     bool pending = true;
+    QList<Stroke> pen; // written free: fed in the order they were written, after the boxes
     for (const Segment &word : result.root().segmentsOfType(ResultNode::Word)) {
         if (word.selectedCandidate().isNewLine() && ++line < baselines.size())
             lineBox.moveTop(baselines.at(line) - 2 * u);
         for (const Stroke &s : orderedStrokes(word.ink(), leftToRight)) {
-            if (s.kind() == Stroke::Box) {
-                if (isoMode || pending)
-                    startRecognitionUnit(unit);
-                pending = isoMode;
-                const Segment character = characterOf(characters, s);
-                if (isoMode)
-                    addString(character);
-                else if (!alienInk.isEmpty() && alienInk.contains(character.ink()))
-                    addAlienCharacter(character, s.boundingRect(), lineBox);
-                else
-                    addCharacter(character, s.boundingRect());
-            } else {
-                if (pending) {
-                    startRecognitionUnit(unit);
-                    pending = false;
-                    if (optionalCharBox.width() > 0 && optionalCharBox.height() > 0)
-                        setGuideBox(optionalCharBox.x(), optionalCharBox.y(),
-                                    optionalCharBox.width(), optionalCharBox.height());
+            if (s.kind() != Stroke::Box) {
+                pen.append(s);
+                if (isoMode) {
+                    addPenStrokes(pen, unit, pending, optionalCharBox);
+                    pen.clear();
                 }
-                addStroke(s);
+                continue;
             }
+            if (isoMode || pending)
+                startRecognitionUnit(unit);
+            pending = isoMode;
+            const Segment character = characterOf(characters, s);
+            if (isoMode)
+                addString(character);
+            else if (!alienInk.isEmpty() && alienInk.contains(character.ink()))
+                addAlienCharacter(character, s.boundingRect(), lineBox);
+            else
+                addCharacter(character, s.boundingRect());
             m_strokes.append(s);
         }
     }
+    // The engine follows the pen from stroke to stroke: the writing order tells a row that
+    // slopes from two rows, where the last reading's order of words would keep a row it
+    // split in two.
+    std::stable_sort(pen.begin(), pen.end(), [](const Stroke &a, const Stroke &b) {
+        return b.stamp().isLaterThan(a.stamp());
+    });
+    addPenStrokes(pen, unit, pending, optionalCharBox);
     m_timer.start(0);
+}
+
+void ThreadedRecoEventHandler::addPenStrokes(const QList<Stroke> &strokes, zkId unit,
+                                             bool &pending, QRectF optionalCharBox)
+{
+    for (const Stroke &s : strokes) {
+        if (pending) {
+            startRecognitionUnit(unit);
+            pending = false;
+            if (optionalCharBox.width() > 0 && optionalCharBox.height() > 0)
+                setGuideBox(optionalCharBox.x(), optionalCharBox.y(), optionalCharBox.width(),
+                            optionalCharBox.height());
+        }
+        addStroke(s);
+        m_strokes.append(s);
+    }
 }
 
 void ThreadedRecoEventHandler::addStroke(Stroke stroke)

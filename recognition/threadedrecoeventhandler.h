@@ -84,6 +84,9 @@ protected:
 
 private:
     void addCharacterObject(const QString &label, float score, const QRectF &rect);
+    // Feeds the strokes, starting the unit (with its guide box) if it is pending.
+    void addPenStrokes(const QList<Stroke> &strokes, zkId unit, bool &pending,
+                       QRectF optionalCharBox);
     // A stroke of the input that an ink record reaches, and the points it reaches.
     struct Reach {
         int stroke;

@@ -29,7 +29,7 @@ private:
     std::deque<zk::InkEntry> m_entries;
 
     std::vector<zk::EntryRef> letters(const Spacing &gaps);
-    std::vector<zk::EntryRef> strokes(const QList<QRectF> &boxes);
+    std::vector<zk::EntryRef> strokes(const QList<QRectF> &boxes, int characters = 0);
     std::vector<zk::EntryRef> joinedWords(const QList<JoinedWord> &words, float gap);
 
 private slots:
@@ -64,8 +64,9 @@ std::vector<zk::EntryRef> TestSegmenter::letters(const Spacing &gaps)
     return out;
 }
 
-// Strokes in writing order, each drawn along the diagonal of its box.
-std::vector<zk::EntryRef> TestSegmenter::strokes(const QList<QRectF> &boxes)
+// Strokes in writing order, each drawn along the diagonal of its box; the first `characters`
+// are characters given with their boxes instead.
+std::vector<zk::EntryRef> TestSegmenter::strokes(const QList<QRectF> &boxes, int characters)
 {
     m_entries.clear();
     std::vector<zk::EntryRef> out;
@@ -74,6 +75,8 @@ std::vector<zk::EntryRef> TestSegmenter::strokes(const QList<QRectF> &boxes)
         zk::InkEntry entry;
         entry.points = {{float(b.left()), float(b.top())}, {float(b.right()), float(b.bottom())}};
         entry.sourcePoints = 2;
+        if (i < characters)
+            entry.kind = zk::InkEntry::Character;
         m_entries.push_back(entry);
         out.push_back({0, i, &m_entries.back(), zk::boundingBox(entry.points)});
     }
@@ -259,21 +262,24 @@ void TestSegmenter::rowsFollowThePen_data()
 {
     QTest::addColumn<QList<QRectF>>("boxes");  // in writing order
     QTest::addColumn<QList<int>>("lines");     // the line of each stroke, top to bottom
+    QTest::addColumn<int>("characters");       // of the first boxes, given as characters
     const QRectF dot(15.3f * height, 2.0f * height, 0.2f * height, 0.2f * height);
-    QTest::newRow("a row written sloping down") << row(16, 0, 0, 0.2f) << repeated(0, 16);
-    QTest::newRow("a row written sloping up") << row(16, 0, 0, -0.2f) << repeated(0, 16);
+    QTest::newRow("a row written sloping down") << row(16, 0, 0, 0.2f) << repeated(0, 16) << 0;
+    QTest::newRow("a row written sloping up") << row(16, 0, 0, -0.2f) << repeated(0, 16) << 0;
     QTest::newRow("a sloping row, its last letter dotted after it")
-        << row(16, 0, 0, 0.2f) + QList<QRectF>{dot} << repeated(0, 17);
+        << row(16, 0, 0, 0.2f) + QList<QRectF>{dot} << repeated(0, 17) << 0;
+    QTest::newRow("a sloping row, its first word read and kept as its letters")
+        << row(16, 0, 0, 0.2f) << repeated(0, 16) << 4;
     QTest::newRow("two rows") << row(8, 0, 0, 0) + row(8, 0, 2.5f * height, 0)
-                              << repeated(0, 8) + repeated(1, 8);
+                              << repeated(0, 8) + repeated(1, 8) << 0;
     QTest::newRow("two rows sloping down")
-        << row(8, 0, 0, 0.1f) + row(8, 0, 2.5f * height, 0.1f) << repeated(0, 8) + repeated(1, 8);
+        << row(8, 0, 0, 0.1f) + row(8, 0, 2.5f * height, 0.1f) << repeated(0, 8) + repeated(1, 8) << 0;
     QList<QRectF> descending = row(8, 0, 0, 0);
     descending[2].setHeight(3.25f * height); // the tallest stroke, reaching down near the next row
     QTest::newRow("a row's first letter reaching up near a descender of the row above")
-        << descending + row(8, 0, 4 * height, 0) << repeated(0, 8) + repeated(1, 8);
+        << descending + row(8, 0, 4 * height, 0) << repeated(0, 8) + repeated(1, 8) << 0;
     QTest::newRow("the lower row written first")
-        << row(8, 0, 2.5f * height, 0) + row(8, 0, 0, 0) << repeated(1, 8) + repeated(0, 8);
+        << row(8, 0, 2.5f * height, 0) + row(8, 0, 0, 0) << repeated(1, 8) + repeated(0, 8) << 0;
 }
 
 // The pen runs on along a row, however it slopes, and comes back to start the next.
@@ -281,7 +287,8 @@ void TestSegmenter::rowsFollowThePen()
 {
     QFETCH(QList<QRectF>, boxes);
     QFETCH(QList<int>, lines);
-    const std::vector<zk::LineGroup> found = zk::Segmenter(false).split(strokes(boxes));
+    QFETCH(int, characters);
+    const std::vector<zk::LineGroup> found = zk::Segmenter(false).split(strokes(boxes, characters));
     QList<int> lineOf(boxes.size(), -1);
     for (size_t l = 0; l < found.size(); ++l)
         for (const zk::WordGroup &w : found[l].words)

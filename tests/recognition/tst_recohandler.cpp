@@ -55,6 +55,7 @@ private slots:
     void freeWritingInput_data();
     void freeWritingInput();
     void boxedInput();
+    void penStrokesInWritingOrder();
     void characterLabels_data();
     void characterLabels();
     void alienCharacterIsCentredInTheLineBox();
@@ -162,6 +163,20 @@ void TestRecoHandler::boxedInput()
     QCOMPARE(inputCalls(), QStringList({"clear", "unit 2000000", "string a", "unit 2000000",
                                         "string b", "unit 2000000", "guide 40 0 30 30",
                                         "stroke 10 40,0", "stroke 10 42,5"}));
+}
+
+// Written free, the strokes reach the engine in the order they were written, not in the order
+// of the words the last reading found (which keeps a line the engine split in two).
+void TestRecoHandler::penStrokesInWritingOrder()
+{
+    ThreadedRecoEventHandler handler(engineBinding().engine, parametersWith(0, RecognizerConfig::LeftToRight));
+    RecordingEngine::reset();
+    const Stroke first = pen(100, 0), second = pen(0, 0), third = pen(50, 0);
+    handler.updateRecognitionResultEvent(model({word({character({second}, "a")}),
+                                                word({character({third}, "b")}),
+                                                word({character({first}, "c")})}));
+    QCOMPARE(inputCalls(), QStringList({"clear", "unit 2000003", "stroke 10 100,0",
+                                        "stroke 10 0,0", "stroke 10 50,0"}));
 }
 
 void TestRecoHandler::characterLabels_data()

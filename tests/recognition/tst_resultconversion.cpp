@@ -270,20 +270,26 @@ void TestResultConversion::noCandidatesGivesAnEmptyResult()
 void TestResultConversion::wordsAnsweredAsBeforeAreNotConvertedAgain_data()
 {
     QTest::addColumn<QList<ScriptedSegment>>("answer");
-    QTest::addColumn<bool>("firstRedrawn");
+    QTest::addColumn<int>("redrawn"); // the stroke drawn anew, -1 for none
     QTest::addColumn<int>("hits");
     QTest::addColumn<int>("misses");
     const ScriptedSegment one = answerWord("ab", 0, 0), two = answerWord("cd", 1, 1);
     QTest::newRow("the same answer") << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2)}
-                                     << false << 3 << 0;
+                                     << -1 << 3 << 0;
     QTest::newRow("a stroke more in the last word")
-        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 3)} << false << 2 << 1;
+        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 3)} << -1 << 2 << 1;
     QTest::newRow("the last word read otherwise")
-        << QList<ScriptedSegment>{one, two, answerWord("eg", 2, 2)} << false << 2 << 1;
+        << QList<ScriptedSegment>{one, two, answerWord("eg", 2, 2)} << -1 << 2 << 1;
     QTest::newRow("the last word's score changed")
-        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2, 0.5f)} << false << 2 << 1;
+        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2, 0.5f)} << -1 << 2 << 1;
+    QTest::newRow("the last word's stroke drawn anew")
+        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2)} << 2 << 2 << 1;
+    // The engine takes the strokes in the order they were written: the one drawn anew comes
+    // last, and the words after it reach other strokes.
     QTest::newRow("the first word's stroke drawn anew")
-        << QList<ScriptedSegment>{one, two, answerWord("ef", 2, 2)} << true << 2 << 1;
+        << QList<ScriptedSegment>{answerWord("ab", 2, 2), answerWord("cd", 0, 0),
+                                  answerWord("ef", 1, 1)}
+        << 0 << 0 << 3;
 }
 
 // The pad sends the whole line at every stroke: the words the engine answers as before over
@@ -292,7 +298,7 @@ void TestResultConversion::wordsAnsweredAsBeforeAreNotConvertedAgain_data()
 void TestResultConversion::wordsAnsweredAsBeforeAreNotConvertedAgain()
 {
     QFETCH(QList<ScriptedSegment>, answer);
-    QFETCH(bool, firstRedrawn);
+    QFETCH(int, redrawn);
     QFETCH(int, hits);
     QFETCH(int, misses);
     QList<Stroke> strokes{pen(0, 0), pen(20, 0), pen(40, 0)};
@@ -304,8 +310,8 @@ void TestResultConversion::wordsAnsweredAsBeforeAreNotConvertedAgain()
     QCOMPARE(probe.convertedWords().misses(), 3);
     const int hitsBefore = probe.convertedWords().hits();
 
-    if (firstRedrawn)
-        strokes[0] = pen(0, 2);
+    if (redrawn >= 0)
+        strokes[redrawn] = pen(strokes[redrawn].boundingRect().left(), 2);
     strokes.append(pen(45, 0));
     RecordingEngine::setResult({branch(answer)});
     probe.updateRecognitionResultEvent(strokesModel(strokes));
