@@ -293,7 +293,7 @@ std::vector<NetworkWords::Candidate> NetworkWords::candidates(const CtcDecoder &
         // A word's stops take nothing from its commonness: a letter with its stop (an initial)
         // is as plain as the letter alone.
         const std::string word = CtcDecoder::withoutStops(text);
-        const bool plain = isDigits(word) || Utf8::characters(word).size() <= 1;
+        const bool plain = isDigits(word) || read.size() == 1 || Utf8::characters(word).size() == 1;
         const float prior = plain ? 1.0f : lexicon.prior(word);
         const float score = prior > 0 ? logScore + priorWeight * std::log(prior)
                                       : logScore + unknownLog;
