@@ -94,6 +94,15 @@ float away(float x, float left, float right)
     return left > right ? 1e30f : std::max({left - x, x - right, 0.0f});
 }
 
+// Whether a mark at x that stands away from its own letter or word goes to the best one: not
+// where its own holds no ink but small strokes (printed capitals, a stop) and the best stands
+// away from it too.
+bool givesMarkTo(size_t own, size_t best, float x, const std::vector<float> &left,
+                 const std::vector<float> &right, float reach)
+{
+    return left[own] <= right[own] || away(x, left[best], right[best]) <= reach;
+}
+
 // Of each point of each stroke, its character (none for strokes of other words).
 using Owners = std::vector<std::vector<size_t>>;
 using Records = std::vector<std::vector<zkInkRecord>>;
@@ -135,8 +144,7 @@ void giveMarksToLetters(Owners &owners, const std::vector<EntryRef> &refs,
         for (size_t k = 0; k < characters; ++k)
             if (rank(k) < rank(best))
                 best = k;
-        // A letter of small strokes only keeps them, unless one stands over another letter.
-        if (left[own] <= right[own] || away(x, left[best], right[best]) <= reach)
+        if (givesMarkTo(own, best, x, left, right, reach))
             std::fill(owners[s].begin(), owners[s].end(), best);
     }
 }
@@ -261,7 +269,7 @@ std::vector<NetworkWords::Word> NetworkWords::words(const CtcDecoder &decoder,
         for (size_t w = 0; w < out.size(); ++w)
             if (away(x, left[w], right[w]) < away(x, left[best], right[best]))
                 best = w;
-        if (left[own] <= right[own] || away(x, left[best], right[best]) <= markReach * size)
+        if (givesMarkTo(own, best, x, left, right, markReach * size))
             wordOf[s] = best;
     }
     for (Word &w : out)

@@ -212,6 +212,13 @@ float awayFrom(const InkBox &band, float y)
     return y < band.top ? band.top - y : y > band.bottom ? y - band.bottom : 0;
 }
 
+// A line's span reaches out to a stroke beside it; its band stays that of its tallest.
+void widen(InkBox &span, const InkBox &box)
+{
+    span.left = std::min(span.left, box.left);
+    span.right = std::max(span.right, box.right);
+}
+
 // The line that holds most strokes of the run goes to all of them.
 void toOneLine(const std::vector<Placed *> &run, size_t lines)
 {
@@ -234,12 +241,10 @@ void followThePen(std::vector<Placed> &placed, const std::vector<InkBox> &spans)
     for (Placed &p : placed) {
         if (!p.body)
             continue;
-        const size_t n = run.size();
-        const bool runsOnFrom = std::any_of(run.begin() + long(n - std::min<size_t>(n, 2)), run.end(),
-                                            [&](const Placed *before) {
-                                                return runsOn(before->ref, p.ref,
-                                                              spans[before->line].height());
-                                            });
+        const auto lastTwo = run.end() - long(std::min<size_t>(run.size(), 2));
+        const bool runsOnFrom = std::any_of(lastTwo, run.end(), [&](const Placed *before) {
+            return runsOn(before->ref, p.ref, spans[before->line].height());
+        });
         if (!runsOnFrom) {
             toOneLine(run, spans.size());
             run.clear();
@@ -280,7 +285,8 @@ void mendByWritingOrder(std::vector<std::vector<EntryRef>> &lines, std::vector<I
         for (const EntryRef &e : lines[i])
             placed.push_back({e, i, e.box.height() >= bodyShare * spans[i].height()});
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
-        return std::make_pair(a.ref.unit, a.ref.component) < std::make_pair(b.ref.unit, b.ref.component);
+        return std::make_pair(a.ref.unit, a.ref.component)
+               < std::make_pair(b.ref.unit, b.ref.component);
     });
     followThePen(placed, spans);
     settleMarks(placed, spans);
@@ -293,10 +299,8 @@ void mendByWritingOrder(std::vector<std::vector<EntryRef>> &lines, std::vector<I
         if (moved[i].empty())
             continue;
         InkBox span = spans[i];
-        for (const EntryRef &e : moved[i]) {
-            span.left = std::min(span.left, e.box.left);
-            span.right = std::max(span.right, e.box.right);
-        }
+        for (const EntryRef &e : moved[i])
+            widen(span, e.box);
         lines.push_back(std::move(moved[i]));
         widened.push_back(span);
     }
@@ -337,9 +341,7 @@ std::vector<std::vector<EntryRef>> Segmenter::lines(std::vector<EntryRef> entrie
             spans.push_back(e.box);
         } else {
             out[size_t(best)].push_back(e);
-            InkBox &s = spans[size_t(best)];
-            s.left = std::min(s.left, e.box.left);
-            s.right = std::max(s.right, e.box.right);
+            widen(spans[size_t(best)], e.box);
         }
     }
     mendByWritingOrder(out, spans);

@@ -179,11 +179,10 @@ void ThreadedRecoEventHandler::updateRecognitionResultEvent(RecognitionResult re
             lineBox.moveTop(baselines.at(line) - 2 * u);
         for (const Stroke &s : orderedStrokes(word.ink(), leftToRight)) {
             if (s.kind() != Stroke::Box) {
-                pen.append(s);
-                if (isoMode) {
-                    addPenStrokes(pen, unit, pending, optionalCharBox);
-                    pen.clear();
-                }
+                if (isoMode)
+                    addPenStrokes({s}, unit, pending, optionalCharBox);
+                else
+                    pen.append(s);
                 continue;
             }
             if (isoMode || pending)
